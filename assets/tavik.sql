@@ -1,0 +1,66 @@
+-- Runs at every start: creates what is missing and leaves existing tables and rows alone.
+
+CREATE TABLE IF NOT EXISTS Benutzer (
+    benutzer_id INTEGER PRIMARY KEY,
+    name TEXT,
+    vorname TEXT,
+    nachname TEXT,
+    strasse TEXT,
+    ort TEXT,
+    chorleiter INTEGER,
+    organist INTEGER,
+    pruefung TEXT,
+    stufe INTEGER,
+    stundenSatz REAL,
+    pruefungsjahr INTEGER,
+    berufstart INTEGER,
+    telefon TEXT,
+    email TEXT,
+    bemerkung TEXT,
+    sonstiges TEXT,
+    benutzer_default INTEGER DEFAULT 0
+);
+
+CREATE TABLE IF NOT EXISTS Gemeinde (
+    gemeinde_id INTEGER PRIMARY KEY,
+    name TEXT,
+    strasse TEXT,
+    ort TEXT,
+    km TEXT,
+    telefon TEXT,
+    mobilfunk TEXT,
+    email TEXT,
+    taetigseit INTEGER,
+    taetigals TEXT,
+    vereinbarung TEXT,
+    bemerkung TEXT,
+    sonstiges TEXT,
+    gemeindedefault INTEGER DEFAULT 0
+);
+
+CREATE TABLE IF NOT EXISTS EntgeltTabelle (
+    entgelt_id INTEGER PRIMARY KEY,
+    gruppe TEXT,
+    artDesDienstes TEXT,
+    stundenFaktor REAL,
+    backgroundcolor INTEGER,
+    textcolor INTEGER,
+    entgeltDefault INTEGER
+);
+
+CREATE TABLE IF NOT EXISTS Dienste (
+    dienste_id INTEGER PRIMARY KEY,
+    benutzer_id INTEGER,
+    gemeinde_id INTEGER,
+    entgelt_id INTEGER,
+    datum_von INTEGER,
+    datum_bis INTEGER,
+    stundenGenau INTEGER,
+    km TEXT,
+    bemerkung TEXT
+);
+
+-- The service list, the reports and the cascading deletes all look services up by these.
+CREATE INDEX IF NOT EXISTS idx_dienste_benutzer ON Dienste(benutzer_id);
+CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde ON Dienste(gemeinde_id);
+CREATE INDEX IF NOT EXISTS idx_dienste_entgelt ON Dienste(entgelt_id);

@@ -1,0 +1,220 @@
+#include "datenbank/database.h"
+
+#include <QFile>
+#include <sqlite3.h>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const QString& what)
+{
+    const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    throw DatabaseError(what + QStringLiteral(": ") + reason);
+}
+
+SqlValue columnValue(sqlite3_stmt* stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        return SqlValue(static_cast<qint64>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return SqlValue(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL:
+        return SqlValue();
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return SqlValue(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+    }
+    }
+}
+
+} // namespace
+
+Database Database::open(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close(db);
+        throw DatabaseError(QStringLiteral("Datenbank %1 lässt sich nicht öffnen: %2").arg(path, reason));
+    }
+    // Several screens may work on the file at once, each with its own connection:
+    // wait for a lock instead of failing at once.
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_extended_result_codes(db, 1);
+    return Database(db);
+}
+
+Database::Database(Database&& other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_db = std::exchange(other.m_db, nullptr);
+    }
+    return *this;
+}
+
+Database::~Database() { close(); }
+
+void Database::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Database::executeScript(const QString& sql)
+{
+    if (!m_db)
+        throw DatabaseError(QStringLiteral("Datenbank ist geschlossen"));
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(error ? error : "");
+        sqlite3_free(error);
+        throw DatabaseError(QStringLiteral("Skript fehlgeschlagen: ") + reason);
+    }
+}
+
+void Database::execute(const QString& sql, const SqlValues& values)
+{
+    prepare(sql).execute(values);
+}
+
+ResultRows Database::query(const QString& sql, const SqlValues& values)
+{
+    return prepare(sql).query(values);
+}
+
+PreparedStatement Database::prepare(const QString& sql)
+{
+    if (!m_db)
+        throw DatabaseError(QStringLiteral("Datenbank ist geschlossen"));
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
+        fail(m_db, QStringLiteral("Anweisung ungültig"));
+    if (!stmt)
+        throw DatabaseError(QStringLiteral("Leere Anweisung"));
+    return PreparedStatement(m_db, stmt);
+}
+
+qint64 Database::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+int Database::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+
+PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
+    : m_db(other.m_db)
+    , m_stmt(std::exchange(other.m_stmt, nullptr))
+{
+}
+
+PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_db = other.m_db;
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+    }
+    return *this;
+}
+
+PreparedStatement::~PreparedStatement() { release(); }
+
+void PreparedStatement::release()
+{
+    if (m_stmt) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+void PreparedStatement::bind(const SqlValues& values)
+{
+    if (!m_stmt)
+        throw DatabaseError(QStringLiteral("Anweisung wurde schon freigegeben"));
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    if (values.size() != sqlite3_bind_parameter_count(m_stmt))
+        throw DatabaseError(QStringLiteral("Anweisung erwartet %1 Werte, erhalten: %2")
+                                .arg(sqlite3_bind_parameter_count(m_stmt))
+                                .arg(values.size()));
+    for (int i = 0; i < values.size(); ++i) {
+        const SqlValue& v = values.at(i);
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case SqlValue::Type::Null:
+            rc = sqlite3_bind_null(m_stmt, i + 1);
+            break;
+        case SqlValue::Type::Integer:
+            rc = sqlite3_bind_int64(m_stmt, i + 1, v.toInt());
+            break;
+        case SqlValue::Type::Real:
+            rc = sqlite3_bind_double(m_stmt, i + 1, v.toDouble());
+            break;
+        case SqlValue::Type::Text: {
+            const QByteArray utf8 = v.toText().toUtf8();
+            rc = sqlite3_bind_text(m_stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail(m_db, QStringLiteral("Wert lässt sich nicht binden"));
+    }
+}
+
+void PreparedStatement::execute(const SqlValues& values)
+{
+    bind(values);
+    int rc;
+    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(m_db, QStringLiteral("Anweisung fehlgeschlagen"));
+    sqlite3_reset(m_stmt);
+}
+
+ResultRows PreparedStatement::query(const SqlValues& values)
+{
+    bind(values);
+    ResultRows rows;
+    const int columns = sqlite3_column_count(m_stmt);
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names << QString::fromUtf8(sqlite3_column_name(m_stmt, c));
+    int rc;
+    while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
+        ResultRow row;
+        for (int c = 0; c < columns; ++c)
+            row.insert(names.at(c), columnValue(m_stmt, c));
+        rows.append(row);
+    }
+    if (rc != SQLITE_DONE)
+        fail(m_db, QStringLiteral("Abfrage fehlgeschlagen"));
+    sqlite3_reset(m_stmt);
+    return rows;
+}
+
+Transaction::Transaction(Database& db) : m_db(db) { m_db.executeScript(QStringLiteral("BEGIN IMMEDIATE;")); }
+
+Transaction::~Transaction()
+{
+    if (!m_done) {
+        try {
+            m_db.executeScript(QStringLiteral("ROLLBACK;"));
+        } catch (const DatabaseError&) {
+            // The connection is gone or SQLite already rolled back; nothing is left to undo.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    m_db.executeScript(QStringLiteral("COMMIT;"));
+    m_done = true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/database_error.h"
+#include "datenbank/prepared_statement.h"
+#include "datenbank/result_row.h"
+
+#include <QString>
+
+struct sqlite3;
+
+// One connection to the database file, closed when the object goes away.
+// Every failure throws DatabaseError.
+class APP_EXPORT Database {
+public:
+    // Opens the file for reading and writing and creates it when it is missing.
+    static Database open(const QString& path);
+
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Runs a script of one or more statements without values.
+    void executeScript(const QString& sql);
+    // Runs one statement with its positional values bound by their own type.
+    void execute(const QString& sql, const SqlValues& values = {});
+    // Runs a query and returns all rows at once, in the order the database gives them.
+    ResultRows query(const QString& sql, const SqlValues& values = {});
+    PreparedStatement prepare(const QString& sql);
+
+    qint64 lastInsertId() const;
+    int changes() const;
+
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+
+private:
+    explicit Database(sqlite3* db) : m_db(db) {}
+    sqlite3* m_db = nullptr;
+};
+
+// Groups statements so that either all of them take effect or none does.
+// Rolls back unless commit() was reached.
+class APP_EXPORT Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};

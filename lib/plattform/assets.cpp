@@ -1,0 +1,41 @@
+#include "plattform/assets.h"
+
+#include "plattform/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+QString Assets::resourcePath(const QString& assetName)
+{
+    return QStringLiteral(":/") + assetName;
+}
+
+QByteArray Assets::load(const QString& assetName)
+{
+    QFile file(resourcePath(assetName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw AssetError(assetName);
+    return file.readAll();
+}
+
+QString Assets::loadText(const QString& assetName) { return QString::fromUtf8(load(assetName)); }
+
+QString Assets::fileOnDisk(const QString& assetName)
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        throw AssetError(assetName);
+    const QString target = folder.filePath(assetName);
+    if (!QFileInfo::exists(target)) {
+        const QByteArray bytes = load(assetName);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        try {
+            writeFileAtomically(target, bytes);
+        } catch (const FileWriteError&) {
+            throw AssetError(assetName);
+        }
+    }
+    return target;
+}

@@ -1,0 +1,32 @@
+#include "plattform/save_file_dialog.h"
+
+#include "plattform/atomic_file.h"
+#include "plattform/plattform.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+std::optional<QString> SaveFileDialog::save(QWidget* parent, const QString& title,
+                                            const QString& proposedName, const QByteArray& bytes)
+{
+    const std::optional<QString> path = askPath(parent, title, proposedName);
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    writeFileAtomically(*path, bytes);
+    return path;
+}
+
+std::optional<QString> DesktopSaveFileDialog::askPath(QWidget* parent, const QString& title,
+                                                      const QString& proposedName)
+{
+    const QString start = QDir(Plattform::documentsFolder().path()).filePath(proposedName);
+    const QString filter = proposedName.endsWith(QLatin1String(".pdf"))
+                               ? QStringLiteral("PDF-Dokumente (*.pdf)")
+                               : proposedName.endsWith(QLatin1String(".xlsx"))
+                                     ? QStringLiteral("Excel-Arbeitsmappen (*.xlsx)")
+                                     : QString();
+    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The platform's save-file dialog: asks where a document goes, then writes it
+// there atomically. Only the question is platform-specific; tests replace it.
+class APP_EXPORT SaveFileDialog {
+public:
+    virtual ~SaveFileDialog() = default;
+
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> askPath(QWidget* parent, const QString& title,
+                                           const QString& proposedName) = 0;
+
+    // Asks for the path and writes the bytes there. Nothing when cancelled;
+    // throws FileWriteError when the file cannot be written (no partial file is left).
+    std::optional<QString> save(QWidget* parent, const QString& title, const QString& proposedName,
+                                const QByteArray& bytes);
+};
+
+// The dialog of the desktop: QFileDialog in the documents folder.
+class APP_EXPORT DesktopSaveFileDialog : public SaveFileDialog {
+public:
+    std::optional<QString> askPath(QWidget* parent, const QString& title,
+                                   const QString& proposedName) override;
+};

@@ -1,0 +1,5 @@
+#include "plattform/url_launcher.h"
+
+#include <QDesktopServices>
+
+bool DesktopUrlLauncher::launch(const QUrl& url) { return QDesktopServices::openUrl(url); }

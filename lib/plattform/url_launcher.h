@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QUrl>
+
+// Opens mailto addresses in the mail program and web addresses in the browser.
+class APP_EXPORT UrlLauncher {
+public:
+    virtual ~UrlLauncher() = default;
+    virtual bool launch(const QUrl& url) = 0;
+};
+
+class APP_EXPORT DesktopUrlLauncher : public UrlLauncher {
+public:
+    bool launch(const QUrl& url) override;
+};

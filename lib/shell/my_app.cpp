@@ -1,0 +1,51 @@
+#include "shell/my_app.h"
+
+#include "shell/color_scheme_reader.h"
+#include "shell/navigator.h"
+#include "shell/theme_controller.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QTranslator>
+
+namespace {
+QPointer<ThemeController> g_theme;
+
+void installiereUebersetzung(const QString& name)
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(MyApp::locale(), name, QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+} // namespace
+
+void MyApp::einrichten()
+{
+    if (g_theme)
+        return;
+    QApplication::setApplicationName(QStringLiteral("tavikdienste"));
+    QApplication::setApplicationDisplayName(titel());
+    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QLocale::setDefault(locale());
+    installiereUebersetzung(QStringLiteral("qtbase"));
+
+    g_theme = new ThemeController(qApp);
+    auto* leser = new ColorSchemeReader(g_theme);
+    g_theme->setzeSofort(leser->istDunkel());
+    QObject::connect(leser, &ColorSchemeReader::geaendert, g_theme, &ThemeController::wechsle);
+}
+
+ThemeController* MyApp::themeController() { return g_theme; }
+
+Navigator* MyApp::erzeugeNavigator(QWidget* parent)
+{
+    auto* navigator = new Navigator(parent);
+    navigator->push(QStringLiteral("/"));
+    return navigator;
+}

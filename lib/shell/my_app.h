@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QLocale>
+#include <QString>
+
+class Navigator;
+class ThemeController;
+class QWidget;
+
+// What the application is: its title, locale, translations, themes and home screen.
+class APP_EXPORT MyApp {
+public:
+    static QString titel() { return QStringLiteral("Tavik Dienst"); }
+    static QLocale locale() { return QLocale(QLocale::German, QLocale::Germany); }
+
+    // Locale, German texts of the standard controls, Fusion style and the
+    // theme that follows the desktop. Runs once per process.
+    static void einrichten();
+    static ThemeController* themeController();
+
+    // The screen stack with the home screen at its bottom.
+    static Navigator* erzeugeNavigator(QWidget* parent);
+};

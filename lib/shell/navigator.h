@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QList>
+#include <QWidget>
+
+class QStackedWidget;
+class MessageBar;
+class Seite;
+
+// The stack of screens in the main window. Opening a route creates a fresh
+// screen with its title bar on top; closing it tells the screen below.
+class APP_EXPORT Navigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit Navigator(QWidget* parent = nullptr);
+    ~Navigator() override;
+
+    // Creates the route's screen and shows it on top; nullptr for an unknown route.
+    Seite* push(const QString& route);
+    // Removes the screen (and any above it); the bottom screen stays.
+    void pop(Seite* seite);
+
+    Seite* oberste() const;
+    int tiefe() const { return int(m_seiten.size()); }
+
+    void zeigeNachricht(const QString& message);
+    MessageBar* messageBar() const { return m_messageBar; }
+
+signals:
+    void obersteSeiteGeaendert(Seite* seite);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* rahmeFuer(Seite* seite);
+
+    QStackedWidget* m_stack;
+    MessageBar* m_messageBar;
+    QList<Seite*> m_seiten;
+};

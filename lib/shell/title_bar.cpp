@@ -1,0 +1,59 @@
+#include "shell/title_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
+
+TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
+    : QFrame(parent)
+    , m_zurueck(new QToolButton(this))
+    , m_titel(new QLabel(titel, this))
+{
+    setObjectName(QStringLiteral("titleBar"));
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+
+    m_zurueck->setObjectName(QStringLiteral("zurueckButton"));
+    m_zurueck->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_zurueck->setIconSize(QSize(22, 22));
+    m_zurueck->setAutoRaise(true);
+    m_zurueck->setToolTip(QStringLiteral("Zurück"));
+    m_zurueck->setAccessibleName(QStringLiteral("Zurück"));
+    m_zurueck->setVisible(mitZurueck);
+    connect(m_zurueck, &QToolButton::clicked, this, &TitleBar::zurueck);
+
+    if (mitZurueck) {
+        // Escape and Alt+Left leave the screen, as the arrow does, wherever the
+        // focus is inside the screen's frame.
+        QWidget* bereich = parent ? parent : this;
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)}) {
+            auto* shortcut = new QShortcut(keys, bereich);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(shortcut, &QShortcut::activated, this, &TitleBar::zurueck);
+        }
+    }
+
+    m_titel->setObjectName(QStringLiteral("titelLabel"));
+    QFont font = m_titel->font();
+    font.setPointSizeF(font.pointSizeF() * 1.35);
+    font.setBold(true);
+    m_titel->setFont(font);
+    m_titel->setAccessibleName(titel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 16, 8);
+    layout->setSpacing(8);
+    layout->addWidget(m_zurueck);
+    layout->addWidget(m_titel, 1);
+}
+
+void TitleBar::setTitel(const QString& titel)
+{
+    m_titel->setText(titel);
+    m_titel->setAccessibleName(titel);
+}
+
+QString TitleBar::titel() const { return m_titel->text(); }

@@ -1,0 +1,10 @@
+#include "generated_plugin_registrant.h"
+
+#include "plattform/plattform.h"
+
+void RegisterGeneratedPlugins()
+{
+    Plattform::registerSaveFileDialog(std::make_unique<DesktopSaveFileDialog>());
+    Plattform::registerDocumentsFolder(std::make_unique<DesktopDocumentsFolder>());
+    Plattform::registerUrlLauncher(std::make_unique<DesktopUrlLauncher>());
+}

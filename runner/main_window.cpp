@@ -1,0 +1,23 @@
+#include "main_window.h"
+
+#include "generated_plugin_registrant.h"
+#include "shell/app_host.h"
+#include "ui_main_window.h"
+
+#include <QIcon>
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), m_ui(std::make_unique<Ui::MainWindow>())
+{
+    m_ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon/kirche_icon.png")));
+
+    auto* host = new AppHost;
+    // Installing the content must not move or resize the window laid down in the .ui file.
+    const QRect rahmen = geometry();
+    setCentralWidget(host);
+    setGeometry(rahmen);
+
+    RegisterGeneratedPlugins();
+}
+
+MainWindow::~MainWindow() = default;

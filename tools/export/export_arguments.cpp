@@ -1,0 +1,80 @@
+#include "export_arguments.h"
+
+namespace {
+
+std::optional<qint64> positiveZahl(const QString& text)
+{
+    bool ok = false;
+    const qint64 zahl = text.toLongLong(&ok);
+    if (!ok || zahl <= 0)
+        return std::nullopt;
+    return zahl;
+}
+
+std::optional<QDateTime> zeitpunkt(const QString& text)
+{
+    const QDateTime zeit = QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm"));
+    if (!zeit.isValid())
+        return std::nullopt;
+    return zeit;
+}
+
+} // namespace
+
+QString ExportArguments::aufruf()
+{
+    return QStringLiteral("Aufruf: tavikdienste-export pdf|xlsx --db DATEI --benutzer ID "
+                          "--gemeinde ID[,ID…] [--von JJJJ-MM-TTTHH:MM] [--bis JJJJ-MM-TTTHH:MM] "
+                          "--out DATEI");
+}
+
+std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList& argumente)
+{
+    ExportArguments a;
+    if (argumente.isEmpty() || (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx")))
+        return QStringLiteral("Unbekannter Befehl. ") + aufruf();
+    a.befehl = argumente.first();
+
+    bool hatBenutzer = false;
+    for (int i = 1; i < argumente.size(); ++i) {
+        const QString& name = argumente.at(i);
+        if (i + 1 >= argumente.size())
+            return QStringLiteral("Zu %1 fehlt der Wert.").arg(name);
+        const QString wert = argumente.at(++i);
+        if (name == QLatin1String("--db")) {
+            a.datenbank = wert;
+        } else if (name == QLatin1String("--out")) {
+            a.ausgabe = wert;
+        } else if (name == QLatin1String("--benutzer")) {
+            const auto nr = positiveZahl(wert);
+            if (!nr)
+                return QStringLiteral("--benutzer erwartet eine positive Zahl, nicht „%1“.").arg(wert);
+            a.benutzer = *nr;
+            hatBenutzer = true;
+        } else if (name == QLatin1String("--gemeinde")) {
+            for (const QString& teil : wert.split(QLatin1Char(','))) {
+                const auto nr = positiveZahl(teil.trimmed());
+                if (!nr)
+                    return QStringLiteral("--gemeinde erwartet positive Zahlen, durch Komma getrennt, nicht „%1“.").arg(wert);
+                if (!a.gemeinden.contains(*nr))
+                    a.gemeinden.append(*nr);
+            }
+        } else if (name == QLatin1String("--von") || name == QLatin1String("--bis")) {
+            const auto zeit = zeitpunkt(wert);
+            if (!zeit)
+                return QStringLiteral("%1 erwartet JJJJ-MM-TTTHH:MM, nicht „%2“.").arg(name, wert);
+            (name == QLatin1String("--von") ? a.von : a.bis) = zeit;
+        } else {
+            return QStringLiteral("Unbekannte Option %1. ").arg(name) + aufruf();
+        }
+    }
+    if (a.datenbank.isEmpty())
+        return QStringLiteral("--db fehlt. ") + aufruf();
+    if (!hatBenutzer)
+        return QStringLiteral("--benutzer fehlt. ") + aufruf();
+    if (a.gemeinden.isEmpty())
+        return QStringLiteral("--gemeinde fehlt. ") + aufruf();
+    if (a.ausgabe.isEmpty())
+        return QStringLiteral("--out fehlt. ") + aufruf();
+    return a;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+// The command line of tavikdienste-export:
+//   tavikdienste-export pdf|xlsx --db FILE --benutzer ID --gemeinde ID[,ID…]
+//                       [--von YYYY-MM-DDTHH:MM] [--bis YYYY-MM-DDTHH:MM] --out FILE
+struct ExportArguments {
+    QString befehl; // "pdf" or "xlsx"
+    QString datenbank;
+    qint64 benutzer = 0;
+    QList<qint64> gemeinden;
+    std::optional<QDateTime> von; // local date-time
+    std::optional<QDateTime> bis;
+    QString ausgabe;
+
+    // The parsed arguments, or a one-line German message saying what is wrong.
+    static std::variant<ExportArguments, QString> parse(const QStringList& argumente);
+    static QString aufruf();
+};
