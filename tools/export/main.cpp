@@ -1,4 +1,5 @@
 #include "export_arguments.h"
+#include "export_commands.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -8,14 +9,11 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream fehler(stderr);
     const auto ergebnis = ExportArguments::parse(app.arguments().mid(1));
     if (const auto* meldung = std::get_if<QString>(&ergebnis)) {
-        fehler << *meldung << Qt::endl;
+        QTextStream(stderr) << *meldung << Qt::endl;
         return 2;
     }
     const auto& argumente = std::get<ExportArguments>(ergebnis);
-    fehler << QStringLiteral("Der Export „%1“ ist in dieser Version noch nicht verfügbar.").arg(argumente.befehl)
-           << Qt::endl;
-    return 2;
+    return argumente.befehl == QLatin1String("pdf") ? runPdfExport(argumente) : runXlsxExport(argumente);
 }
