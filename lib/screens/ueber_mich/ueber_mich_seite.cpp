@@ -1,16 +1,170 @@
 #include "screens/ueber_mich/ueber_mich_seite.h"
 
+#include "bausteine/styled_text.h"
+#include "build_settings.h"
+#include "plattform/assets.h"
+#include "plattform/plattform.h"
+#include "screens/ueber_mich/lizenz_dialog.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-UeberMichSeite::UeberMichSeite(QWidget* parent) : Seite(parent)
-{
-    setObjectName(QStringLiteral("ueberMichSeite"));
-    setTitel(QStringLiteral("Info"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Tavik-Dienste"), this));
+namespace {
+
+const QString kVersionText = QStringLiteral(TAVIK_VERSION_TEXT);
+
+QString entwicklerName() {
+    return QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME).trimmed();
 }
 
-void UeberMichSeite::launchEmail() {}
+QByteArray percentEncode(const QString& text) {
+    // RFC 3986 unreserved characters plus the sub-delimiters !*'() that
+    // JavaScript's encodeURIComponent also leaves alone.
+    return text.toUtf8().toPercentEncoding("!~*'()");
+}
 
-QString UeberMichSeite::encodeQueryParameters(const QList<QPair<QString, QString>>&) { return {}; }
+} // namespace
+
+UeberMichSeite::UeberMichSeite(QWidget* parent)
+    : Seite(parent)
+    , m_icon(new QLabel(this)) {
+    setObjectName(QStringLiteral("ueberMichSeite"));
+    setTitel(QStringLiteral("Info"));
+
+    m_icon->setObjectName(QStringLiteral("appIcon"));
+    m_icon->setAccessibleName(QStringLiteral("Programmsymbol"));
+    m_icon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+    auto* name = new QLabel(QStringLiteral("Tavik-Dienste"), this);
+    name->setObjectName(QStringLiteral("appName"));
+    QFont nameFont = name->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.8);
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+
+    auto* version = new QLabel(QStringLiteral("Version: ") + kVersionText, this);
+    version->setObjectName(QStringLiteral("appVersion"));
+    auto* rechtlich = new QLabel(QStringLiteral(TAVIK_LEGAL_NOTICE), this);
+    rechtlich->setObjectName(QStringLiteral("legalNotice"));
+    rechtlich->setForegroundRole(QPalette::PlaceholderText);
+
+    auto* kopfText = new QVBoxLayout;
+    kopfText->setSpacing(4);
+    kopfText->addWidget(name);
+    kopfText->addWidget(version);
+    kopfText->addWidget(rechtlich);
+    kopfText->addStretch();
+    auto* kopf = new QHBoxLayout;
+    kopf->setSpacing(20);
+    kopf->addWidget(m_icon, 0, Qt::AlignTop);
+    kopf->addLayout(kopfText, 1);
+
+    auto* beschreibung =
+        new QLabel(QStringLiteral("Kirchenmusikalische Dienste erfassen und verwalten nach den "
+                                  "Vereinbarungen mit der OSVAR\n„Osvarbund“"),
+                   this);
+    beschreibung->setObjectName(QStringLiteral("beschreibung"));
+    beschreibung->setWordWrap(true);
+    beschreibung->setContentsMargins(0, 8, 0, 8);
+
+    auto* entwickler = new QLabel(QStringLiteral("Entwickelt von: \n") + entwicklerName(), this);
+    entwickler->setObjectName(QStringLiteral("entwickler"));
+    QFont fett = entwickler->font();
+    fett.setBold(true);
+    fett.setPixelSize(15);
+    entwickler->setFont(fett);
+
+    auto* mail = new QPushButton(QStringLiteral(TAVIK_DEVELOPER_EMAIL), this);
+    mail->setObjectName(QStringLiteral("mailLink"));
+    mail->setAccessibleName(QStringLiteral("E-Mail an ") + entwicklerName());
+    mail->setToolTip(QStringLiteral("Mail über Standardmailprogramm verfassen."));
+    mail->setFlat(true);
+    mail->setCursor(Qt::PointingHandCursor);
+    // A link look in both themes: the palette's link colour, underlined.
+    mail->setStyleSheet(
+        QStringLiteral("QPushButton#mailLink { color: palette(link); text-decoration: underline;"
+                       " border: none; padding: 2px 0; text-align: left; }"
+                       "QPushButton#mailLink:focus { outline: 1px dotted palette(link); }"));
+    connect(mail, &QPushButton::clicked, this, &UeberMichSeite::launchEmail);
+
+    auto* lizenzen = new QPushButton(QStringLiteral("Lizenzen anzeigen"), this);
+    lizenzen->setObjectName(QStringLiteral("lizenzenButton"));
+    connect(lizenzen, &QPushButton::clicked, this, &UeberMichSeite::zeigeLizenzen);
+    auto* schliessenKnopf = new QPushButton(QStringLiteral("Schließen"), this);
+    schliessenKnopf->setObjectName(QStringLiteral("schliessenButton"));
+    connect(schliessenKnopf, &QPushButton::clicked, this, &Seite::schliessen);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(lizenzen);
+    knoepfe->addWidget(schliessenKnopf);
+
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins(32, 24, 32, 24);
+    spalte->setSpacing(12);
+    spalte->addLayout(kopf);
+    spalte->addWidget(beschreibung);
+    spalte->addWidget(entwickler);
+    spalte->addWidget(mail, 0, Qt::AlignLeft);
+    spalte->addStretch();
+    spalte->addLayout(knoepfe);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(inhalt);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    setTabOrder(mail, lizenzen);
+    setTabOrder(lizenzen, schliessenKnopf);
+}
+
+void UeberMichSeite::resizeEvent(QResizeEvent* event) {
+    Seite::resizeEvent(event);
+    // The icon takes a tenth of the window's width, at least enough to be recognised.
+    const int seite = qMax(48, UIHelpers::pageWidth(this) / 10);
+    QPixmap bild(Assets::resourcePath(QStringLiteral("bilder/avatar.jpg")));
+    m_icon->setFixedSize(seite, seite);
+    m_icon->setPixmap(bild.scaled(seite * devicePixelRatio(), seite * devicePixelRatio(),
+                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+QString UeberMichSeite::encodeQueryParameters(const QList<QPair<QString, QString>>& parameters) {
+    QStringList teile;
+    for (const auto& [schluessel, wert] : parameters)
+        teile << QString::fromLatin1(percentEncode(schluessel) + '=' + percentEncode(wert));
+    return teile.join(QLatin1Char('&'));
+}
+
+QUrl UeberMichSeite::feedbackMailUrl() {
+    const QList<QPair<QString, QString>> parameter = {
+        {QStringLiteral("subject"),
+         QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR")},
+        {QStringLiteral("body"),
+         QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME
+                        ",\nich benutze die App „tavikdienste“ "
+                        "Version: ") +
+             kVersionText +
+             QStringLiteral(
+                 " in MacOS.\nDazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")},
+    };
+    const QString adresse =
+        QStringLiteral("mailto:" TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL "?") +
+        encodeQueryParameters(parameter);
+    return QUrl::fromEncoded(adresse.toLatin1(), QUrl::StrictMode);
+}
+
+void UeberMichSeite::launchEmail() {
+    // Without a mail program nothing happens; the address stays visible on the screen.
+    Plattform::urlLauncher().launch(feedbackMailUrl());
+}
+
+void UeberMichSeite::zeigeLizenzen() {
+    LizenzDialog dialog(this);
+    dialog.exec();
+}

@@ -1,0 +1,125 @@
+#include "build_settings.h"
+#include "fake_platform.h"
+#include "screens/ueber_mich/lizenz_dialog.h"
+#include "screens/ueber_mich/ueber_mich_seite.h"
+#include "shell/navigator.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+class TestUeberMich : public QObject {
+    Q_OBJECT
+
+private slots:
+    void encodesLikeRfc3986_data();
+    void encodesLikeRfc3986();
+    void mailLinkOpensMessageToBothRecipients();
+    void showsNameVersionAndIconAtATenthOfTheWidth();
+    void licencePageListsWhatWeShip();
+};
+
+void TestUeberMich::encodesLikeRfc3986_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Leerzeichen") << "subject"
+                                 << "a b"
+                                 << "subject=a%20b";
+    QTest::newRow("Zeilenumbruch") << "body"
+                                   << "x\ny"
+                                   << "body=x%0Ay";
+    QTest::newRow("Umlaut") << "k"
+                            << "ü"
+                            << "k=%C3%BC";
+    QTest::newRow("deutsche Anführungszeichen") << "k"
+                                                << "„x“"
+                                                << "k=%E2%80%9Ex%E2%80%9C";
+    QTest::newRow("ungeschützt") << "k"
+                                 << "AZaz09-_.!~*'()"
+                                 << "k=AZaz09-_.!~*'()";
+    QTest::newRow("Trenner") << "a&b"
+                             << "=+?/#:@,;"
+                             << "a%26b=%3D%2B%3F%2F%23%3A%40%2C%3B";
+}
+
+void TestUeberMich::encodesLikeRfc3986() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QCOMPARE(UeberMichSeite::encodeQueryParameters({{key, value}}), expected);
+}
+
+void TestUeberMich::mailLinkOpensMessageToBothRecipients() {
+    FakePlatform platform;
+    Navigator navigator;
+    navigator.push("/");
+    auto* seite = navigator.push("/goto_ueber_mich");
+    navigator.show();
+    auto* link = seite->findChild<QPushButton*>("mailLink");
+    QVERIFY(link);
+    QCOMPARE(link->toolTip(), QStringLiteral("Mail über Standardmailprogramm verfassen."));
+    QTest::mouseClick(link, Qt::LeftButton);
+
+    QCOMPARE(platform.urlLauncher().launched.size(), 1);
+    const QUrl url = platform.urlLauncher().launched.first();
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(url.path(), QStringLiteral(TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL));
+    const QString encoded = QString::fromLatin1(url.toEncoded());
+    QVERIFY2(!encoded.contains('+') && encoded.contains("%20") && encoded.contains("%0A"),
+             qPrintable(encoded));
+    QVERIFY(encoded.indexOf("subject=") < encoded.indexOf("&body="));
+
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
+             QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR"));
+    QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded),
+             QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME
+                            ",\nich benutze die App „tavikdienste“ Version: 1.1.0 Beta in MacOS.\n"
+                            "Dazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n"));
+}
+
+void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth() {
+    FakePlatform platform;
+    QWidget window;
+    window.resize(1000, 700);
+    auto* navigator = new Navigator(&window);
+    navigator->resize(1000, 700);
+    navigator->push("/");
+    auto* seite = navigator->push("/goto_ueber_mich");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(seite->findChild<QLabel*>("appName")->text(), QStringLiteral("Tavik-Dienste"));
+    QCOMPARE(seite->findChild<QLabel*>("appVersion")->text(),
+             QStringLiteral("Version: 1.1.0 Beta"));
+    QCOMPARE(
+        seite->findChild<QLabel*>("entwickler")->text(),
+        QStringLiteral("Entwickelt von: \n" TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME));
+    QTRY_COMPARE(seite->findChild<QLabel*>("appIcon")->width(), 100);
+
+    QTest::mouseClick(seite->findChild<QPushButton*>("schliessenButton"), Qt::LeftButton);
+    QCOMPARE(navigator->tiefe(), 1);
+}
+
+void TestUeberMich::licencePageListsWhatWeShip() {
+    LizenzDialog dialog;
+    auto* liste = dialog.findChild<QListWidget*>("komponentenListe");
+    QStringList names;
+    for (int i = 0; i < liste->count(); ++i)
+        names << liste->item(i)->text();
+    const QString all = names.join('|');
+    for (const char* name : {"Qt", "SQLite", "ICU", "libHaru", "libxlsxwriter", "Source Sans Pro"})
+        QVERIFY2(all.contains(QString::fromLatin1(name)), name);
+    liste->setCurrentRow(int(names.size()) - 1);
+    QVERIFY(dialog.findChild<QPlainTextEdit*>("lizenzText")
+                ->toPlainText()
+                .contains("Open Font License"));
+}
+
+QTEST_MAIN(TestUeberMich)
+#include "test_ueber_mich.moc"
