@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AlleDiensteSeite::AlleDiensteSeite(QWidget* parent) : Seite(parent)
+AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
+    : Seite(parent)
 {
     setObjectName(QStringLiteral("alleDiensteSeite"));
     setTitel(QStringLiteral("Diensteinsätze erfassen"));

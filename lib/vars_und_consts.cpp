@@ -16,9 +16,9 @@ const QStringList abcdItems = {
     QStringLiteral("B-Prüfung"),    QStringLiteral("A-Prüfung"),
 };
 
-const QString prepareInsertEntgelte = QStringLiteral(
-    "INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, backgroundcolor, "
-    "textcolor, entgeltDefault) VALUES (?, ?, ?, ?, ?, ? )");
+const QString prepareInsertEntgelte =
+    QStringLiteral("INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, backgroundcolor, "
+                   "textcolor, entgeltDefault) VALUES (?, ?, ?, ?, ?, ? )");
 
 QString datenbank()
 {

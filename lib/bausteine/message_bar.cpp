@@ -44,7 +44,10 @@ void MessageBar::verbergen()
     hide();
 }
 
-QString MessageBar::text() const { return isHidden() ? QString() : m_label->text(); }
+QString MessageBar::text() const
+{
+    return isHidden() ? QString() : m_label->text();
+}
 
 void MessageBar::anordnen()
 {

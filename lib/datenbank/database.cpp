@@ -47,7 +47,10 @@ Database Database::open(const QString& path)
     return Database(db);
 }
 
-Database::Database(Database&& other) noexcept : m_db(std::exchange(other.m_db, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+{
+}
 
 Database& Database::operator=(Database&& other) noexcept
 {
@@ -58,7 +61,10 @@ Database& Database::operator=(Database&& other) noexcept
     return *this;
 }
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
 void Database::close()
 {
@@ -104,9 +110,15 @@ PreparedStatement Database::prepare(const QString& sql)
     return PreparedStatement(m_db, stmt);
 }
 
-qint64 Database::lastInsertId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 Database::lastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
-int Database::changes() const { return m_db ? sqlite3_changes(m_db) : 0; }
+int Database::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
 
 PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
     : m_db(other.m_db)
@@ -124,7 +136,10 @@ PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexc
     return *this;
 }
 
-PreparedStatement::~PreparedStatement() { release(); }
+PreparedStatement::~PreparedStatement()
+{
+    release();
+}
 
 void PreparedStatement::release()
 {
@@ -200,7 +215,11 @@ ResultRows PreparedStatement::query(const SqlValues& values)
     return rows;
 }
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.executeScript(QStringLiteral("BEGIN IMMEDIATE;")); }
+Transaction::Transaction(Database& db)
+    : m_db(db)
+{
+    m_db.executeScript(QStringLiteral("BEGIN IMMEDIATE;"));
+}
 
 Transaction::~Transaction()
 {

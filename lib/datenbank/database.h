@@ -37,7 +37,10 @@ public:
     void close();
 
 private:
-    explicit Database(sqlite3* db) : m_db(db) {}
+    explicit Database(sqlite3* db)
+        : m_db(db)
+    {
+    }
     sqlite3* m_db = nullptr;
 };
 

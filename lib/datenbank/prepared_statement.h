@@ -9,7 +9,11 @@ struct sqlite3_stmt;
 // A statement prepared once and run many times with different values.
 class APP_EXPORT PreparedStatement {
 public:
-    PreparedStatement(sqlite3* db, sqlite3_stmt* stmt) : m_db(db), m_stmt(stmt) {}
+    PreparedStatement(sqlite3* db, sqlite3_stmt* stmt)
+        : m_db(db)
+        , m_stmt(stmt)
+    {
+    }
     PreparedStatement(PreparedStatement&& other) noexcept;
     PreparedStatement& operator=(PreparedStatement&& other) noexcept;
     PreparedStatement(const PreparedStatement&) = delete;

@@ -12,11 +12,26 @@ class APP_EXPORT SqlValue {
 public:
     SqlValue() = default;
     SqlValue(std::nullptr_t) {}
-    SqlValue(int v) : m_value(qint64(v)) {}
-    SqlValue(qint64 v) : m_value(v) {}
-    SqlValue(double v) : m_value(v) {}
-    SqlValue(const QString& v) : m_value(v) {}
-    SqlValue(const char* v) : m_value(QString::fromUtf8(v)) {}
+    SqlValue(int v)
+        : m_value(qint64(v))
+    {
+    }
+    SqlValue(qint64 v)
+        : m_value(v)
+    {
+    }
+    SqlValue(double v)
+        : m_value(v)
+    {
+    }
+    SqlValue(const QString& v)
+        : m_value(v)
+    {
+    }
+    SqlValue(const char* v)
+        : m_value(QString::fromUtf8(v))
+    {
+    }
 
     enum class Type { Null, Integer, Real, Text };
     Type type() const { return static_cast<Type>(m_value.index()); }

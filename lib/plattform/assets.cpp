@@ -20,7 +20,10 @@ QByteArray Assets::load(const QString& assetName)
     return file.readAll();
 }
 
-QString Assets::loadText(const QString& assetName) { return QString::fromUtf8(load(assetName)); }
+QString Assets::loadText(const QString& assetName)
+{
+    return QString::fromUtf8(load(assetName));
+}
 
 QString Assets::fileOnDisk(const QString& assetName)
 {

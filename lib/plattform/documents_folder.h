@@ -20,7 +20,10 @@ public:
 // A fixed folder: for the export tool's --db option and for tests.
 class APP_EXPORT FixedDocumentsFolder : public DocumentsFolder {
 public:
-    explicit FixedDocumentsFolder(QString path) : m_path(std::move(path)) {}
+    explicit FixedDocumentsFolder(QString path)
+        : m_path(std::move(path))
+    {
+    }
     QString path() override { return m_path; }
 
 private:

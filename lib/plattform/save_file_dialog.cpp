@@ -20,11 +20,10 @@ std::optional<QString> DesktopSaveFileDialog::askPath(QWidget* parent, const QSt
                                                       const QString& proposedName)
 {
     const QString start = QDir(Plattform::documentsFolder().path()).filePath(proposedName);
-    const QString filter = proposedName.endsWith(QLatin1String(".pdf"))
-                               ? QStringLiteral("PDF-Dokumente (*.pdf)")
-                               : proposedName.endsWith(QLatin1String(".xlsx"))
-                                     ? QStringLiteral("Excel-Arbeitsmappen (*.xlsx)")
-                                     : QString();
+    const QString filter =
+        proposedName.endsWith(QLatin1String(".pdf"))    ? QStringLiteral("PDF-Dokumente (*.pdf)")
+        : proposedName.endsWith(QLatin1String(".xlsx")) ? QStringLiteral("Excel-Arbeitsmappen (*.xlsx)")
+                                                        : QString();
     const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
     if (path.isEmpty())
         return std::nullopt;

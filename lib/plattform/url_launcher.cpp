@@ -2,4 +2,7 @@
 
 #include <QDesktopServices>
 
-bool DesktopUrlLauncher::launch(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool DesktopUrlLauncher::launch(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-AppHost::AppHost(QWidget* parent) : QWidget(parent)
+AppHost::AppHost(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("appHost"));
     auto* layout = new QVBoxLayout(this);
@@ -39,8 +40,8 @@ void AppHost::starten()
         zeigeStartFehler(QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen oder einrichten.\n\n"
                                         "Bitte prüfen Sie, ob der Ordner beschreibbar ist und genug "
                                         "Speicherplatz frei ist.\n\nTechnischer Hinweis: %2")
-                              .arg(pfad.isEmpty() ? QStringLiteral("tavikdienste.db") : pfad,
-                                   QString::fromUtf8(fehler.what())));
+                             .arg(pfad.isEmpty() ? QStringLiteral("tavikdienste.db") : pfad,
+                                  QString::fromUtf8(fehler.what())));
         return;
     }
     m_navigator = MyApp::erzeugeNavigator(this);

@@ -21,7 +21,8 @@ uint auspacken(QVariant value)
 }
 } // namespace
 
-ColorSchemeReader::ColorSchemeReader(QObject* parent) : QObject(parent)
+ColorSchemeReader::ColorSchemeReader(QObject* parent)
+    : QObject(parent)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

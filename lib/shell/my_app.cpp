@@ -41,7 +41,10 @@ void MyApp::einrichten()
     QObject::connect(leser, &ColorSchemeReader::geaendert, g_theme, &ThemeController::wechsle);
 }
 
-ThemeController* MyApp::themeController() { return g_theme; }
+ThemeController* MyApp::themeController()
+{
+    return g_theme;
+}
 
 Navigator* MyApp::erzeugeNavigator(QWidget* parent)
 {

@@ -65,9 +65,15 @@ void Navigator::pop(Seite* seite)
     emit obersteSeiteGeaendert(oberste());
 }
 
-Seite* Navigator::oberste() const { return m_seiten.isEmpty() ? nullptr : m_seiten.last(); }
+Seite* Navigator::oberste() const
+{
+    return m_seiten.isEmpty() ? nullptr : m_seiten.last();
+}
 
-void Navigator::zeigeNachricht(const QString& message) { m_messageBar->zeige(message); }
+void Navigator::zeigeNachricht(const QString& message)
+{
+    m_messageBar->zeige(message);
+}
 
 void Navigator::resizeEvent(QResizeEvent* event)
 {

@@ -2,7 +2,10 @@
 
 #include "shell/navigator.h"
 
-Seite::Seite(QWidget* parent) : QWidget(parent) {}
+Seite::Seite(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 void Seite::setTitel(const QString& titel)
 {
@@ -10,11 +13,20 @@ void Seite::setTitel(const QString& titel)
     emit titelGeaendert(titel);
 }
 
-void Seite::setNavigator(Navigator* navigator) { m_navigator = navigator; }
+void Seite::setNavigator(Navigator* navigator)
+{
+    m_navigator = navigator;
+}
 
-Navigator* Seite::navigator() const { return m_navigator; }
+Navigator* Seite::navigator() const
+{
+    return m_navigator;
+}
 
-bool Seite::istObersteSeite() const { return m_navigator && m_navigator->oberste() == this; }
+bool Seite::istObersteSeite() const
+{
+    return m_navigator && m_navigator->oberste() == this;
+}
 
 Seite* Seite::oeffneRoute(const QString& route)
 {

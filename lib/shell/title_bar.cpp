@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolButton>
 
 TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
@@ -13,12 +12,18 @@ TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
 {
     setObjectName(QStringLiteral("titleBar"));
     setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    setMinimumHeight(56);
+    // A bar set off from the page by the theme's button colour and a hairline below.
+    setStyleSheet(
+        QStringLiteral("#titleBar { background: palette(button); border-bottom: 1px solid palette(mid); }"));
 
     m_zurueck->setObjectName(QStringLiteral("zurueckButton"));
-    m_zurueck->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    m_zurueck->setIconSize(QSize(22, 22));
+    // A plain arrow in the text colour reads well in both themes.
+    m_zurueck->setText(QStringLiteral("←"));
+    QFont pfeil = m_zurueck->font();
+    pfeil.setPointSizeF(pfeil.pointSizeF() * 1.6);
+    m_zurueck->setFont(pfeil);
+    m_zurueck->setMinimumSize(40, 40);
     m_zurueck->setAutoRaise(true);
     m_zurueck->setToolTip(QStringLiteral("Zurück"));
     m_zurueck->setAccessibleName(QStringLiteral("Zurück"));
@@ -44,7 +49,7 @@ TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
     m_titel->setAccessibleName(titel);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 8, 16, 8);
+    layout->setContentsMargins(12, 6, 16, 6);
     layout->setSpacing(8);
     layout->addWidget(m_zurueck);
     layout->addWidget(m_titel, 1);
@@ -56,4 +61,7 @@ void TitleBar::setTitel(const QString& titel)
     m_titel->setAccessibleName(titel);
 }
 
-QString TitleBar::titel() const { return m_titel->text(); }
+QString TitleBar::titel() const
+{
+    return m_titel->text();
+}

@@ -25,7 +25,8 @@
 namespace {
 
 // Answers the next modal dialog once it is shown.
-void answerNextDialog(std::function<void(QDialog*)> answer) {
+void answerNextDialog(std::function<void(QDialog*)> answer)
+{
     QTimer::singleShot(0, [answer] {
         QTRY_VERIFY(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
         answer(qobject_cast<QDialog*>(QApplication::activeModalWidget()));
@@ -51,7 +52,8 @@ private slots:
     void themeSwitchBlendsIn200ms();
 };
 
-void TestShell::startCreatesDatabaseThenShowsHome() {
+void TestShell::startCreatesDatabaseThenShowsHome()
+{
     FakePlatform platform;
     AppHost host;
     QSignalSpy started(&host, &AppHost::gestartet);
@@ -68,22 +70,21 @@ void TestShell::startCreatesDatabaseThenShowsHome() {
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
 }
 
-void TestShell::secondStartKeepsRows() {
+void TestShell::secondStartKeepsRows()
+{
     FakePlatform platform;
     platform.createSchema();
-    Database::open(platform.databasePath())
-        .execute("INSERT INTO Gemeinde (name) VALUES (?)", {"St. Anna"});
+    Database::open(platform.databasePath()).execute("INSERT INTO Gemeinde (name) VALUES (?)", {"St. Anna"});
     AppHost host;
     QSignalSpy started(&host, &AppHost::gestartet);
     QVERIFY(started.wait(5000));
-    QCOMPARE(Database::open(platform.databasePath())
-                 .query("SELECT name FROM Gemeinde")
-                 .value(0)["name"]
-                 .toText(),
-             QStringLiteral("St. Anna"));
+    QCOMPARE(
+        Database::open(platform.databasePath()).query("SELECT name FROM Gemeinde").value(0)["name"].toText(),
+        QStringLiteral("St. Anna"));
 }
 
-void TestShell::failedStartExplainsInsteadOfCrashing() {
+void TestShell::failedStartExplainsInsteadOfCrashing()
+{
     FakePlatform platform;
     // A folder where the database file should be: SQLite cannot open it.
     QDir().mkpath(platform.databasePath());
@@ -93,7 +94,8 @@ void TestShell::failedStartExplainsInsteadOfCrashing() {
     QVERIFY(host.startFehler().contains(QStringLiteral("lässt sich nicht öffnen")));
 }
 
-void TestShell::routesStackAndTellTheScreenBelow() {
+void TestShell::routesStackAndTellTheScreenBelow()
+{
     FakePlatform platform;
     Navigator navigator;
     navigator.resize(800, 600);
@@ -135,7 +137,8 @@ void TestShell::routesStackAndTellTheScreenBelow() {
     QVERIFY(!homeBack || !homeBack->isVisible());
 }
 
-void TestShell::messageShowsOnlyForTheScreenOnTop() {
+void TestShell::messageShowsOnlyForTheScreenOnTop()
+{
     FakePlatform platform;
     Navigator navigator;
     navigator.resize(800, 600);
@@ -162,7 +165,8 @@ void TestShell::messageShowsOnlyForTheScreenOnTop() {
     QTRY_VERIFY_WITH_TIMEOUT(navigator.messageBar()->isHidden(), MessageBar::anzeigeDauerMs + 2000);
 }
 
-void TestShell::deleteDialogAnswers_data() {
+void TestShell::deleteDialogAnswers_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("expected");
     QTest::newRow("Löschen") << "loeschenButton" << true;
@@ -172,7 +176,8 @@ void TestShell::deleteDialogAnswers_data() {
     QTest::newRow("Enter löscht nicht") << "enter" << false;
 }
 
-void TestShell::deleteDialogAnswers() {
+void TestShell::deleteDialogAnswers()
+{
     QFETCH(QString, how);
     QFETCH(bool, expected);
     QWidget parent;
@@ -189,15 +194,15 @@ void TestShell::deleteDialogAnswers() {
         } else
             QTest::mouseClick(dialog->findChild<QPushButton*>(how), Qt::LeftButton);
     });
-    QCOMPARE(loeschenJaNeinDialog(&parent, QStringLiteral("Titel"), QStringLiteral("Text")),
-             expected);
+    QCOMPARE(loeschenJaNeinDialog(&parent, QStringLiteral("Titel"), QStringLiteral("Text")), expected);
 }
 
-void TestShell::deleteDialogShowsTitleButtonsAndLineBreaks() {
+void TestShell::deleteDialogShowsTitleButtonsAndLineBreaks()
+{
     QWidget parent;
     parent.show();
-    const QString content = QStringLiteral(
-        "Hinweis: Dem Benutzer\nMaxi\n sind keine Diensteinsätze zugeordnet.😎\n\nEnde");
+    const QString content =
+        QStringLiteral("Hinweis: Dem Benutzer\nMaxi\n sind keine Diensteinsätze zugeordnet.😎\n\nEnde");
     answerNextDialog([content](QDialog* dialog) {
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("dialogInhalt"))->text(), content);
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("dialogTitel"))->text(),
@@ -209,11 +214,11 @@ void TestShell::deleteDialogShowsTitleButtonsAndLineBreaks() {
         QCOMPARE(buttons[1]->text(), QStringLiteral("Löschen"));
         dialog->reject();
     });
-    loeschenJaNeinDialog(&parent, QStringLiteral("Soll der Benutzer\nMaxi\ngelöscht werden?"),
-                         content);
+    loeschenJaNeinDialog(&parent, QStringLiteral("Soll der Benutzer\nMaxi\ngelöscht werden?"), content);
 }
 
-void TestShell::portalValueMapsToTheme_data() {
+void TestShell::portalValueMapsToTheme_data()
+{
     QTest::addColumn<uint>("value");
     QTest::addColumn<bool>("dark");
     QTest::newRow("keine Vorliebe") << 0u << false;
@@ -222,19 +227,20 @@ void TestShell::portalValueMapsToTheme_data() {
     QTest::newRow("unbekannt") << 7u << false;
 }
 
-void TestShell::portalValueMapsToTheme() {
+void TestShell::portalValueMapsToTheme()
+{
     QFETCH(uint, value);
     QFETCH(bool, dark);
     QCOMPARE(ColorSchemeReader::bedeutetDunkel(value), dark);
 }
 
-void TestShell::themeSwitchBlendsIn200ms() {
+void TestShell::themeSwitchBlendsIn200ms()
+{
     MyApp::einrichten();
     ThemeController* theme = MyApp::themeController();
     QVERIFY(theme);
     theme->setzeSofort(false);
-    QCOMPARE(QApplication::palette().color(QPalette::Window),
-             Theme::hell().color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::hell().color(QPalette::Window));
 
     QSignalSpy switched(theme, &ThemeController::themeGewechselt);
     QElapsedTimer clock;
@@ -246,8 +252,7 @@ void TestShell::themeSwitchBlendsIn200ms() {
     QVERIFY(mid != Theme::hell().color(QPalette::Window) || switched.count() == 1);
     QVERIFY(switched.wait(2000));
     QCOMPARE(switched.last().first().toBool(), true);
-    QCOMPARE(QApplication::palette().color(QPalette::Window),
-             Theme::dunkel().color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::dunkel().color(QPalette::Window));
     QVERIFY(theme->istDunkel());
     theme->setzeSofort(false);
 }

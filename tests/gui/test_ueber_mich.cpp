@@ -24,7 +24,8 @@ private slots:
     void licencePageListsWhatWeShip();
 };
 
-void TestUeberMich::encodesLikeRfc3986_data() {
+void TestUeberMich::encodesLikeRfc3986_data()
+{
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
@@ -48,14 +49,16 @@ void TestUeberMich::encodesLikeRfc3986_data() {
                              << "a%26b=%3D%2B%3F%2F%23%3A%40%2C%3B";
 }
 
-void TestUeberMich::encodesLikeRfc3986() {
+void TestUeberMich::encodesLikeRfc3986()
+{
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QString, expected);
     QCOMPARE(UeberMichSeite::encodeQueryParameters({{key, value}}), expected);
 }
 
-void TestUeberMich::mailLinkOpensMessageToBothRecipients() {
+void TestUeberMich::mailLinkOpensMessageToBothRecipients()
+{
     FakePlatform platform;
     Navigator navigator;
     navigator.push("/");
@@ -84,7 +87,8 @@ void TestUeberMich::mailLinkOpensMessageToBothRecipients() {
                             "Dazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n"));
 }
 
-void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth() {
+void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth()
+{
     FakePlatform platform;
     QWidget window;
     window.resize(1000, 700);
@@ -95,18 +99,17 @@ void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(seite->findChild<QLabel*>("appName")->text(), QStringLiteral("Tavik-Dienste"));
-    QCOMPARE(seite->findChild<QLabel*>("appVersion")->text(),
-             QStringLiteral("Version: 1.1.0 Beta"));
-    QCOMPARE(
-        seite->findChild<QLabel*>("entwickler")->text(),
-        QStringLiteral("Entwickelt von: \n" TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME));
+    QCOMPARE(seite->findChild<QLabel*>("appVersion")->text(), QStringLiteral("Version: 1.1.0 Beta"));
+    QCOMPARE(seite->findChild<QLabel*>("entwickler")->text(),
+             QStringLiteral("Entwickelt von: \n" TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME));
     QTRY_COMPARE(seite->findChild<QLabel*>("appIcon")->width(), 100);
 
     QTest::mouseClick(seite->findChild<QPushButton*>("schliessenButton"), Qt::LeftButton);
     QCOMPARE(navigator->tiefe(), 1);
 }
 
-void TestUeberMich::licencePageListsWhatWeShip() {
+void TestUeberMich::licencePageListsWhatWeShip()
+{
     LizenzDialog dialog;
     auto* liste = dialog.findChild<QListWidget*>("komponentenListe");
     QStringList names;
@@ -116,9 +119,7 @@ void TestUeberMich::licencePageListsWhatWeShip() {
     for (const char* name : {"Qt", "SQLite", "ICU", "libHaru", "libxlsxwriter", "Source Sans Pro"})
         QVERIFY2(all.contains(QString::fromLatin1(name)), name);
     liste->setCurrentRow(int(names.size()) - 1);
-    QVERIFY(dialog.findChild<QPlainTextEdit*>("lizenzText")
-                ->toPlainText()
-                .contains("Open Font License"));
+    QVERIFY(dialog.findChild<QPlainTextEdit*>("lizenzText")->toPlainText().contains("Open Font License"));
 }
 
 QTEST_MAIN(TestUeberMich)

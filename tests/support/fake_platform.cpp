@@ -23,7 +23,10 @@ FakePlatform::~FakePlatform()
     Plattform::registerDocumentsFolder(nullptr);
 }
 
-QString FakePlatform::databasePath() const { return QDir(m_documents.path()).filePath(QStringLiteral("tavikdienste.db")); }
+QString FakePlatform::databasePath() const
+{
+    return QDir(m_documents.path()).filePath(QStringLiteral("tavikdienste.db"));
+}
 
 void FakePlatform::createSchema() const
 {

@@ -13,23 +13,25 @@ class DatenbankTest : public ::testing::Test {
 protected:
     FakePlatform platform;
     Database open() { return Database::open(datenbank()); }
-    void schema() {
+    void schema()
+    {
         Database db = open();
         db.executeScript(Assets::loadText(QStringLiteral("assets/tavik.sql")));
     }
 };
 
-TEST_F(DatenbankTest, DatabaseLivesInDocumentsFolder) {
+TEST_F(DatenbankTest, DatabaseLivesInDocumentsFolder)
+{
     EXPECT_EQ(datenbank(), QDir(platform.documentsPath()).filePath("tavikdienste.db"));
 }
 
-TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables) {
+TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables)
+{
     ASSERT_FALSE(QFile::exists(datenbank()));
     schema();
     EXPECT_TRUE(QFile::exists(datenbank()));
     Database db = open();
-    const ResultRows tables =
-        db.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    const ResultRows tables = db.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
     QStringList names;
     for (const ResultRow& row : tables)
         names << row["name"].toText();
@@ -38,7 +40,8 @@ TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables) {
         EXPECT_TRUE(db.query("SELECT * FROM " + table).isEmpty()) << table.toStdString();
 }
 
-TEST_F(DatenbankTest, SchemaRunsAgainWithoutTouchingRows) {
+TEST_F(DatenbankTest, SchemaRunsAgainWithoutTouchingRows)
+{
     schema();
     open().execute("INSERT INTO Benutzer (name) VALUES (?)", {"Maxi"});
     schema();
@@ -47,7 +50,8 @@ TEST_F(DatenbankTest, SchemaRunsAgainWithoutTouchingRows) {
     EXPECT_EQ(rows[0]["name"].toText(), "Maxi");
 }
 
-TEST_F(DatenbankTest, ValuesComeBackInTheStoredFormOfTheirColumn) {
+TEST_F(DatenbankTest, ValuesComeBackInTheStoredFormOfTheirColumn)
+{
     schema();
     Database db = open();
     db.execute("INSERT INTO Benutzer (name, stundensatz) VALUES (?, ?)", {"A", 25.0});
@@ -58,8 +62,7 @@ TEST_F(DatenbankTest, ValuesComeBackInTheStoredFormOfTheirColumn) {
     db.execute("INSERT INTO Dienste (benutzer_id, km, bemerkung) VALUES (?, ?, ?)", {1, "7,5", ""});
 
     const ResultRow benutzer = db.query(holeBenutzerMitNr(1)).value(0);
-    EXPECT_TRUE(benutzer["stundenSatz"].isReal())
-        << "readers look the rate up under its declared name";
+    EXPECT_TRUE(benutzer["stundenSatz"].isReal()) << "readers look the rate up under its declared name";
     EXPECT_EQ(benutzer["stundenSatz"], SqlValue(25.0));
     EXPECT_EQ(benutzer["benutzer_default"], SqlValue(0)) << "a new user is not the default";
     EXPECT_TRUE(benutzer["vorname"].isNull());
@@ -75,21 +78,22 @@ TEST_F(DatenbankTest, ValuesComeBackInTheStoredFormOfTheirColumn) {
     EXPECT_EQ(dienst["bemerkung"], SqlValue("")) << "an empty text stays text, never NULL";
 }
 
-TEST_F(DatenbankTest, ResultColumnsAreNamedAsWrittenAndUnknownNamesGiveNull) {
+TEST_F(DatenbankTest, ResultColumnsAreNamedAsWrittenAndUnknownNamesGiveNull)
+{
     schema();
     Database db = open();
     db.execute("INSERT INTO Dienste (benutzer_id) VALUES (?)", {3});
     db.execute("INSERT INTO Dienste (benutzer_id) VALUES (?)", {3});
-    const ResultRow row =
-        db.query("            SELECT COUNT(benutzer_id)\n            FROM Dienste\n"
-                 "            WHERE benutzer_id = 3\n          ")
-            .value(0);
+    const ResultRow row = db.query("            SELECT COUNT(benutzer_id)\n            FROM Dienste\n"
+                                   "            WHERE benutzer_id = 3\n          ")
+                              .value(0);
     EXPECT_EQ(row["COUNT(benutzer_id)"], SqlValue(2));
     EXPECT_TRUE(row["count(benutzer_id)"].isNull());
     EXPECT_FALSE(row.contains("gibtsnicht"));
 }
 
-TEST_F(DatenbankTest, PreparedStatementRunsManyTimesWithItsOwnValues) {
+TEST_F(DatenbankTest, PreparedStatementRunsManyTimesWithItsOwnValues)
+{
     schema();
     Database db = open();
     PreparedStatement insert = db.prepare(prepareInsertEntgelte);
@@ -102,7 +106,8 @@ TEST_F(DatenbankTest, PreparedStatementRunsManyTimesWithItsOwnValues) {
     EXPECT_EQ(rows[0]["entgeltDefault"], SqlValue(1));
 }
 
-TEST_F(DatenbankTest, TextIsBoundAsValueAndCannotChangeTheStatement) {
+TEST_F(DatenbankTest, TextIsBoundAsValueAndCannotChangeTheStatement)
+{
     schema();
     Database db = open();
     const QString boese = "x'); DROP TABLE Benutzer; --";
@@ -110,7 +115,8 @@ TEST_F(DatenbankTest, TextIsBoundAsValueAndCannotChangeTheStatement) {
     EXPECT_EQ(db.query("SELECT name FROM Benutzer").value(0)["name"].toText(), boese);
 }
 
-TEST_F(DatenbankTest, FailuresThrowAndLeaveTheDataAsItWas) {
+TEST_F(DatenbankTest, FailuresThrowAndLeaveTheDataAsItWas)
+{
     schema();
     Database db = open();
     EXPECT_THROW(db.execute("INSERT INTO GibtEsNicht VALUES (1)"), DatabaseError);
@@ -128,20 +134,21 @@ TEST_F(DatenbankTest, FailuresThrowAndLeaveTheDataAsItWas) {
     EXPECT_EQ(db.query("SELECT * FROM Dienste").size(), 1) << "the first delete was rolled back";
 }
 
-TEST_F(DatenbankTest, OpeningAnUnusablePathThrows) {
+TEST_F(DatenbankTest, OpeningAnUnusablePathThrows)
+{
     EXPECT_THROW(Database::open(platform.documentsPath() + "/fehlt/ganz/tavik.db"), DatabaseError);
 }
 
-TEST(QueryBuilder, WritesTheNumberIntoTheStatement) {
+TEST(QueryBuilder, WritesTheNumberIntoTheStatement)
+{
     EXPECT_EQ(holeBenutzerMitNr(7), "SELECT * FROM Benutzer WHERE benutzer_id = 7; ");
     EXPECT_EQ(holeGemeindeMitNr(-1), "SELECT * FROM Gemeinde WHERE gemeinde_id = -1; ");
-    EXPECT_EQ(holeEntgeltMitNr(12345678901),
-              "SELECT * FROM EntgeltTabelle WHERE entgelt_id = 12345678901; ");
+    EXPECT_EQ(holeEntgeltMitNr(12345678901), "SELECT * FROM EntgeltTabelle WHERE entgelt_id = 12345678901; ");
 }
 
-TEST(Globals, ExamLevelsInOrder) {
-    EXPECT_EQ(abcdItems,
-              QStringList({"ohne Prüfung", "D-Prüfung", "C-Prüfung", "B-Prüfung", "A-Prüfung"}));
+TEST(Globals, ExamLevelsInOrder)
+{
+    EXPECT_EQ(abcdItems, QStringList({"ohne Prüfung", "D-Prüfung", "C-Prüfung", "B-Prüfung", "A-Prüfung"}));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ QString ExportArguments::aufruf()
 std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList& argumente)
 {
     ExportArguments a;
-    if (argumente.isEmpty() || (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx")))
+    if (argumente.isEmpty() ||
+        (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx")))
         return QStringLiteral("Unbekannter Befehl. ") + aufruf();
     a.befehl = argumente.first();
 
@@ -55,7 +56,9 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
             for (const QString& teil : wert.split(QLatin1Char(','))) {
                 const auto nr = positiveZahl(teil.trimmed());
                 if (!nr)
-                    return QStringLiteral("--gemeinde erwartet positive Zahlen, durch Komma getrennt, nicht „%1“.").arg(wert);
+                    return QStringLiteral("--gemeinde erwartet positive Zahlen, durch Komma "
+                                          "getrennt, nicht „%1“.")
+                        .arg(wert);
                 if (!a.gemeinden.contains(*nr))
                     a.gemeinden.append(*nr);
             }

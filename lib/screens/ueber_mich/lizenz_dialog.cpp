@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 LizenzDialog::LizenzDialog(QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(QStringLiteral("lizenzDialog"));
     setWindowTitle(QStringLiteral("Lizenzen"));
     resize(820, 560);
@@ -25,8 +26,7 @@ LizenzDialog::LizenzDialog(QWidget* parent)
 
     const QList<Komponente> komponenten = verwendeteKomponenten();
     for (const Komponente& k : komponenten) {
-        const QString zeile =
-            k.version.isEmpty() ? k.name : k.name + QStringLiteral(" ") + k.version;
+        const QString zeile = k.version.isEmpty() ? k.name : k.name + QStringLiteral(" ") + k.version;
         auto* eintrag = new QListWidgetItem(zeile + QLatin1Char('\n') + k.lizenz, liste);
         eintrag->setToolTip(k.lizenz);
     }

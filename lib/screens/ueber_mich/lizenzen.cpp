@@ -9,7 +9,8 @@
 
 namespace {
 
-QString bsd2(const QString& inhaber) {
+QString bsd2(const QString& inhaber)
+{
     return QStringLiteral("Copyright %1\n\nRedistribution and use in source and binary forms, with "
                           "or without modification, "
                           "are permitted provided that the following conditions are met:\n\n"
@@ -35,7 +36,8 @@ QString bsd2(const QString& inhaber) {
         .arg(inhaber);
 }
 
-QString zlibText(const QString& inhaber) {
+QString zlibText(const QString& inhaber)
+{
     return QStringLiteral(
                "Copyright %1\n\nThis software is provided 'as-is', without any express or implied "
                "warranty. In no "
@@ -57,7 +59,8 @@ QString zlibText(const QString& inhaber) {
         .arg(inhaber);
 }
 
-QString schriftLizenz() {
+QString schriftLizenz()
+{
     try {
         return Assets::loadText(QStringLiteral("assets/fonts/LICENSE-SourceSansPro.md"));
     } catch (const AssetError&) {
@@ -67,10 +70,10 @@ QString schriftLizenz() {
 
 } // namespace
 
-QList<Komponente> verwendeteKomponenten() {
+QList<Komponente> verwendeteKomponenten()
+{
     return {
-        {QStringLiteral("Qt"), QString::fromLatin1(qVersion()),
-         QStringLiteral("GNU LGPL, Version 3"),
+        {QStringLiteral("Qt"), QString::fromLatin1(qVersion()), QStringLiteral("GNU LGPL, Version 3"),
          QStringLiteral(
              "Copyright (C) The Qt Company Ltd. and other contributors.\n\n"
              "Qt is used under the terms of the GNU Lesser General Public License version 3, as "
@@ -78,15 +81,14 @@ QList<Komponente> verwendeteKomponenten() {
              "replace the Qt libraries with a modified version.\n\n"
              "The full licence text is in /usr/share/common-licenses/LGPL-3 and at "
              "https://www.gnu.org/licenses/lgpl-3.0.html.")},
-        {QStringLiteral("SQLite"), QString::fromLatin1(sqlite3_libversion()),
-         QStringLiteral("Public Domain"),
+        {QStringLiteral("SQLite"), QString::fromLatin1(sqlite3_libversion()), QStringLiteral("Public Domain"),
          QStringLiteral("The author disclaims copyright to this source code. In place of a legal "
                         "notice, here is a "
                         "blessing:\n\nMay you do good and not evil.\nMay you find forgiveness for "
                         "yourself and "
                         "forgive others.\nMay you share freely, never taking more than you give.")},
-        {QStringLiteral("ICU – International Components for Unicode"),
-         QStringLiteral(U_ICU_VERSION), QStringLiteral("Unicode License (ICU)"),
+        {QStringLiteral("ICU – International Components for Unicode"), QStringLiteral(U_ICU_VERSION),
+         QStringLiteral("Unicode License (ICU)"),
          QStringLiteral(
              "Copyright © 1991 Unicode, Inc. and others. All rights reserved.\n\n"
              "Permission is hereby granted, free of charge, to any person obtaining a copy of the "
@@ -105,17 +107,15 @@ QList<Komponente> verwendeteKomponenten() {
              "this "
              "copyright and permission notice appear in associated Documentation.\n\n"
              "THE DATA FILES AND SOFTWARE ARE PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND.")},
-        {QStringLiteral("libHaru"), QStringLiteral(HPDF_VERSION_TEXT),
-         QStringLiteral("zlib/libpng-Lizenz"),
-         zlibText(QStringLiteral(
-             "(C) 1999-2006 Takeshi Kanno, (C) 2007-2009 Antony Dovgal and others"))},
+        {QStringLiteral("libHaru"), QStringLiteral(HPDF_VERSION_TEXT), QStringLiteral("zlib/libpng-Lizenz"),
+         zlibText(QStringLiteral("(C) 1999-2006 Takeshi Kanno, (C) 2007-2009 Antony Dovgal and others"))},
         {QStringLiteral("libxlsxwriter"), QStringLiteral(LXW_VERSION),
          QStringLiteral("BSD-2-Clause (FreeBSD)"),
          bsd2(QStringLiteral("2014-2023, John McNamara, jmcnamara@cpan.org"))},
         {QStringLiteral("minizip (in libxlsxwriter)"), QString(), QStringLiteral("zlib-Lizenz"),
-         zlibText(QStringLiteral(
-             "(C) 1998-2010 Gilles Vollant, (C) 2007-2008 Even Rouault, (C) 2009-2010 Mathias "
-             "Svensson"))},
+         zlibText(
+             QStringLiteral("(C) 1998-2010 Gilles Vollant, (C) 2007-2008 Even Rouault, (C) 2009-2010 Mathias "
+                            "Svensson"))},
         {QStringLiteral("zlib"), QString(), QStringLiteral("zlib-Lizenz"),
          zlibText(QStringLiteral("(C) 1995-2022 Jean-loup Gailly and Mark Adler"))},
         {QStringLiteral("Source Sans Pro"), QStringLiteral("3.006"),

@@ -16,11 +16,13 @@ namespace {
 
 const QString kVersionText = QStringLiteral(TAVIK_VERSION_TEXT);
 
-QString entwicklerName() {
+QString entwicklerName()
+{
     return QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME).trimmed();
 }
 
-QByteArray percentEncode(const QString& text) {
+QByteArray percentEncode(const QString& text)
+{
     // RFC 3986 unreserved characters plus the sub-delimiters !*'() that
     // JavaScript's encodeURIComponent also leaves alone.
     return text.toUtf8().toPercentEncoding("!~*'()");
@@ -30,7 +32,8 @@ QByteArray percentEncode(const QString& text) {
 
 UeberMichSeite::UeberMichSeite(QWidget* parent)
     : Seite(parent)
-    , m_icon(new QLabel(this)) {
+    , m_icon(new QLabel(this))
+{
     setObjectName(QStringLiteral("ueberMichSeite"));
     setTitel(QStringLiteral("Info"));
 
@@ -56,7 +59,6 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     kopfText->addWidget(name);
     kopfText->addWidget(version);
     kopfText->addWidget(rechtlich);
-    kopfText->addStretch();
     auto* kopf = new QHBoxLayout;
     kopf->setSpacing(20);
     kopf->addWidget(m_icon, 0, Qt::AlignTop);
@@ -102,6 +104,7 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     knoepfe->addWidget(schliessenKnopf);
 
     auto* inhalt = new QWidget;
+    inhalt->setMaximumWidth(760);
     auto* spalte = new QVBoxLayout(inhalt);
     spalte->setContentsMargins(32, 24, 32, 24);
     spalte->setSpacing(12);
@@ -115,7 +118,11 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(inhalt);
+    auto* mitte = new QWidget;
+    auto* zentriert = new QHBoxLayout(mitte);
+    zentriert->setContentsMargins(0, 0, 0, 0);
+    zentriert->addWidget(inhalt);
+    scroll->setWidget(mitte);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
@@ -124,47 +131,48 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     setTabOrder(lizenzen, schliessenKnopf);
 }
 
-void UeberMichSeite::resizeEvent(QResizeEvent* event) {
+void UeberMichSeite::resizeEvent(QResizeEvent* event)
+{
     Seite::resizeEvent(event);
     // The icon takes a tenth of the window's width, at least enough to be recognised.
     const int seite = qMax(48, UIHelpers::pageWidth(this) / 10);
     QPixmap bild(Assets::resourcePath(QStringLiteral("bilder/avatar.jpg")));
     m_icon->setFixedSize(seite, seite);
-    m_icon->setPixmap(bild.scaled(seite * devicePixelRatio(), seite * devicePixelRatio(),
-                                  Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_icon->setPixmap(bild.scaled(seite * devicePixelRatio(), seite * devicePixelRatio(), Qt::KeepAspectRatio,
+                                  Qt::SmoothTransformation));
 }
 
-QString UeberMichSeite::encodeQueryParameters(const QList<QPair<QString, QString>>& parameters) {
+QString UeberMichSeite::encodeQueryParameters(const QList<QPair<QString, QString>>& parameters)
+{
     QStringList teile;
     for (const auto& [schluessel, wert] : parameters)
         teile << QString::fromLatin1(percentEncode(schluessel) + '=' + percentEncode(wert));
     return teile.join(QLatin1Char('&'));
 }
 
-QUrl UeberMichSeite::feedbackMailUrl() {
+QUrl UeberMichSeite::feedbackMailUrl()
+{
     const QList<QPair<QString, QString>> parameter = {
-        {QStringLiteral("subject"),
-         QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR")},
+        {QStringLiteral("subject"), QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR")},
         {QStringLiteral("body"),
-         QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME
-                        ",\nich benutze die App „tavikdienste“ "
+         QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME ",\nich benutze die App „tavikdienste“ "
                         "Version: ") +
              kVersionText +
-             QStringLiteral(
-                 " in MacOS.\nDazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")},
+             QStringLiteral(" in MacOS.\nDazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")},
     };
-    const QString adresse =
-        QStringLiteral("mailto:" TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL "?") +
-        encodeQueryParameters(parameter);
+    const QString adresse = QStringLiteral("mailto:" TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL "?") +
+                            encodeQueryParameters(parameter);
     return QUrl::fromEncoded(adresse.toLatin1(), QUrl::StrictMode);
 }
 
-void UeberMichSeite::launchEmail() {
+void UeberMichSeite::launchEmail()
+{
     // Without a mail program nothing happens; the address stays visible on the screen.
     Plattform::urlLauncher().launch(feedbackMailUrl());
 }
 
-void UeberMichSeite::zeigeLizenzen() {
+void UeberMichSeite::zeigeLizenzen()
+{
     LizenzDialog dialog(this);
     dialog.exec();
 }

@@ -1,0 +1,49 @@
+#include "plattform/plattform.h"
+#include "shell/app_host.h"
+#include "shell/my_app.h"
+#include "shell/navigator.h"
+#include "shell/seite.h"
+#include "shell/theme_controller.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTimer>
+
+// Developer tool: starts the application in a window of fixed size, opens the
+// given routes one above the other and saves a picture of the window.
+//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--size 1100x780] --out FILE.png
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("docs"), QStringLiteral("documents folder"), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("dark"), QStringLiteral("dark theme")});
+    parser.addOption({QStringLiteral("route"), QStringLiteral("route to open"), QStringLiteral("route")});
+    parser.addOption({QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH"),
+                      QStringLiteral("1100x780")});
+    parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
+                      QStringLiteral("ms"), QStringLiteral("300")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("png file"), QStringLiteral("file")});
+    parser.process(app);
+
+    if (parser.isSet(QStringLiteral("docs"))) {
+        QDir().mkpath(parser.value(QStringLiteral("docs")));
+        Plattform::registerDocumentsFolder(
+            std::make_unique<FixedDocumentsFolder>(parser.value(QStringLiteral("docs"))));
+    }
+    const QStringList groesse = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    AppHost host;
+    host.resize(groesse.value(0).toInt(), groesse.value(1).toInt());
+    host.show();
+    QObject::connect(&host, &AppHost::gestartet, &host, [&] {
+        MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
+        for (const QString& route : parser.values(QStringLiteral("route")))
+            host.navigator()->push(route);
+        QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &host, [&] {
+            host.grab().save(parser.value(QStringLiteral("out")));
+            app.quit();
+        });
+    });
+    return app.exec();
+}
