@@ -1,0 +1,58 @@
+#include "fake_platform.h"
+#include "main_window.h"
+#include "shell/app_host.h"
+#include "shell/navigator.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+class TestRunner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowKeepsItsFrameAndHostsTheApplication();
+    void registersTheDesktopPlugins();
+    void closingTheWindowEndsTheProgramWithZero();
+};
+
+void TestRunner::windowKeepsItsFrameAndHostsTheApplication()
+{
+    FakePlatform platform;
+    MainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tavik Dienst"));
+    QCOMPARE(window.size(), QSize(1100, 780));
+    auto* host = qobject_cast<AppHost*>(window.centralWidget());
+    QVERIFY(host);
+    // The plug-ins replaced the doubles; put the documents folder back into the temporary one.
+    Plattform::registerDocumentsFolder(std::make_unique<FixedDocumentsFolder>(platform.documentsPath()));
+    window.show();
+    QTRY_VERIFY(host->navigator());
+    QCOMPARE(window.size(), QSize(1100, 780));
+    QVERIFY(QFile::exists(platform.databasePath()));
+}
+
+void TestRunner::registersTheDesktopPlugins()
+{
+    FakePlatform platform;
+    MainWindow window;
+    QVERIFY(dynamic_cast<DesktopSaveFileDialog*>(&Plattform::saveFileDialog()));
+    QVERIFY(dynamic_cast<DesktopUrlLauncher*>(&Plattform::urlLauncher()));
+    QVERIFY(dynamic_cast<DesktopDocumentsFolder*>(&Plattform::documentsFolder()));
+    Plattform::registerDocumentsFolder(std::make_unique<FixedDocumentsFolder>(platform.documentsPath()));
+}
+
+void TestRunner::closingTheWindowEndsTheProgramWithZero()
+{
+    FakePlatform platform;
+    auto* window = new MainWindow;
+    Plattform::registerDocumentsFolder(std::make_unique<FixedDocumentsFolder>(platform.documentsPath()));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QTimer::singleShot(200, window, &QWidget::close);
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(TestRunner)
+#include "test_runner.moc"
