@@ -12,7 +12,8 @@ struct Grapheme {
     int end;
 };
 
-std::vector<Grapheme> graphemes(const QString& text) {
+std::vector<Grapheme> graphemes(const QString& text)
+{
     std::vector<Grapheme> result;
     if (text.isEmpty())
         return result;
@@ -40,19 +41,22 @@ std::vector<Grapheme> graphemes(const QString& text) {
     return result;
 }
 
-int clampOffset(int offset, int length) {
+int clampOffset(int offset, int length)
+{
     return std::clamp(offset, 0, length);
 }
 
 // Whatever a formatter gives back must have its selection inside its text.
-FieldValue insideText(FieldValue value) {
+FieldValue insideText(FieldValue value)
+{
     const int length = int(value.text.size());
     value.selection.baseOffset = clampOffset(value.selection.baseOffset, length);
     value.selection.extentOffset = clampOffset(value.selection.extentOffset, length);
     return value;
 }
 
-bool isAsciiDigits(const QString& text) {
+bool isAsciiDigits(const QString& text)
+{
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
             return false;
@@ -60,18 +64,21 @@ bool isAsciiDigits(const QString& text) {
     return true;
 }
 
-bool isLeapYear(int year) {
+bool isLeapYear(int year)
+{
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int daysInMonth(int year, int month) {
+int daysInMonth(int year, int month)
+{
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
 } // namespace
 
-QString convertRawDateZumDatumMitPunkt(const SqlValue& value) {
+QString convertRawDateZumDatumMitPunkt(const SqlValue& value)
+{
     // A negative or fractional number can also have eight characters; only
     // eight digits are a stored date.
     const QString raw = value.toText();
@@ -80,13 +87,15 @@ QString convertRawDateZumDatumMitPunkt(const SqlValue& value) {
     return raw.mid(6, 2) + u'.' + raw.mid(4, 2) + u'.' + raw.left(4);
 }
 
-QString convertDatumZuDate(const QString& text) {
+QString convertDatumZuDate(const QString& text)
+{
     if (text.size() != 10)
         return {};
     return text.mid(6, 4) + text.mid(3, 2) + text.left(2);
 }
 
-bool isValidDate(const QString& digits) {
+bool isValidDate(const QString& digits)
+{
     if (digits.size() != 8 || !isAsciiDigits(digits))
         return false;
     const int year = digits.left(4).toInt();
@@ -95,7 +104,8 @@ bool isValidDate(const QString& digits) {
     return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-QString toOriginalFormatString(const QDate& date) {
+QString toOriginalFormatString(const QDate& date)
+{
     if (!date.isValid())
         return {};
     const QChar zero(u'0');
@@ -107,12 +117,14 @@ QString toOriginalFormatString(const QDate& date) {
 
 // ---------------------------------------------------------------------------
 
-std::map<QChar, QRegularExpression> MaskFormatter::Defaults::wildcards() {
+std::map<QChar, QRegularExpression> MaskFormatter::Defaults::wildcards()
+{
     return {{u'#', QRegularExpression(QStringLiteral("[0-9]"))},
             {u'@', QRegularExpression(QStringLiteral("[a-zA-Z]"))}};
 }
 
-QStringList MaskFormatter::Defaults::decorators() {
+QStringList MaskFormatter::Defaults::decorators()
+{
     return {QStringLiteral(" "), QStringLiteral("."), QStringLiteral("("),
             QStringLiteral(")"), QStringLiteral("-"), QStringLiteral("+"),
             QStringLiteral("|"), QStringLiteral("/"), QStringLiteral(":")};
@@ -122,20 +134,24 @@ MaskFormatter::MaskFormatter(QStringList masks, std::map<QChar, QRegularExpressi
                              QStringList decorators)
     : _masks(std::move(masks))
     , _wildcards(std::move(wildcards))
-    , _decorators(std::move(decorators)) {
+    , _decorators(std::move(decorators))
+{
     std::stable_sort(_masks.begin(), _masks.end(),
                      [](const QString& a, const QString& b) { return a.size() < b.size(); });
 }
 
-std::shared_ptr<MaskFormatter> MaskFormatter::datumMaske() {
+std::shared_ptr<MaskFormatter> MaskFormatter::datumMaske()
+{
     return std::make_shared<MaskFormatter>(QStringList{QStringLiteral("##.##.####")});
 }
 
-std::shared_ptr<MaskFormatter> datumMaske() {
+std::shared_ptr<MaskFormatter> datumMaske()
+{
     return MaskFormatter::datumMaske();
 }
 
-FieldValue MaskFormatter::formatEditUpdate(const FieldValue& oldValue, const FieldValue& newValue) {
+FieldValue MaskFormatter::formatEditUpdate(const FieldValue& oldValue, const FieldValue& newValue)
+{
     const int oldLength = int(oldValue.text.size());
     const int newLength = int(newValue.text.size());
     FieldValue result;
@@ -143,10 +159,8 @@ FieldValue MaskFormatter::formatEditUpdate(const FieldValue& oldValue, const Fie
         result = _default(oldValue, newValue);
     } else if (newLength == oldLength - 1) {
         // Removing the last non-decorator leaves nothing to lay onto the mask.
-        result =
-            countDecorators(newValue.text) == newLength ? newValue : _default(oldValue, newValue);
-    } else if (oldLength - countDecorators(oldValue.text) ==
-                   newLength - countDecorators(newValue.text) &&
+        result = countDecorators(newValue.text) == newLength ? newValue : _default(oldValue, newValue);
+    } else if (oldLength - countDecorators(oldValue.text) == newLength - countDecorators(newValue.text) &&
                newLength == oldLength + 1) {
         result = _addedDecorator(oldValue, newValue);
     } else {
@@ -155,7 +169,8 @@ FieldValue MaskFormatter::formatEditUpdate(const FieldValue& oldValue, const Fie
     return insideText(std::move(result));
 }
 
-FieldValue MaskFormatter::_default(const FieldValue& oldValue, const FieldValue& newValue) const {
+FieldValue MaskFormatter::_default(const FieldValue& oldValue, const FieldValue& newValue) const
+{
     const QString clean = _getClean(newValue.text);
     const std::optional<QString> mask = _findMask(clean);
     if (!mask)
@@ -165,8 +180,8 @@ FieldValue MaskFormatter::_default(const FieldValue& oldValue, const FieldValue&
     return FieldValue::at(built, cursor);
 }
 
-FieldValue MaskFormatter::_addedDecorator(const FieldValue& oldValue,
-                                          const FieldValue& newValue) const {
+FieldValue MaskFormatter::_addedDecorator(const FieldValue& oldValue, const FieldValue& newValue) const
+{
     const int typedAt = newValue.selection.baseOffset;
     const std::optional<QString> mask = _charByCharSearch(newValue.text);
     if (typedAt != newValue.text.size()) {
@@ -178,7 +193,8 @@ FieldValue MaskFormatter::_addedDecorator(const FieldValue& oldValue,
     return mask->at(typedAt - 1) == newValue.text.at(typedAt - 1) ? newValue : oldValue;
 }
 
-QString MaskFormatter::_getClean(const QString& text) const {
+QString MaskFormatter::_getClean(const QString& text) const
+{
     QString clean;
     clean.reserve(text.size());
     for (const Grapheme& g : graphemes(text)) {
@@ -189,7 +205,8 @@ QString MaskFormatter::_getClean(const QString& text) const {
     return clean;
 }
 
-std::optional<QString> MaskFormatter::_findMask(const QString& clean) const {
+std::optional<QString> MaskFormatter::_findMask(const QString& clean) const
+{
     for (const QString& mask : _masks) {
         bool fits = true;
         qsizetype k = 0;
@@ -199,8 +216,8 @@ std::optional<QString> MaskFormatter::_findMask(const QString& clean) const {
             } else if (isDecoratorSymbol(mask[k])) {
                 ++k;
             } else {
-                fits = _wildcards.contains(mask[k]) ? matchesWildcard(mask[k], clean[j])
-                                                    : clean[j] == mask[k];
+                fits =
+                    _wildcards.contains(mask[k]) ? matchesWildcard(mask[k], clean[j]) : clean[j] == mask[k];
                 ++k;
                 ++j;
             }
@@ -211,7 +228,8 @@ std::optional<QString> MaskFormatter::_findMask(const QString& clean) const {
     return std::nullopt;
 }
 
-std::optional<QString> MaskFormatter::_charByCharSearch(const QString& text) const {
+std::optional<QString> MaskFormatter::_charByCharSearch(const QString& text) const
+{
     for (const QString& mask : _masks) {
         bool taken = text.size() <= mask.size();
         for (qsizetype j = 0; j < text.size() && taken; ++j) {
@@ -229,7 +247,8 @@ std::optional<QString> MaskFormatter::_charByCharSearch(const QString& text) con
     return std::nullopt;
 }
 
-QString MaskFormatter::_buildMask(const QString& clean, const QString& mask) const {
+QString MaskFormatter::_buildMask(const QString& clean, const QString& mask) const
+{
     QString built;
     qsizetype j = 0;
     // Decorators behind the last input character are left for the next one to
@@ -245,8 +264,8 @@ QString MaskFormatter::_buildMask(const QString& clean, const QString& mask) con
     return built;
 }
 
-int MaskFormatter::_calculateNewCursor(const QString& text, int offset,
-                                       const QString& built) const {
+int MaskFormatter::_calculateNewCursor(const QString& text, int offset, const QString& built) const
+{
     if (offset < 0)
         return 0;
     const QString before = text.left(offset);
@@ -265,7 +284,8 @@ int MaskFormatter::_calculateNewCursor(const QString& text, int offset,
     return int(built.size());
 }
 
-int MaskFormatter::_moveToNextNonDecorator(const FieldValue& oldValue, int offset) const {
+int MaskFormatter::_moveToNextNonDecorator(const FieldValue& oldValue, int offset) const
+{
     int skipped = 0;
     for (qsizetype i = std::max(offset, 0); i < oldValue.text.size(); ++i) {
         if (!isDecorator(QStringView(oldValue.text).mid(i, 1)))
@@ -275,7 +295,8 @@ int MaskFormatter::_moveToNextNonDecorator(const FieldValue& oldValue, int offse
     return oldValue.selection.baseOffset + skipped + 1;
 }
 
-bool MaskFormatter::isDecorator(QStringView character) const {
+bool MaskFormatter::isDecorator(QStringView character) const
+{
     for (const QString& decorator : _decorators) {
         if (character.contains(decorator))
             return true;
@@ -283,16 +304,19 @@ bool MaskFormatter::isDecorator(QStringView character) const {
     return false;
 }
 
-bool MaskFormatter::isDecoratorSymbol(QChar maskCharacter) const {
+bool MaskFormatter::isDecoratorSymbol(QChar maskCharacter) const
+{
     return isDecorator(QStringView(&maskCharacter, 1));
 }
 
-bool MaskFormatter::matchesWildcard(QChar maskCharacter, QChar input) const {
+bool MaskFormatter::matchesWildcard(QChar maskCharacter, QChar input) const
+{
     const auto found = _wildcards.find(maskCharacter);
     return found != _wildcards.end() && found->second.match(QString(input)).hasMatch();
 }
 
-int MaskFormatter::countDecorators(const QString& text) const {
+int MaskFormatter::countDecorators(const QString& text) const
+{
     int count = 0;
     for (const Grapheme& g : graphemes(text)) {
         if (isDecorator(QStringView(text).mid(g.start, g.end - g.start)))

@@ -9,7 +9,8 @@ namespace {
 // The events through which a user changes a line edit's text. Context menu
 // covers its Paste, Cut, Delete and Undo entries; the mouse release covers the
 // middle-button paste of the X11 selection.
-bool isUserEditEvent(QEvent::Type type) {
+bool isUserEditEvent(QEvent::Type type)
+{
     switch (type) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
@@ -25,19 +26,30 @@ bool isUserEditEvent(QEvent::Type type) {
 } // namespace
 
 FormattedLineEdit::FormattedLineEdit(QWidget* parent)
-    : QLineEdit(parent) {
-    m_validator = new FormatterValidator(
-        [this](const FieldValue& proposed) { return formatChange(proposed); }, this);
+    : QLineEdit(parent)
+{
+    m_validator =
+        new FormatterValidator([this](const FieldValue& proposed) { return formatChange(proposed); }, this);
     setValidator(m_validator);
+    // A drop first moves the cursor to where it lands and then inserts there;
+    // the formatter must see that cursor as the one before the edit.
+    const auto followCursor = [this] {
+        if (m_inUserEdit && text() == m_before.text)
+            m_before = fieldValue();
+    };
+    connect(this, &QLineEdit::cursorPositionChanged, this, followCursor);
+    connect(this, &QLineEdit::selectionChanged, this, followCursor);
 }
 
 FormattedLineEdit::~FormattedLineEdit() = default;
 
-void FormattedLineEdit::setFormatter(std::shared_ptr<TextInputFormatter> formatter) {
+void FormattedLineEdit::setFormatter(std::shared_ptr<TextInputFormatter> formatter)
+{
     m_formatter = std::move(formatter);
 }
 
-FieldValue FormattedLineEdit::fieldValue() const {
+FieldValue FormattedLineEdit::fieldValue() const
+{
     const int cursor = cursorPosition();
     if (!hasSelectedText())
         return FieldValue::at(text(), cursor);
@@ -47,7 +59,8 @@ FieldValue FormattedLineEdit::fieldValue() const {
     return {text(), {anchor, cursor}};
 }
 
-bool FormattedLineEdit::event(QEvent* event) {
+bool FormattedLineEdit::event(QEvent* event)
+{
     if (!isUserEditEvent(event->type()) || m_inUserEdit)
         return QLineEdit::event(event);
 
@@ -59,14 +72,14 @@ bool FormattedLineEdit::event(QEvent* event) {
 
     // The validator can only place a cursor; a refused edit also gets back the
     // selection it had.
-    if (m_lastResult && m_lastResult->text == text() &&
-        m_lastResult->selection != fieldValue().selection)
+    if (m_lastResult && m_lastResult->text == text() && m_lastResult->selection != fieldValue().selection)
         applySelection(m_lastResult->selection);
     m_lastResult.reset();
     return handled;
 }
 
-FieldValue FormattedLineEdit::formatChange(const FieldValue& proposed) {
+FieldValue FormattedLineEdit::formatChange(const FieldValue& proposed)
+{
     // Texts the program sets, and the checks Qt makes of the current text
     // (for example on Return), pass unchanged.
     if (!m_inUserEdit || !m_formatter || proposed.text == m_before.text)
@@ -92,7 +105,8 @@ FieldValue FormattedLineEdit::formatChange(const FieldValue& proposed) {
     return result;
 }
 
-void FormattedLineEdit::applySelection(const TextSelection& selection) {
+void FormattedLineEdit::applySelection(const TextSelection& selection)
+{
     const int length = int(text().size());
     const int base = std::clamp(selection.baseOffset, 0, length);
     const int extent = std::clamp(selection.extentOffset, 0, length);

@@ -6,11 +6,13 @@
 
 FormatterEngine::FormatterEngine(QChar placeholder, LetterCase letterCase)
     : m_placeholder(placeholder)
-    , m_letterCase(letterCase) {}
+    , m_letterCase(letterCase)
+{
+}
 
-FormattedResult FormatterEngine::buildFormattedString(const QString& input,
-                                                      const QList<MaskSlot>& structure,
-                                                      int cursorCount) const {
+FormattedResult FormatterEngine::buildFormattedString(const QString& input, const QList<MaskSlot>& structure,
+                                                      int cursorCount) const
+{
     if (input.isEmpty())
         return {};
     QString output;
@@ -37,13 +39,15 @@ FormattedResult FormatterEngine::buildFormattedString(const QString& input,
     return {output, std::clamp(cursor, 0, int(output.size()))};
 }
 
-int FormatterEngine::calculateCursorInAlphanumeric(const FieldValue& value) {
+int FormatterEngine::calculateCursorInAlphanumeric(const FieldValue& value)
+{
     const qsizetype end = std::clamp<qsizetype>(value.selection.baseOffset, 0, value.text.size());
-    return int(std::count_if(value.text.begin(), value.text.begin() + end,
-                             PatternDetector::isAsciiLetterOrDigit));
+    return int(
+        std::count_if(value.text.begin(), value.text.begin() + end, PatternDetector::isAsciiLetterOrDigit));
 }
 
-QChar FormatterEngine::applyCase(QChar character) const {
+QChar FormatterEngine::applyCase(QChar character) const
+{
     if (!PatternDetector::isAsciiLetter(character))
         return character;
     switch (m_letterCase) {

@@ -2,7 +2,8 @@
 
 namespace {
 
-bool isDateTimeLetter(QChar character) {
+bool isDateTimeLetter(QChar character)
+{
     switch (character.unicode()) {
     case u'd':
     case u'M':
@@ -18,7 +19,8 @@ bool isDateTimeLetter(QChar character) {
 
 } // namespace
 
-bool PatternDetector::isDateTimePattern(const QString& pattern) {
+bool PatternDetector::isDateTimePattern(const QString& pattern)
+{
     bool hasSeparator = false;
     bool hasDateTimeLetter = false;
     for (QChar c : pattern) {
@@ -28,20 +30,24 @@ bool PatternDetector::isDateTimePattern(const QString& pattern) {
     return hasSeparator && hasDateTimeLetter;
 }
 
-bool PatternDetector::expectsDigit(QChar character, const QString& pattern) {
+bool PatternDetector::expectsDigit(QChar character, const QString& pattern)
+{
     if (character == u'#')
         return true;
     return isDateTimeLetter(character) && isDateTimePattern(pattern);
 }
 
-bool PatternDetector::isInputPlace(QChar character) {
+bool PatternDetector::isInputPlace(QChar character)
+{
     return character == u'#' || isAsciiLetter(character);
 }
 
-bool PatternDetector::isAsciiLetter(QChar character) {
+bool PatternDetector::isAsciiLetter(QChar character)
+{
     return (character >= u'a' && character <= u'z') || (character >= u'A' && character <= u'Z');
 }
 
-bool PatternDetector::isAsciiDigit(QChar character) {
+bool PatternDetector::isAsciiDigit(QChar character)
+{
     return character >= u'0' && character <= u'9';
 }

@@ -16,7 +16,8 @@ public:
     static bool isInputPlace(QChar character);
     static bool isAsciiLetter(QChar character);
     static bool isAsciiDigit(QChar character);
-    static bool isAsciiLetterOrDigit(QChar character) {
+    static bool isAsciiLetterOrDigit(QChar character)
+    {
         return isAsciiLetter(character) || isAsciiDigit(character);
     }
 };

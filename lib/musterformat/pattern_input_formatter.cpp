@@ -4,13 +4,14 @@
 
 PatternInputFormatter::PatternInputFormatter(QStringList patterns)
     : m_patterns(std::move(patterns))
-    , m_engine(u'#', LetterCase::Upper) {
+    , m_engine(u'#', LetterCase::Upper)
+{
     for (const QString& pattern : m_patterns)
         m_matcher.buildAndCacheMaskStructure(pattern);
 }
 
-FieldValue PatternInputFormatter::formatEditUpdate(const FieldValue& oldValue,
-                                                   const FieldValue& newValue) {
+FieldValue PatternInputFormatter::formatEditUpdate(const FieldValue& oldValue, const FieldValue& newValue)
+{
     if (newValue.text.isEmpty())
         return FieldValue::at(QString(), 0);
 
@@ -39,11 +40,11 @@ FieldValue PatternInputFormatter::formatEditUpdate(const FieldValue& oldValue,
     return FieldValue::at(built.text, built.cursor);
 }
 
-int PatternInputFormatter::_checkSeparatorDeletion(const FieldValue& oldValue,
-                                                   const FieldValue& newValue) {
+int PatternInputFormatter::_checkSeparatorDeletion(const FieldValue& oldValue, const FieldValue& newValue)
+{
     const int proposed = newValue.selection.baseOffset;
-    const bool backspace = newValue.text.size() == oldValue.text.size() - 1 &&
-                           oldValue.selection.baseOffset == proposed + 1;
+    const bool backspace =
+        newValue.text.size() == oldValue.text.size() - 1 && oldValue.selection.baseOffset == proposed + 1;
     if (!backspace || proposed < 0 || proposed >= oldValue.text.size() ||
         PatternDetector::isAsciiLetterOrDigit(oldValue.text[proposed]))
         return -1;

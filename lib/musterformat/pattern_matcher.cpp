@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-QList<MaskSlot> PatternMatcher::buildMaskStructure(const QString& pattern) {
+QList<MaskSlot> PatternMatcher::buildMaskStructure(const QString& pattern)
+{
     QList<MaskSlot> structure;
     structure.reserve(pattern.size());
     int inputPlaces = 0;
@@ -15,33 +16,37 @@ QList<MaskSlot> PatternMatcher::buildMaskStructure(const QString& pattern) {
     return structure;
 }
 
-void PatternMatcher::buildAndCacheMaskStructure(const QString& pattern) {
+void PatternMatcher::buildAndCacheMaskStructure(const QString& pattern)
+{
     const QList<MaskSlot> structure = buildMaskStructure(pattern);
-    m_inputPlaceCounts.insert(pattern,
-                              int(std::count_if(structure.begin(), structure.end(),
-                                                [](const MaskSlot& s) { return s.isInputPlace; })));
+    m_inputPlaceCounts.insert(pattern, int(std::count_if(structure.begin(), structure.end(),
+                                                         [](const MaskSlot& s) { return s.isInputPlace; })));
     m_structures.insert(pattern, structure);
 }
 
-QList<MaskSlot> PatternMatcher::getMaskStructure(const QString& pattern) const {
+QList<MaskSlot> PatternMatcher::getMaskStructure(const QString& pattern) const
+{
     const auto found = m_structures.constFind(pattern);
     return found != m_structures.constEnd() ? *found : buildMaskStructure(pattern);
 }
 
-int PatternMatcher::inputPlaceCount(const QString& pattern) const {
+int PatternMatcher::inputPlaceCount(const QString& pattern) const
+{
     const auto found = m_inputPlaceCounts.constFind(pattern);
     if (found != m_inputPlaceCounts.constEnd())
         return *found;
     return int(std::count_if(pattern.begin(), pattern.end(), PatternDetector::isInputPlace));
 }
 
-bool PatternMatcher::fitsPlace(QChar input, const MaskSlot& slot, const QString& pattern) const {
+bool PatternMatcher::fitsPlace(QChar input, const MaskSlot& slot, const QString& pattern) const
+{
     return PatternDetector::expectsDigit(slot.character.at(0), pattern)
                ? PatternDetector::isAsciiDigit(input)
                : PatternDetector::isAsciiLetter(input);
 }
 
-bool PatternMatcher::canInputMatchPattern(const QString& input, const QString& pattern) const {
+bool PatternMatcher::canInputMatchPattern(const QString& input, const QString& pattern) const
+{
     qsizetype i = 0;
     for (const MaskSlot& slot : getMaskStructure(pattern)) {
         if (i >= input.size())
@@ -56,7 +61,8 @@ bool PatternMatcher::canInputMatchPattern(const QString& input, const QString& p
     return true;
 }
 
-int PatternMatcher::_calculatePatternScore(const QString& input, const QString& pattern) const {
+int PatternMatcher::_calculatePatternScore(const QString& input, const QString& pattern) const
+{
     int score = 0;
     qsizetype i = 0;
     for (const MaskSlot& slot : getMaskStructure(pattern)) {
@@ -72,8 +78,8 @@ int PatternMatcher::_calculatePatternScore(const QString& input, const QString& 
     return score;
 }
 
-std::optional<QString> PatternMatcher::findBestMatch(const QStringList& patterns,
-                                                     const QString& input) const {
+std::optional<QString> PatternMatcher::findBestMatch(const QStringList& patterns, const QString& input) const
+{
     if (patterns.size() == 1) {
         if (canInputMatchPattern(input, patterns.first()))
             return patterns.first();
@@ -88,8 +94,7 @@ std::optional<QString> PatternMatcher::findBestMatch(const QStringList& patterns
     std::vector<Candidate> candidates;
     for (const QString& pattern : patterns) {
         if (canInputMatchPattern(input, pattern))
-            candidates.push_back(
-                {pattern, _calculatePatternScore(input, pattern), inputPlaceCount(pattern)});
+            candidates.push_back({pattern, _calculatePatternScore(input, pattern), inputPlaceCount(pattern)});
     }
     if (candidates.empty())
         return std::nullopt;
@@ -99,18 +104,17 @@ std::optional<QString> PatternMatcher::findBestMatch(const QStringList& patterns
                PatternDetector::isAsciiLetter(pattern[1]);
     };
     const bool singleCharacter = input.size() == 1;
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&](const Candidate& a, const Candidate& b) {
-                         if (a.score != b.score)
-                             return a.score > b.score;
-                         if (singleCharacter) {
-                             const bool aLetters = beginsWithTwoLetters(a.pattern);
-                             if (aLetters != beginsWithTwoLetters(b.pattern))
-                                 return !aLetters;
-                         }
-                         if (a.inputPlaces != b.inputPlaces)
-                             return a.inputPlaces > b.inputPlaces;
-                         return a.pattern.size() > b.pattern.size();
-                     });
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+        if (a.score != b.score)
+            return a.score > b.score;
+        if (singleCharacter) {
+            const bool aLetters = beginsWithTwoLetters(a.pattern);
+            if (aLetters != beginsWithTwoLetters(b.pattern))
+                return !aLetters;
+        }
+        if (a.inputPlaces != b.inputPlaces)
+            return a.inputPlaces > b.inputPlaces;
+        return a.pattern.size() > b.pattern.size();
+    });
     return candidates.front().pattern;
 }
