@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <hpdf.h>
+
+// Owns one libharu document. libharu reports failures through a callback;
+// they are recorded here and turned into PdfError by check(), never thrown
+// through libharu's C frames.
+class HaruDoc {
+public:
+    HaruDoc();
+    ~HaruDoc();
+    HaruDoc(const HaruDoc&) = delete;
+    HaruDoc& operator=(const HaruDoc&) = delete;
+
+    HPDF_Doc handle() const { return m_doc; }
+    bool failed() const { return m_error != HPDF_OK; }
+    // Throws PdfError when libharu reported a failure since the last check.
+    void check(const QString& step);
+    QByteArray save();
+
+private:
+    static void onError(HPDF_STATUS error, HPDF_STATUS detail, void* self);
+
+    HPDF_Doc m_doc = nullptr;
+    HPDF_STATUS m_error = HPDF_OK;
+    HPDF_STATUS m_detail = HPDF_OK;
+};

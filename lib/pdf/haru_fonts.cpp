@@ -1,0 +1,97 @@
+#include "pdf/haru_fonts.h"
+
+#include "pdf/haru_doc.h"
+#include "pdf/pdf_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const char* const kUtf8 = "UTF-8";
+const char* const kWinAnsi = "WinAnsiEncoding";
+} // namespace
+
+HaruFonts::HaruFonts(HaruDoc& doc, const PdfTheme& theme)
+    : m_doc(doc)
+{
+    HPDF_UseUTFEncodings(doc.handle());
+    HPDF_SetCurrentEncoder(doc.handle(), kUtf8);
+    doc.check(QStringLiteral("UTF-8"));
+    m_names[Regular] = loadFace(theme.regular);
+    m_names[Bold] = loadFace(theme.bold);
+    m_names[Italic] = loadFace(theme.italic);
+    m_names[BoldItalic] = loadFace(theme.boldItalic);
+    m_names[Courier] = QByteArrayLiteral("Courier-Bold");
+
+    // Every face shares the regular face's line metrics (see PdfMetrics).
+    const HPDF_Font regular = font(PdfTextStyle{});
+    const double ascent = HPDF_Font_GetAscent(regular) / 1000.0;
+    const double descent = HPDF_Font_GetDescent(regular) / 1000.0;
+    doc.check(QStringLiteral("Schriftmaße"));
+    if (ascent > 0.0 && ascent - descent > 0.0) {
+        m_ascent = ascent;
+        m_lineHeight = ascent - descent;
+    }
+}
+
+QByteArray HaruFonts::loadFace(const QString& path)
+{
+    const QString shown = QFileInfo(path).fileName();
+    const QString message =
+        QStringLiteral("Die Schrift „%1“ konnte nicht geladen werden.").arg(shown.isEmpty() ? path : shown);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw PdfError(message);
+    const char* name =
+        HPDF_LoadTTFontFromFile(m_doc.handle(), QFile::encodeName(path).constData(), HPDF_TRUE);
+    if (!name || m_doc.failed()) {
+        try {
+            m_doc.check(QStringLiteral("Schrift"));
+        } catch (const PdfError&) {
+        }
+        throw PdfError(message);
+    }
+    return QByteArray(name);
+}
+
+HaruFonts::Face HaruFonts::faceOf(const PdfTextStyle& style)
+{
+    if (style.family == PdfFontFamily::CourierBold)
+        return Courier;
+    if (style.bold)
+        return style.italic ? BoldItalic : Bold;
+    return style.italic ? Italic : Regular;
+}
+
+HPDF_Font HaruFonts::font(const PdfTextStyle& style) const
+{
+    const Face face = faceOf(style);
+    if (!m_fonts[face]) {
+        m_fonts[face] =
+            HPDF_GetFont(m_doc.handle(), m_names[face].constData(), face == Courier ? kWinAnsi : kUtf8);
+        m_doc.check(QStringLiteral("Schrift %1").arg(QString::fromLatin1(m_names[face])));
+    }
+    return m_fonts[face];
+}
+
+QByteArray HaruFonts::encode(const PdfTextStyle& style, const QString& text) const
+{
+    if (style.family == PdfFontFamily::CourierBold) {
+        // The standard font knows Latin-1 only; anything else shows as "?".
+        QByteArray bytes;
+        bytes.reserve(text.size());
+        for (const QChar c : text)
+            bytes.append(c.unicode() < 0x100 ? char(c.unicode()) : '?');
+        return bytes;
+    }
+    return text.toUtf8();
+}
+
+double HaruFonts::textWidth(const PdfTextStyle& style, const QString& text) const
+{
+    if (text.isEmpty())
+        return 0.0;
+    const QByteArray bytes = encode(style, text);
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(
+        font(style), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+    return width.width * style.size / 1000.0;
+}

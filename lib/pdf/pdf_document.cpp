@@ -1,0 +1,94 @@
+#include "pdf/pdf_document.h"
+
+#include "pdf/haru_canvas.h"
+#include "pdf/haru_doc.h"
+#include "pdf/haru_fonts.h"
+#include "pdf/pdf_column.h"
+#include "pdf/pdf_error.h"
+#include "pdf/pdf_paginator.h"
+
+#include <cstdlib>
+
+namespace {
+
+void setInfo(HaruDoc& doc, HPDF_InfoType type, const QString& value)
+{
+    if (!value.isEmpty())
+        HPDF_SetInfoAttr(doc.handle(), type, value.toUtf8().constData());
+}
+
+void setDate(HaruDoc& doc, HPDF_InfoType type, const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return;
+    const QDateTime local = moment.toLocalTime();
+    const int offset = local.offsetFromUtc();
+    HPDF_Date date{};
+    date.year = local.date().year();
+    date.month = local.date().month();
+    date.day = local.date().day();
+    date.hour = local.time().hour();
+    date.minutes = local.time().minute();
+    date.seconds = local.time().second();
+    date.ind = offset == 0 ? 'Z' : offset > 0 ? '+' : '-';
+    date.off_hour = std::abs(offset) / 3600;
+    date.off_minutes = (std::abs(offset) % 3600) / 60;
+    HPDF_SetInfoDateAttr(doc.handle(), type, date);
+}
+
+} // namespace
+
+struct PdfDocument::Impl {
+    explicit Impl(const PdfTheme& theme)
+        : fonts(doc, theme)
+    {
+    }
+    HaruDoc doc;
+    HaruFonts fonts;
+    int pages = 0;
+};
+
+PdfDocument::PdfDocument(const PdfTheme& theme, const PdfDocumentInfo& info)
+    : d(std::make_unique<Impl>(theme))
+{
+    HPDF_SetCompressionMode(d->doc.handle(), HPDF_COMP_ALL);
+    setInfo(d->doc, HPDF_INFO_TITLE, info.title);
+    setInfo(d->doc, HPDF_INFO_AUTHOR, info.author);
+    setInfo(d->doc, HPDF_INFO_CREATOR, info.creator);
+    setInfo(d->doc, HPDF_INFO_PRODUCER, info.producer);
+    setDate(d->doc, HPDF_INFO_CREATION_DATE, info.creationDate);
+    d->doc.check(QStringLiteral("Dokumentinfo"));
+}
+
+PdfDocument::~PdfDocument() = default;
+
+void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& elements)
+{
+    const PdfBlockPtr content = PdfColumn(elements).layout(d->fonts, format.contentWidth());
+    const auto slices = PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight());
+    for (const auto& slice : slices) {
+        HPDF_Page page = HPDF_AddPage(d->doc.handle());
+        d->doc.check(QStringLiteral("Seite"));
+        HPDF_Page_SetWidth(page, HPDF_REAL(format.width));
+        HPDF_Page_SetHeight(page, HPDF_REAL(format.height));
+        HaruCanvas canvas(page, d->fonts, format.height);
+        content->paint(canvas, format.marginLeft, format.marginTop, slice.from, slice.to);
+        d->doc.check(QStringLiteral("Seiteninhalt"));
+        ++d->pages;
+    }
+}
+
+int PdfDocument::pageCount() const
+{
+    return d->pages;
+}
+
+const PdfMetrics& PdfDocument::metrics() const
+{
+    return d->fonts;
+}
+
+QByteArray PdfDocument::toBytes()
+{
+    return d->doc.save();
+}

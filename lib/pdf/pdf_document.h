@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app_global.h"
+#include "pdf/pdf_document_info.h"
+#include "pdf/pdf_element.h"
+#include "pdf/pdf_page_format.h"
+#include "pdf/pdf_theme.h"
+
+#include <QByteArray>
+#include <memory>
+
+class PdfMetrics;
+
+// A PDF document built from sections of elements. Each section starts on a
+// new page and flows over as many pages as it needs; pages end between
+// elements, between table rows and between the lines of a text.
+// Every failure throws PdfError.
+class APP_EXPORT PdfDocument {
+public:
+    // Loads the theme's faces, regular, bold, italic, bold italic in this order.
+    PdfDocument(const PdfTheme& theme, const PdfDocumentInfo& info);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    void addSection(const PdfPageFormat& format, const PdfElements& elements);
+    int pageCount() const;
+    const PdfMetrics& metrics() const;
+    QByteArray toBytes();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

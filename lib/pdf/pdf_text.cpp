@@ -1,0 +1,109 @@
+#include "pdf/pdf_text.h"
+
+#include "pdf/pdf_canvas.h"
+#include "pdf/pdf_metrics.h"
+#include "pdf/pdf_text_layout.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Underline a little below the baseline, as thick as the face's own rule.
+constexpr double kUnderlineOffset = 0.1;
+constexpr double kUnderlineThickness = 0.05;
+
+class TextBlock : public PdfBlock {
+public:
+    TextBlock(QList<PdfTextLayout::Line> lines, double width, PdfAlignment alignment)
+        : PdfBlock(width, totalHeight(lines))
+        , m_lines(std::move(lines))
+        , m_alignment(alignment)
+    {
+    }
+
+    QList<double> breaks() const override
+    {
+        QList<double> result;
+        double y = 0.0;
+        for (int i = 0; i + 1 < m_lines.size(); ++i) {
+            y += m_lines[i].height;
+            result.append(y);
+        }
+        return result;
+    }
+
+    void paint(PdfCanvas& canvas, double x, double y, double from, double to) const override
+    {
+        double top = 0.0;
+        for (const PdfTextLayout::Line& line : m_lines) {
+            if (inSlice(top, line.height, from, to)) {
+                const double indent = m_alignment == PdfAlignment::Center ? (width() - line.width) / 2 : 0.0;
+                const double baseline = y + (top - from) + line.ascent;
+                for (const PdfTextLayout::Run& run : line.runs)
+                    paintRun(canvas, x + indent + run.x, baseline, run);
+            }
+            top += line.height;
+        }
+    }
+
+private:
+    static double totalHeight(const QList<PdfTextLayout::Line>& lines)
+    {
+        double height = 0.0;
+        for (const auto& line : lines)
+            height += line.height;
+        return height;
+    }
+
+    static void paintRun(PdfCanvas& canvas, double x, double baseline, const PdfTextLayout::Run& run)
+    {
+        canvas.drawText(run.style, x, baseline, run.text);
+        if (!run.style.underline || run.width <= 0.0)
+            return;
+        const double top = baseline + run.style.size * kUnderlineOffset;
+        const double bottom = top + run.style.size * kUnderlineThickness;
+        PdfPaintStyle fill;
+        fill.mode = PdfPaintStyle::Mode::Fill;
+        fill.color = run.style.color;
+        canvas.drawPath({{x, top}, {x + run.width, top}, {x + run.width, bottom}, {x, bottom}}, true, fill);
+    }
+
+    QList<PdfTextLayout::Line> m_lines;
+    PdfAlignment m_alignment;
+};
+
+} // namespace
+
+PdfText::PdfText(PdfTextSpans spans, PdfAlignment alignment)
+    : m_spans(std::move(spans))
+    , m_alignment(alignment)
+{
+}
+
+PdfElementPtr PdfText::make(const QString& text, const PdfTextStyle& style, PdfAlignment alignment)
+{
+    return std::make_shared<PdfText>(PdfTextSpans{{text, style}}, alignment);
+}
+
+PdfElementPtr PdfText::make(PdfTextSpans spans, PdfAlignment alignment)
+{
+    return std::make_shared<PdfText>(std::move(spans), alignment);
+}
+
+double PdfText::naturalWidth(const PdfMetrics& metrics) const
+{
+    double width = 0.0;
+    for (const auto& line : PdfTextLayout::lines(m_spans, metrics, std::numeric_limits<double>::infinity()))
+        width = std::max(width, line.width);
+    return width;
+}
+
+PdfBlockPtr PdfText::layout(const PdfMetrics& metrics, double maxWidth) const
+{
+    QList<PdfTextLayout::Line> lines = PdfTextLayout::lines(m_spans, metrics, maxWidth);
+    double width = 0.0;
+    for (const auto& line : lines)
+        width = std::max(width, line.width);
+    return std::make_unique<TextBlock>(std::move(lines), std::min(width, maxWidth), m_alignment);
+}
