@@ -292,7 +292,9 @@ int MaskFormatter::_moveToNextNonDecorator(const FieldValue& oldValue, int offse
             break;
         ++skipped;
     }
-    return oldValue.selection.baseOffset + skipped + 1;
+    // The old cursor may lie anywhere, even at INT_MAX; the sum must not overflow.
+    const qint64 cursor = qint64(oldValue.selection.baseOffset) + skipped + 1;
+    return int(std::clamp<qint64>(cursor, 0, oldValue.text.size()));
 }
 
 bool MaskFormatter::isDecorator(QStringView character) const

@@ -43,8 +43,8 @@ FieldValue PatternInputFormatter::formatEditUpdate(const FieldValue& oldValue, c
 int PatternInputFormatter::_checkSeparatorDeletion(const FieldValue& oldValue, const FieldValue& newValue)
 {
     const int proposed = newValue.selection.baseOffset;
-    const bool backspace =
-        newValue.text.size() == oldValue.text.size() - 1 && oldValue.selection.baseOffset == proposed + 1;
+    const bool backspace = newValue.text.size() == oldValue.text.size() - 1 &&
+                           qint64(oldValue.selection.baseOffset) == qint64(proposed) + 1;
     if (!backspace || proposed < 0 || proposed >= oldValue.text.size() ||
         PatternDetector::isAsciiLetterOrDigit(oldValue.text[proposed]))
         return -1;

@@ -1,6 +1,7 @@
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "formatter_edits.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +135,8 @@ TEST(MaskFormatterTest, SelectionsOutsideTheTextGiveACursorInsideIt)
         {{"", {0, 0}}, {"15032024", {40, 2}}},             // reversed and far out
         {{"15.03", {2, 2}}, {"1.03", {-7, -7}}},           // one character fewer, negative cursor
         {{"15.03.2024", {4, 4}}, {"15.03.20245", {4, 4}}}, // too long: refused
+        // typed-decorator rule with the old cursor at the largest int
+        {{"15.03", {INT_MAX, INT_MAX}}, {"15..03", {3, 3}}},
     };
     for (const auto& [oldValue, newValue] : edits) {
         const FieldValue result = maske->formatEditUpdate(oldValue, newValue);

@@ -4,6 +4,7 @@
 #include "musterformat/pattern_input_formatter.h"
 #include "musterformat/pattern_matcher.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +103,7 @@ TEST(PatternInputFormatterTest, SelectionsOutsideTheTextGiveACursorInsideIt)
         {{"3,05", {9, 9}}, {"3,0", {8, 8}}},   // "backspace" far behind the text
         {{"", {0, 0}}, {"125", {-3, -3}}},
         {{"3,##", {2, 2}}, {"3##", {1, 1}}},
+        {{"3,05", {0, 0}}, {"3,0", {INT_MAX, INT_MAX}}}, // backspace check at the largest int
     };
     for (const auto& [oldValue, newValue] : edits) {
         const FieldValue result = formatter.formatEditUpdate(oldValue, newValue);
