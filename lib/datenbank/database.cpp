@@ -199,15 +199,17 @@ ResultRows PreparedStatement::query(const SqlValues& values)
     bind(values);
     ResultRows rows;
     const int columns = sqlite3_column_count(m_stmt);
-    QStringList names;
+    auto names = std::make_shared<QStringList>();
     for (int c = 0; c < columns; ++c)
-        names << QString::fromUtf8(sqlite3_column_name(m_stmt, c));
+        names->append(QString::fromUtf8(sqlite3_column_name(m_stmt, c)));
+    std::shared_ptr<const QStringList> shared = std::move(names);
     int rc;
     while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW) {
-        ResultRow row;
+        QList<SqlValue> row;
+        row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.insert(names.at(c), columnValue(m_stmt, c));
-        rows.append(row);
+            row.append(columnValue(m_stmt, c));
+        rows.append(ResultRow(shared, std::move(row)));
     }
     if (rc != SQLITE_DONE)
         fail(m_db, QStringLiteral("Abfrage fehlgeschlagen"));

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,9 @@ void TestShell::startCreatesDatabaseThenShowsHome()
     QCOMPARE(host.navigator()->tiefe(), 1);
     QCOMPARE(host.navigator()->oberste()->route(), QStringLiteral("/"));
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
+    // Standard controls speak German.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QStringLiteral("Abbrechen"));
 }
 
 void TestShell::secondStartKeepsRows()
