@@ -8,7 +8,8 @@ namespace {
 
 // The events through which a user changes a line edit's text. Context menu
 // covers its Paste, Cut, Delete and Undo entries; the mouse release covers the
-// middle-button paste of the X11 selection.
+// middle-button paste of the X11 selection; the mouse move covers dragging
+// selected text out of the field, which removes it once it is dropped elsewhere.
 bool isUserEditEvent(QEvent::Type type)
 {
     switch (type) {
@@ -16,6 +17,7 @@ bool isUserEditEvent(QEvent::Type type)
     case QEvent::InputMethod:
     case QEvent::Drop:
     case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
     case QEvent::ContextMenu:
         return true;
     default:
