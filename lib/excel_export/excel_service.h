@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/result_row.h"
+#include "excel_export/zeitraum_bedingung.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class Organistenabrechnung;
+
+// Builds the pay statement and stores it; every outcome, failures included,
+// ends in one German message for the message bar. Nothing is thrown.
+class APP_EXPORT ExcelService {
+public:
+    struct Ergebnis {
+        bool gespeichert = false;
+        QString meldung;
+    };
+
+    // The Excel export screen's action: the workbook from the screen's rows,
+    // flags and period, saved where the save-file dialog says.
+    static QString saveToExcel(QWidget* parent, const ResultRow& benutzer, const ResultRows& gemeinden,
+                               const QList<bool>& gemeindeAuswahl, const ZeitraumBedingung& bedingungAb,
+                               const ZeitraumBedingung& bedingungBis);
+
+    // Builds the workbook and hands its bytes to ablegen, which stores them and
+    // returns the path, or nothing when the user cancelled.
+    static Ergebnis speichern(const Organistenabrechnung& abrechnung,
+                              const std::function<std::optional<QString>(const QByteArray&)>& ablegen);
+};

@@ -1,0 +1,185 @@
+#include "excel_export/organistenabrechnung.h"
+
+#include "datenbank/database.h"
+#include "excel_export/blattname.h"
+#include "excel_export/excel_error.h"
+#include "excel_export/xlsx_mappe.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace {
+
+enum Spalte { A, B, C, D, E, F, G, H };
+
+const QString unterschriftslinie(41, QLatin1Char('_'));
+
+// The kilometres as typed, read as a decimal number with "," or "." as the
+// point; the empty text is 0. Anything else stays the text it is, so nothing
+// the user typed is lost.
+XlsxZelle kilometer(const QString& getippt)
+{
+    if (getippt.trimmed().isEmpty())
+        return XlsxZelle(0.0);
+    QString text = getippt;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double km = text.toDouble(&ok);
+    if (!ok || !std::isfinite(km))
+        return XlsxZelle(getippt);
+    return XlsxZelle(km);
+}
+
+XlsxZelle tagDesBeginns(const SqlValue& datumVon)
+{
+    if (datumVon.isNull())
+        return {};
+    return XlsxZelle(QDateTime::fromMSecsSinceEpoch(datumVon.toInt()).date());
+}
+
+QString zeilenRef(char spalte, int zeile)
+{
+    return QLatin1Char(spalte) + QString::number(zeile);
+}
+
+} // namespace
+
+Organistenabrechnung::Organistenabrechnung(const QString& datenbankPfad, const ResultRow& benutzer,
+                                           const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
+                                           const ZeitraumBedingung& bedingungAb,
+                                           const ZeitraumBedingung& bedingungBis)
+    : m_datenbankPfad(datenbankPfad)
+    , m_benutzer(benutzer)
+    , m_gemeinden(gemeinden)
+    , m_auswahl(gemeindeAuswahl)
+    , m_ab(bedingungAb)
+    , m_bis(bedingungBis)
+{
+}
+
+QString Organistenabrechnung::dienstStatement(qint64 benutzerId, qint64 gemeindeId,
+                                              const ZeitraumBedingung& bedingungAb,
+                                              const ZeitraumBedingung& bedingungBis)
+{
+    // Only integers reach this text: the two ids and the period's milliseconds.
+    return QStringLiteral("            SELECT \n"
+                          "            e.artDesDienstes AS Dienstart, e.gruppe, e.stundenFaktor,\n"
+                          "            d.datum_von, d.datum_bis, d.bemerkung, d.km\n"
+                          "            FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
+                          "            WHERE b.benutzer_id = ") +
+           QString::number(benutzerId) + QStringLiteral("\n              AND d.gemeinde_id = ") +
+           QString::number(gemeindeId) +
+           QStringLiteral("\n"
+                          "              AND d.benutzer_id = b.benutzer_id\n"
+                          "              AND d.entgelt_id = e.entgelt_id\n"
+                          "              AND d.gemeinde_id = g.gemeinde_id ") +
+           bedingungAb.text() + QLatin1Char(' ') + bedingungBis.text() +
+           QStringLiteral("\n"
+                          "            ORDER BY e.gruppe, d.datum_von;\n"
+                          "        ");
+}
+
+ResultRows Organistenabrechnung::ladeDienste(qint64 gemeindeId) const
+{
+    Database db = Database::open(m_datenbankPfad);
+    return db.query(
+        dienstStatement(m_benutzer.value(QStringLiteral("benutzer_id")).toInt(), gemeindeId, m_ab, m_bis));
+}
+
+QByteArray Organistenabrechnung::erstellen() const
+{
+    // No sheet "Tabelle1" is made and later removed: the workbook only ever
+    // holds employer sheets, so an employer of that name keeps its sheet.
+    XlsxMappe mappe;
+    for (int i = 0; i < m_gemeinden.size(); ++i) {
+        if (!m_auswahl.value(i, false))
+            continue;
+        const ResultRow& gemeinde = m_gemeinden.at(i);
+        const qint64 gemeindeId = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
+        const QString name = gemeinde.value(QStringLiteral("name")).toText();
+        XlsxBlatt& blatt = mappe.blatt(Blattname::fuerGemeinde(name, gemeindeId));
+        schreibeBlock(blatt, gemeinde, ladeDienste(gemeindeId));
+    }
+    if (mappe.blaetter().empty())
+        throw ExcelError(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+    for (const auto& blatt : mappe.blaetter()) {
+        blatt->setzeSpaltenbreite(A, 11.5);
+        blatt->setzeSpaltenbreite(B, 4.5);
+        blatt->setzeSpaltenbreite(C, 21.5);
+        // Wide enough for its heading "Anmerkung", which the default width cuts off.
+        blatt->setzeSpaltenbreite(D, 10.0);
+        blatt->setzeSpaltenbreite(G, 10.0);
+        blatt->passeSpalteAnInhaltAn(F);
+    }
+    return mappe.alsBytes();
+}
+
+void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde,
+                                         const ResultRows& dienste) const
+{
+    const QString name = m_benutzer.value(QStringLiteral("name")).toText();
+    const QString strasse = m_benutzer.value(QStringLiteral("strasse")).toText();
+    const QString ort = m_benutzer.value(QStringLiteral("ort")).toText();
+    const double stundenSatz = m_benutzer.value(QStringLiteral("stundenSatz")).toDouble();
+    const XlsxZelle leer(QString{});
+
+    // A block starts on row 1 of a new sheet; a second employer with the same
+    // sheet name gets its block below, with the same heading, merges and
+    // styles counted from its own first row.
+    const int kopf = blatt.zeileAnhaengen(
+        {name, leer, leer, leer, XlsxZelle("Organistenabrechnung für:", XlsxStil::Grau)});
+    blatt.zeileAnhaengen({strasse, leer, leer, leer, leer, XlsxZelle("Jahr:", XlsxStil::Grau),
+                          qint64(QDate::currentDate().year())});
+    blatt.zeileAnhaengen({ort, leer, leer, leer, leer, XlsxZelle("Monat:", XlsxStil::Grau)});
+    blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Tarifgruppe:", XlsxStil::Grau),
+                          m_benutzer.value(QStringLiteral("pruefung")).toText()});
+    const int satzZeile = blatt.zeileAnhaengen({gemeinde.value(QStringLiteral("name")).toText(), leer, leer,
+                                                leer, leer, XlsxZelle("Stundensatz:", XlsxStil::Grau),
+                                                XlsxZelle(stundenSatz, XlsxStil::Waehrung)});
+    blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Kilometersatz:", XlsxStil::Grau)});
+    blatt.zeileAnhaengen({leer});
+    blatt.zeileAnhaengen({"Besondere Vereinbarungen:"});
+    blatt.zeileAnhaengen({gemeinde.value(QStringLiteral("vereinbarung")).toText()});
+    blatt.zeileAnhaengen({leer});
+    blatt.zeileAnhaengen(
+        {"Datum", "Ort", "Art des Gottesdienstes", "Anmerkung", "Stunden", "Wert", "km", "Wert"});
+    blatt.verbinden(kopf, E, kopf, G, QStringLiteral("Organistenabrechnung für:"), XlsxStil::Grau);
+
+    const QString satz = zeilenRef('G', satzZeile);
+    const int erste = blatt.letzteZeile() + 1;
+    double summe = 0.0;
+    for (const ResultRow& dienst : dienste) {
+        const double faktor = dienst.value(QStringLiteral("stundenFaktor")).toDouble();
+        const int r = blatt.letzteZeile() + 1;
+        const QString art = dienst.value(QStringLiteral("gruppe")).toText() + QStringLiteral(" | ") +
+                            dienst.value(QStringLiteral("Dienstart")).toText();
+        blatt.zeileAnhaengen(
+            {tagDesBeginns(dienst.value(QStringLiteral("datum_von"))), leer, art, leer, faktor,
+             XlsxZelle(XlsxFormel{QLatin1Char('=') + zeilenRef('E', r) + QLatin1Char('*') + satz,
+                                  faktor * stundenSatz},
+                       XlsxStil::Waehrung),
+             kilometer(dienst.value(QStringLiteral("km")).toText())});
+        summe += faktor;
+    }
+    const int letzte = blatt.letzteZeile();
+    // With no service rows the range would run backwards onto the total's own
+    // cell (a circular reference); such a sheet simply totals 0.
+    const XlsxZelle gesamt =
+        dienste.isEmpty()
+            ? XlsxZelle(0.0, XlsxStil::ZweiStellen)
+            : XlsxZelle(
+                  XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('E', erste), zeilenRef('E', letzte)),
+                             summe},
+                  XlsxStil::ZweiStellen);
+    blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt});
+
+    blatt.zeileAnhaengen({leer});
+    blatt.zeileAnhaengen({"Für die Richtigkeit:", leer, leer, "Zur Zahlung angewiesen:"});
+    blatt.zeileAnhaengen({leer});
+    blatt.zeileAnhaengen({leer});
+    blatt.zeileAnhaengen({unterschriftslinie, leer, leer, unterschriftslinie});
+    blatt.zeileAnhaengen({"Unterschrift Organist/Organistin", leer, leer, "Unterschrift Pfarrer/Pfarrerin"});
+
+    blatt.verbinden(kopf, A, kopf + 2, C, name + QLatin1Char('\n') + strasse + QLatin1Char('\n') + ort,
+                    XlsxStil::Umbruch);
+}

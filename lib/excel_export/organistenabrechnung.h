@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/result_row.h"
+#include "excel_export/zeitraum_bedingung.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class XlsxBlatt;
+
+// The pay statement "Organistenabrechnung" as an xlsx workbook: one sheet per
+// ticked employer, in the order of the employer rows, listing the user's
+// services there in the period with hour factor and value, a total and the
+// signature lines.
+class APP_EXPORT Organistenabrechnung {
+public:
+    // benutzer: the user's row of Benutzer (all columns); gemeinden: the
+    // employer rows with name, gemeinde_id and vereinbarung; gemeindeAuswahl:
+    // one flag per employer row, true = ticked.
+    Organistenabrechnung(const QString& datenbankPfad, const ResultRow& benutzer, const ResultRows& gemeinden,
+                         const QList<bool>& gemeindeAuswahl, const ZeitraumBedingung& bedingungAb,
+                         const ZeitraumBedingung& bedingungBis);
+
+    // The workbook's bytes. Runs one statement per ticked employer; throws
+    // DatabaseError or ExcelError.
+    QByteArray erstellen() const;
+
+    // The services of one user with one employer in the period, by group, then start.
+    static QString dienstStatement(qint64 benutzerId, qint64 gemeindeId, const ZeitraumBedingung& bedingungAb,
+                                   const ZeitraumBedingung& bedingungBis);
+
+private:
+    ResultRows ladeDienste(qint64 gemeindeId) const;
+    void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, const ResultRows& dienste) const;
+
+    QString m_datenbankPfad;
+    ResultRow m_benutzer;
+    ResultRows m_gemeinden;
+    QList<bool> m_auswahl;
+    ZeitraumBedingung m_ab;
+    ZeitraumBedingung m_bis;
+};

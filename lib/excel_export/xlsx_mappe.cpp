@@ -1,0 +1,68 @@
+#include "excel_export/xlsx_mappe.h"
+
+#include "excel_export/excel_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <xlsxwriter.h>
+
+namespace {
+
+QString schluessel(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+} // namespace
+
+XlsxMappe::XlsxMappe()
+{
+    if (!m_ordner.isValid())
+        throw ExcelError(QStringLiteral("Für die Excel-Datei lässt sich kein temporärer Ordner "
+                                        "anlegen (%1).")
+                             .arg(m_ordner.errorString()));
+    m_datei = QDir(m_ordner.path()).filePath(QStringLiteral("mappe.xlsx"));
+    const QByteArray ordner = QFile::encodeName(m_ordner.path());
+    lxw_workbook_options optionen = {};
+    optionen.tmpdir = const_cast<char*>(ordner.constData());
+    m_mappe = workbook_new_opt(QFile::encodeName(m_datei).constData(), &optionen);
+    if (!m_mappe)
+        throw ExcelError(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht anlegen."));
+    m_formate = std::make_unique<XlsxFormate>(m_mappe);
+}
+
+XlsxMappe::~XlsxMappe()
+{
+    // A workbook given up half-way is closed into the temporary folder, which
+    // goes away with it.
+    if (m_mappe)
+        workbook_close(m_mappe);
+}
+
+XlsxBlatt& XlsxMappe::blatt(const QString& name)
+{
+    if (XlsxBlatt* vorhanden = m_nachName.value(schluessel(name)))
+        return *vorhanden;
+    lxw_worksheet* neu = workbook_add_worksheet(m_mappe, name.toUtf8().constData());
+    if (!neu)
+        throw ExcelError(QStringLiteral("Das Tabellenblatt „%1“ lässt sich nicht anlegen.").arg(name));
+    m_blaetter.push_back(std::make_unique<XlsxBlatt>(neu, *m_formate, name));
+    m_nachName.insert(schluessel(name), m_blaetter.back().get());
+    return *m_blaetter.back();
+}
+
+QByteArray XlsxMappe::alsBytes()
+{
+    if (!m_mappe)
+        throw ExcelError(QStringLiteral("Die Excel-Arbeitsmappe ist schon abgeschlossen."));
+    const lxw_error fehler = workbook_close(m_mappe);
+    m_mappe = nullptr;
+    if (fehler != LXW_NO_ERROR)
+        throw ExcelError(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht fertigstellen (%1).")
+                             .arg(QString::fromUtf8(lxw_strerror(fehler))));
+    QFile datei(m_datei);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw ExcelError(QStringLiteral("Die fertige Excel-Arbeitsmappe lässt sich nicht lesen (%1).")
+                             .arg(datei.errorString()));
+    return datei.readAll();
+}

@@ -1,0 +1,25 @@
+#include "excel_export/zeitraum_bedingung.h"
+
+ZeitraumBedingung::ZeitraumBedingung(const char* vergleich, const std::optional<QDateTime>& zeitpunkt)
+    : m_vergleich(vergleich)
+{
+    if (zeitpunkt && zeitpunkt->isValid())
+        m_millisekunden = zeitpunkt->toMSecsSinceEpoch();
+}
+
+ZeitraumBedingung ZeitraumBedingung::ab(const std::optional<QDateTime>& zeitpunkt)
+{
+    return ZeitraumBedingung("AND datum_von >= ", zeitpunkt);
+}
+
+ZeitraumBedingung ZeitraumBedingung::bis(const std::optional<QDateTime>& zeitpunkt)
+{
+    return ZeitraumBedingung("AND datum_bis <= ", zeitpunkt);
+}
+
+QString ZeitraumBedingung::text() const
+{
+    if (!m_millisekunden)
+        return {};
+    return QLatin1String(m_vergleich) + QString::number(*m_millisekunden);
+}

@@ -1,0 +1,124 @@
+#include "datenbank/database.h"
+#include "excel_export/excel_export_daten.h"
+#include "excel_export/excel_service.h"
+#include "excel_export/organistenabrechnung.h"
+#include "excel_export/zeitraum_bedingung.h"
+#include "fake_platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A user with services at two employers, a second user with none.
+class ExcelServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform.createSchema();
+        Database db = Database::open(platform.databasePath());
+        db.executeScript(QStringLiteral(
+            "INSERT INTO Benutzer (benutzer_id, name, strasse, ort, pruefung, stundenSatz) "
+            "VALUES (1, 'Anna', 'Weg 1', 'Tavik', 'C-Prüfung', 20.0), (2, 'Bert', '', '', '', NULL);"
+            "INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) "
+            "VALUES (1, 'St. Peter', 'pauschal'), (2, 'Maria-Hilf', ''), (3, 'Leer', '');"
+            "INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, "
+            "entgeltDefault) VALUES (1, 'A', 'Hauptgottesdienst', 3.0, 0);"
+            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, km) "
+            "VALUES (1, 1, 1, 1710061200000, 1710064800000, '12,5'),"
+            "       (1, 2, 1, 1710147600000, 1710151200000, '');"));
+        const ExcelExportDaten daten(platform.databasePath(), 1);
+        benutzer = daten.getBenutzerData().value(0);
+        gemeinden = daten.getGemeindeData();
+    }
+
+    QString speichere(const QList<bool>& auswahl)
+    {
+        return ExcelService::saveToExcel(nullptr, benutzer, gemeinden, auswahl, {}, {});
+    }
+
+    QString ziel(const QString& name) const { return QDir(platform.documentsPath()).filePath(name); }
+
+    FakePlatform platform;
+    ResultRow benutzer;
+    ResultRows gemeinden;
+};
+
+TEST_F(ExcelServiceTest, LoadsWhatTheExportScreenLists)
+{
+    const ExcelExportDaten anna(platform.databasePath(), 1);
+    EXPECT_EQ(benutzer.value(QStringLiteral("stundenSatz")), SqlValue(20.0));
+    ASSERT_EQ(gemeinden.size(), 2); // only employers with services of this user
+    for (const ResultRow& gemeinde : gemeinden)
+        EXPECT_EQ(gemeinde.columns().size(), 4);
+    EXPECT_EQ(anna.getData().size(), 2);
+
+    const ExcelExportDaten bert(platform.databasePath(), 2);
+    EXPECT_EQ(bert.getBenutzerData().size(), 1);
+    EXPECT_TRUE(bert.getGemeindeData().isEmpty());
+    EXPECT_TRUE(bert.getData().isEmpty());
+}
+
+TEST_F(ExcelServiceTest, SavesWhereTheDialogSays)
+{
+    platform.saveFileDialog().setNextFileName(ziel(QStringLiteral("abrechnung.xlsx")));
+    EXPECT_EQ(
+        speichere({true, true}),
+        QStringLiteral("Excel-Datei nach %1 gespeichert.").arg(ziel(QStringLiteral("abrechnung.xlsx"))));
+    EXPECT_EQ(platform.saveFileDialog().lastTitle, QStringLiteral("Dateinamen auswählen:"));
+    EXPECT_EQ(platform.saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.xlsx"));
+    QFile datei(ziel(QStringLiteral("abrechnung.xlsx")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.read(2) == "PK"); // an xlsx file is a zip archive
+}
+
+TEST_F(ExcelServiceTest, CancelledDialogWritesNothing)
+{
+    EXPECT_EQ(speichere({true, false}), QStringLiteral("Abbruch."));
+    EXPECT_EQ(platform.saveFileDialog().asked, 1);
+    EXPECT_EQ(QDir(platform.documentsPath()).entryList({QStringLiteral("*.xlsx")}), QStringList());
+}
+
+TEST_F(ExcelServiceTest, FailuresGiveAMessageAndNoFile)
+{
+    // The file cannot be written: the folder does not exist.
+    const QString ohneOrdner = ziel(QStringLiteral("fehlt/abrechnung.xlsx"));
+    platform.saveFileDialog().setNextFileName(ohneOrdner);
+    EXPECT_TRUE(
+        speichere({true, true})
+            .startsWith(QStringLiteral("Die Excel-Datei ließ sich nicht nach %1 schreiben").arg(ohneOrdner)));
+    EXPECT_FALSE(QFile::exists(ohneOrdner));
+
+    // Nothing ticked: no workbook and no dialog.
+    EXPECT_EQ(speichere({false, false}),
+              QStringLiteral("Die Excel-Datei wurde nicht erstellt: Es wurde kein Dienstgeber ausgewählt."));
+
+    // The database cannot be read: the dialog is not even asked.
+    Database::open(platform.databasePath()).executeScript(QStringLiteral("DROP TABLE Dienste;"));
+    platform.saveFileDialog().setNextFileName(ziel(QStringLiteral("nie.xlsx")));
+    EXPECT_TRUE(speichere({true, true})
+                    .startsWith(QStringLiteral(
+                        "Die Excel-Datei wurde nicht erstellt: Die Daten ließen sich nicht lesen")));
+    EXPECT_EQ(platform.saveFileDialog().asked, 1);
+    EXPECT_FALSE(QFile::exists(ziel(QStringLiteral("nie.xlsx"))));
+}
+
+TEST(ZeitraumBedingungTest, OnlyTheBoundInMillisecondsReachesTheStatement)
+{
+    const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(1710061200123);
+    EXPECT_EQ(ZeitraumBedingung::ab(zeit).text(), QStringLiteral("AND datum_von >= 1710061200123"));
+    EXPECT_EQ(ZeitraumBedingung::bis(zeit).text(), QStringLiteral("AND datum_bis <= 1710061200123"));
+    EXPECT_EQ(ZeitraumBedingung::ab(std::nullopt).text(), QString());
+    EXPECT_EQ(ZeitraumBedingung::bis(QDateTime()).text(), QString());
+    EXPECT_EQ(ZeitraumBedingung().text(), QString());
+
+    const QString statement = Organistenabrechnung::dienstStatement(7, 9, ZeitraumBedingung::ab(zeit),
+                                                                    ZeitraumBedingung::bis(std::nullopt));
+    EXPECT_TRUE(statement.contains(
+        QStringLiteral("AND d.gemeinde_id = g.gemeinde_id AND datum_von >= 1710061200123 \n")));
+    EXPECT_TRUE(
+        statement.contains(QStringLiteral("WHERE b.benutzer_id = 7\n              AND d.gemeinde_id = 9\n")));
+}
+
+} // namespace

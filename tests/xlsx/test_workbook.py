@@ -1,0 +1,325 @@
+"""The pay statement workbook as a spreadsheet program reads it.
+
+Builds a database from the real schema script, runs `tavikdienste-export xlsx`
+and reads the workbook back with openpyxl (formulas and their cached values).
+"""
+
+import argparse
+import datetime
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import openpyxl
+
+EXPORT = None
+SCHEMA = None
+
+WAEHRUNG = "#,##0.00 [$€-407];[RED]-#,##0.00 [$€-407]"
+GRAU = "FFC0C0C0"
+LINIE = "_" * 41
+LANGER_NAME = "Evangelische Kirchengemeinde St Nikolaus"  # 40 characters
+
+
+def ms(*teile):
+    """Milliseconds of a local date-time, as the service forms store them."""
+    return int(datetime.datetime(*teile).timestamp() * 1000)
+
+
+def baue_datenbank(pfad):
+    db = sqlite3.connect(pfad)
+    with open(SCHEMA, encoding="utf-8") as f:
+        db.executescript(f.read())
+    db.executemany(
+        "INSERT INTO Benutzer (benutzer_id, name, strasse, ort, pruefung, stundenSatz) VALUES (?,?,?,?,?,?)",
+        [
+            (1, "Anna Orgel", "Kirchweg 3", "12345 Tavik", "C-Prüfung", 20.0),
+            (2, "Ohne Satz", "Weg 1", "Ort", None, None),
+            (3, "Ohne Dienste", "", "", "", 10.0),
+        ],
+    )
+    gemeinden = [
+        (1, "St. Peter", "Fahrtkosten pauschal"),
+        (2, "Maria-Hilf", None),
+        (3, "Ökumene", ""),
+        (4, "Maria Hilf", "zweiter Block"),
+        (5, LANGER_NAME, ""),
+        (6, "Tabelle1", ""),
+        (7, "???", ""),
+        (8, "MARIA HILF", ""),
+        (9, "Nur 2023", ""),
+        (10, "Ohne Dienste", ""),
+    ]
+    db.executemany("INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) VALUES (?,?,?)", gemeinden)
+    db.executemany(
+        "INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, entgeltDefault) VALUES (?,?,?,?,0)",
+        [(1, "A", "Hauptgottesdienst mit Abendmahl", 3.0), (2, "B", "Predigtgottesdienst", 2.0), (3, "C", "Andacht", 1.0)],
+    )
+    dienste = [
+        # user, employer, rate, start, end, km
+        (1, 1, 1, ms(2024, 3, 10, 10, 0), ms(2024, 3, 10, 11, 0), "12,5"),
+        (1, 1, 2, ms(2024, 3, 3, 9, 30), ms(2024, 3, 3, 10, 30), ""),
+        (1, 1, 2, ms(2024, 3, 31, 23, 0), ms(2024, 4, 1, 0, 30), "7"),  # ends after March
+        (1, 1, 3, ms(2024, 2, 1, 18, 0), ms(2024, 2, 1, 19, 0), "etwa 5"),
+        (1, 2, 2, ms(2024, 3, 5, 10, 0), ms(2024, 3, 5, 11, 0), "3"),
+        (1, 2, 3, ms(2024, 3, 6, 10, 0), ms(2024, 3, 6, 11, 0), "3"),
+        (1, 3, 3, ms(2024, 3, 7, 10, 0), ms(2024, 3, 7, 11, 0), ""),
+        (1, 4, 1, ms(2024, 3, 8, 10, 0), ms(2024, 3, 8, 11, 0), "4,25"),
+        (1, 5, 3, ms(2024, 3, 9, 10, 0), ms(2024, 3, 9, 11, 0), ""),
+        (1, 6, 3, ms(2024, 3, 9, 12, 0), ms(2024, 3, 9, 13, 0), ""),
+        (1, 7, 3, ms(2024, 3, 9, 14, 0), ms(2024, 3, 9, 15, 0), ""),
+        (1, 8, 2, ms(2024, 3, 9, 16, 0), ms(2024, 3, 9, 17, 0), ""),
+        (1, 9, 2, ms(2023, 6, 1, 10, 0), ms(2023, 6, 1, 11, 0), ""),
+        (2, 1, 1, ms(2024, 3, 10, 10, 0), ms(2024, 3, 10, 11, 0), ""),
+    ]
+    db.executemany(
+        "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, km, bemerkung) "
+        "VALUES (?,?,?,?,?,?,?, 'Bemerkung')",
+        [(b, g, e, v, bis, bis - v, km) for (b, g, e, v, bis, km) in dienste],
+    )
+    db.commit()
+    db.close()
+
+
+class Export:
+    """One run of the export command and the workbook it wrote."""
+
+    def __init__(self, ordner, datenbank, *argumente, name="abrechnung.xlsx"):
+        self.pfad = os.path.join(ordner, name)
+        befehl = [EXPORT, "xlsx", "--db", datenbank, *argumente, "--out", self.pfad]
+        self.lauf = subprocess.run(befehl, capture_output=True, text=True)
+
+    def mappen(self):
+        if self.lauf.returncode != 0:
+            raise AssertionError(f"export failed: {self.lauf.stderr}")
+        return openpyxl.load_workbook(self.pfad), openpyxl.load_workbook(self.pfad, data_only=True)
+
+
+def angezeigte_breite(ws, spalte):
+    """Column width as Excel shows it: the stored width less the cell padding, in whole pixels."""
+    gespeichert = ws.column_dimensions[spalte].width
+    return (round(gespeichert * 7) - 5) / 7
+
+
+class WorkbookTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.db = os.path.join(cls.tmp.name, "tavikdienste.db")
+        baue_datenbank(cls.db)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def export(self, *argumente, name="abrechnung.xlsx"):
+        return Export(self.tmp.name, self.db, *argumente, name=name)
+
+    def gemeinde_reihenfolge(self, benutzer):
+        """Employer ids in the order the export screen lists them (its own statement)."""
+        db = sqlite3.connect(self.db)
+        zeilen = db.execute(
+            "SELECT DISTINCT g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung "
+            "FROM Gemeinde AS g, Benutzer AS b, Dienste as d WHERE b.benutzer_id = ? "
+            "AND d.benutzer_id = b.benutzer_id AND d.gemeinde_id = g.gemeinde_id",
+            (benutzer,),
+        ).fetchall()
+        db.close()
+        return [z[2] for z in zeilen]
+
+    # -- one employer, every service ------------------------------------------------
+
+    def test_sheet_layout_values_and_styles(self):
+        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "1").mappen()
+        self.assertEqual(formeln.sheetnames, ["St. Peter"])
+        ws, wv = formeln["St. Peter"], werte["St. Peter"]
+
+        # Heading: the user's address merged on three lines, the grey labels.
+        self.assertEqual(ws["A1"].value, "Anna Orgel\nKirchweg 3\n12345 Tavik")
+        self.assertTrue(ws["A1"].alignment.wrap_text)
+        self.assertEqual({str(r) for r in ws.merged_cells.ranges}, {"A1:C3", "E1:G1"})
+        self.assertEqual(ws["E1"].value, "Organistenabrechnung für:")
+        for zelle, text in [("F2", "Jahr:"), ("F3", "Monat:"), ("F4", "Tarifgruppe:"),
+                            ("F5", "Stundensatz:"), ("F6", "Kilometersatz:")]:
+            self.assertEqual(ws[zelle].value, text)
+        for zelle in ["E1", "F2", "F3", "F4", "F5", "F6"]:
+            self.assertEqual(ws[zelle].fill.fill_type, "solid", zelle)
+            self.assertEqual(ws[zelle].fill.fgColor.rgb, GRAU, zelle)
+        self.assertNotEqual(ws["G2"].fill.fill_type, "solid")
+        self.assertEqual(ws["G2"].value, datetime.date.today().year)
+        self.assertEqual(ws["G2"].number_format, "0")
+        self.assertIsNone(ws["G3"].value)
+        self.assertEqual(ws["G4"].value, "C-Prüfung")
+        self.assertEqual(ws["G5"].value, 20.0)
+        self.assertEqual(ws["G5"].number_format, WAEHRUNG)
+        self.assertIsNone(ws["G6"].value)
+        self.assertEqual(ws["A5"].value, "St. Peter")
+        self.assertEqual(ws["A8"].value, "Besondere Vereinbarungen:")
+        self.assertEqual(ws["A9"].value, "Fahrtkosten pauschal")
+        self.assertEqual([c.value for c in ws[11]],
+                         ["Datum", "Ort", "Art des Gottesdienstes", "Anmerkung", "Stunden", "Wert", "km", "Wert"])
+
+        # Services by group, then start; hours are the rate's factor, F its value.
+        erwartet = [
+            (datetime.datetime(2024, 3, 10), "A | Hauptgottesdienst mit Abendmahl", 3.0, 60.0, 12.5),
+            (datetime.datetime(2024, 3, 3), "B | Predigtgottesdienst", 2.0, 40.0, 0.0),
+            (datetime.datetime(2024, 3, 31), "B | Predigtgottesdienst", 2.0, 40.0, 7.0),
+            (datetime.datetime(2024, 2, 1), "C | Andacht", 1.0, 20.0, "etwa 5"),
+        ]
+        for k, (datum, art, stunden, wert, km) in enumerate(erwartet):
+            r = 12 + k
+            with self.subTest(zeile=r):
+                self.assertEqual(ws[f"A{r}"].value, datum)
+                self.assertEqual(ws[f"A{r}"].number_format, "mm-dd-yy")  # built-in format 14
+                self.assertIsNone(ws[f"B{r}"].value)
+                self.assertEqual(ws[f"C{r}"].value, art)
+                self.assertEqual(ws[f"E{r}"].value, stunden)
+                self.assertEqual(ws[f"E{r}"].number_format, "0.00")
+                self.assertEqual(ws[f"F{r}"].value, f"=E{r}*G5")
+                self.assertEqual(wv[f"F{r}"].value, wert)
+                self.assertEqual(ws[f"F{r}"].number_format, WAEHRUNG)
+                self.assertEqual(ws[f"G{r}"].value, km)
+                if isinstance(km, float):
+                    self.assertEqual(ws[f"G{r}"].number_format, "0.00")
+
+        # Total of the hours, then the closing and signature rows.
+        self.assertEqual(ws["D16"].value, "Summe:")
+        self.assertEqual(ws["D16"].alignment.horizontal, "center")
+        self.assertEqual(ws["D16"].fill.fgColor.rgb, GRAU)
+        self.assertEqual(ws["E16"].value, "=SUM(E12:E15)")
+        self.assertEqual(wv["E16"].value, 8.0)
+        self.assertEqual(ws["E16"].number_format, "0.00")
+        self.assertEqual(ws["A18"].value, "Für die Richtigkeit:")
+        self.assertEqual(ws["D18"].value, "Zur Zahlung angewiesen:")
+        self.assertEqual((ws["A21"].value, ws["D21"].value), (LINIE, LINIE))
+        self.assertEqual(ws["A22"].value, "Unterschrift Organist/Organistin")
+        self.assertEqual(ws["D22"].value, "Unterschrift Pfarrer/Pfarrerin")
+        self.assertEqual(ws.max_row, 22)
+
+        for spalte, breite in [("A", 11.5), ("B", 4.5), ("C", 21.5), ("G", 10.0)]:
+            self.assertAlmostEqual(angezeigte_breite(ws, spalte), breite, delta=0.15, msg=spalte)
+        self.assertGreaterEqual(angezeigte_breite(ws, "F"), len("Kilometersatz:"))
+
+    def test_period_keeps_services_inside_both_bounds(self):
+        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "1",
+                                     "--von", "2024-03-01T00:00", "--bis", "2024-03-31T23:59").mappen()
+        ws = formeln["St. Peter"]
+        # The service of 31 March ends on 1 April and the one of February starts too early.
+        self.assertEqual([ws[f"A{r}"].value for r in (12, 13)],
+                         [datetime.datetime(2024, 3, 10), datetime.datetime(2024, 3, 3)])
+        self.assertEqual(ws["D14"].value, "Summe:")
+        self.assertEqual(ws["E14"].value, "=SUM(E12:E13)")
+        self.assertEqual(werte["St. Peter"]["E14"].value, 5.0)
+
+    def test_sheet_without_services_in_period_totals_zero(self):
+        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "9", "--von", "2024-01-01T00:00").mappen()
+        ws = formeln["Nur 2023"]
+        self.assertEqual(ws["D12"].value, "Summe:")
+        # A plain 0: the rule's range E12:E11 would take in the total's own cell.
+        self.assertEqual(ws["E12"].value, 0)
+        self.assertEqual(werte["Nur 2023"]["E12"].value, 0)
+        self.assertEqual(ws["E12"].number_format, "0.00")
+        self.assertEqual(ws["A18"].value, "Unterschrift Organist/Organistin")
+
+    def test_user_without_rate_or_exam(self):
+        formeln, werte = self.export("--benutzer", "2", "--gemeinde", "1").mappen()
+        ws = formeln["St. Peter"]
+        self.assertEqual(ws["G5"].value, 0.0)
+        self.assertIsNone(ws["G4"].value)
+        self.assertEqual(werte["St. Peter"]["F12"].value, 0.0)
+
+    # -- several employers ----------------------------------------------------------
+
+    def test_sheets_follow_the_employer_list_with_their_names(self):
+        ids = [1, 2, 3, 5, 6, 7]
+        # Given in reverse: the order is the list's, not the command line's.
+        formeln, _ = self.export("--benutzer", "1", "--gemeinde", ",".join(map(str, reversed(ids)))).mappen()
+        namen = {1: "St. Peter", 2: "Maria Hilf", 3: " kumene", 5: LANGER_NAME[:31],
+                 6: "Tabelle1", 7: "Dienstgeber 7"}
+        erwartet = [namen[i] for i in self.gemeinde_reihenfolge(1) if i in ids]
+        self.assertEqual(formeln.sheetnames, erwartet)
+        self.assertEqual(len(LANGER_NAME), 40)
+        # The employer's name stands in the sheet as stored.
+        self.assertEqual(formeln[" kumene"]["A5"].value, "Ökumene")
+        self.assertEqual(formeln["Tabelle1"]["A5"].value, "Tabelle1")
+
+    def test_equal_sheet_names_share_one_sheet_block_below_block(self):
+        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "2,4,8").mappen()
+        self.assertEqual(len(formeln.sheetnames), 1)
+        ws, wv = formeln.worksheets[0], werte.worksheets[0]
+        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in (2, 4, 8)]
+        dienste = {2: 2, 4: 1, 8: 1}
+        namen = {2: "Maria-Hilf", 4: "Maria Hilf", 8: "MARIA HILF"}
+        self.assertEqual(formeln.sheetnames[0], "Maria Hilf" if reihenfolge[0] != 8 else "MARIA HILF")
+
+        start = 1
+        merges = set()
+        for gid in reihenfolge:
+            n = dienste[gid]
+            with self.subTest(gemeinde=gid, start=start):
+                self.assertEqual(ws[f"E{start}"].value, "Organistenabrechnung für:")
+                self.assertEqual(ws[f"E{start}"].fill.fgColor.rgb, GRAU)
+                self.assertEqual(ws[f"A{start}"].value, "Anna Orgel\nKirchweg 3\n12345 Tavik")
+                self.assertEqual(ws[f"A{start + 4}"].value, namen[gid])
+                self.assertEqual(ws[f"G{start + 4}"].number_format, WAEHRUNG)
+                erste, letzte = start + 11, start + 10 + n
+                for r in range(erste, letzte + 1):
+                    self.assertEqual(ws[f"F{r}"].value, f"=E{r}*G{start + 4}")
+                    self.assertEqual(wv[f"F{r}"].value, ws[f"E{r}"].value * 20.0)
+                self.assertEqual(ws[f"D{letzte + 1}"].value, "Summe:")
+                self.assertEqual(ws[f"E{letzte + 1}"].value, f"=SUM(E{erste}:E{letzte})")
+                self.assertEqual(ws[f"A{letzte + 7}"].value, "Unterschrift Organist/Organistin")
+            merges |= {f"A{start}:C{start + 2}", f"E{start}:G{start}"}
+            start += 18 + n
+        self.assertEqual({str(r) for r in ws.merged_cells.ranges}, merges)
+        self.assertEqual(ws.max_row, start - 1)
+        # The first block is the one the rules name: E12 and its formula against G5.
+        self.assertEqual(ws["F12"].value, "=E12*G5")
+
+    # -- refusals: one line on stderr, exit code 2, nothing written ---------------------
+
+    def test_refusals_write_nothing(self):
+        fehlend = os.path.join(self.tmp.name, "gibt-es-nicht.db")
+        faelle = {
+            "no --out": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1"], None),
+            "bad user id": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "x", "--gemeinde", "1", "--out", "{out}"], None),
+            "unknown user": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "99", "--gemeinde", "1", "--out", "{out}"], None),
+            "user without services": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "3", "--gemeinde", "1", "--out", "{out}"], None),
+            "employer without services": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1,10", "--out", "{out}"], None),
+            "missing database": ([EXPORT, "xlsx", "--db", fehlend, "--benutzer", "1", "--gemeinde", "1", "--out", "{out}"], fehlend),
+            "folder missing": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
+                                "--out", os.path.join(self.tmp.name, "fehlt", "a.xlsx")], None),
+        }
+        for fall, (befehl, nicht_anlegen) in faelle.items():
+            with self.subTest(fall):
+                out = os.path.join(self.tmp.name, f"abgelehnt-{fall.replace(' ', '-')}.xlsx")
+                lauf = subprocess.run([a.replace("{out}", out) for a in befehl], capture_output=True, text=True)
+                self.assertEqual(lauf.returncode, 2, lauf.stderr)
+                self.assertEqual(len(lauf.stderr.strip().splitlines()), 1, lauf.stderr)
+                self.assertFalse(os.path.exists(out))
+                self.assertFalse(os.path.exists(os.path.join(self.tmp.name, "fehlt")))
+                if nicht_anlegen:
+                    self.assertFalse(os.path.exists(nicht_anlegen))
+
+    def test_failed_export_leaves_an_existing_file_alone(self):
+        vorher = self.export("--benutzer", "1", "--gemeinde", "1", name="bestehend.xlsx")
+        self.assertEqual(vorher.lauf.returncode, 0)
+        with open(vorher.pfad, "rb") as f:
+            inhalt = f.read()
+        danach = self.export("--benutzer", "1", "--gemeinde", "10", name="bestehend.xlsx")
+        self.assertEqual(danach.lauf.returncode, 2)
+        with open(vorher.pfad, "rb") as f:
+            self.assertEqual(f.read(), inhalt)
+        self.assertIn("Excel-Datei nach", vorher.lauf.stdout)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--export", required=True)
+    parser.add_argument("--schema", required=True)
+    args, rest = parser.parse_known_args()
+    EXPORT, SCHEMA = args.export, args.schema
+    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
