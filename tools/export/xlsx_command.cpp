@@ -10,7 +10,8 @@
 
 namespace {
 
-int nichtsGeschrieben(const QString& meldung) {
+int nichtsGeschrieben(const QString& meldung)
+{
     QTextStream(stderr) << meldung << Qt::endl;
     return 2;
 }
@@ -19,12 +20,12 @@ int nichtsGeschrieben(const QString& meldung) {
 
 // Runs the Excel export screen's loads for the user, ticks the employers given
 // by id and writes the same workbook the screen saves, to --out.
-int runXlsxExport(const ExportArguments& argumente) {
+int runXlsxExport(const ExportArguments& argumente)
+{
     // Opening would create a missing file; a typo in --db must not leave an
     // empty database behind.
     if (!QFileInfo(argumente.datenbank).isFile())
-        return nichtsGeschrieben(
-            QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(argumente.datenbank));
+        return nichtsGeschrieben(QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(argumente.datenbank));
 
     ResultRows benutzer;
     ResultRows gemeinden;
@@ -35,12 +36,11 @@ int runXlsxExport(const ExportArguments& argumente) {
         gemeinden = daten.getGemeindeData();
         dienste = daten.getData();
     } catch (const DatabaseError& e) {
-        return nichtsGeschrieben(
-            QStringLiteral("Die Datenbank lässt sich nicht lesen: %1").arg(e.detail()));
+        return nichtsGeschrieben(QStringLiteral("Die Datenbank lässt sich nicht lesen: %1").arg(e.detail()));
     }
     if (benutzer.isEmpty())
-        return nichtsGeschrieben(QStringLiteral("Einen Benutzer mit der Nummer %1 gibt es nicht.")
-                                     .arg(argumente.benutzer));
+        return nichtsGeschrieben(
+            QStringLiteral("Einen Benutzer mit der Nummer %1 gibt es nicht.").arg(argumente.benutzer));
     if (dienste.isEmpty())
         return nichtsGeschrieben(
             QStringLiteral("Für Benutzer %1 sind keine Dienste erfasst.").arg(argumente.benutzer));
