@@ -1,0 +1,63 @@
+#include "pdf_ostelbing_export/datum_text.h"
+
+#include <QTimeZone>
+#include <map>
+#include <memory>
+#include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace {
+
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+icu::UnicodeString toIcu(const QString& text)
+{
+    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+}
+
+// Building a formatter loads ICU's locale data; each thread keeps one per skeleton.
+const icu::SimpleDateFormat* formatFor(const QString& skeleton)
+{
+    thread_local std::map<QString, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    auto found = formats.find(skeleton);
+    if (found != formats.end())
+        return found->second.get();
+
+    const icu::Locale german("de", "DE");
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(german, status));
+    icu::UnicodeString pattern;
+    if (U_SUCCESS(status))
+        pattern = generator->getBestPattern(toIcu(skeleton), status);
+    std::unique_ptr<icu::SimpleDateFormat> format;
+    if (U_SUCCESS(status))
+        format = std::make_unique<icu::SimpleDateFormat>(pattern, german, status);
+    if (U_FAILURE(status))
+        format.reset();
+    else
+        // Dates arrive as the local calendar day at noon UTC, so no time-zone
+        // shift can move them to a neighbouring day.
+        format->adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
+    return formats.emplace(skeleton, std::move(format)).first->second.get();
+}
+
+} // namespace
+
+QString DatumText::skeleton(const QDate& date, const QString& skeleton)
+{
+    if (!date.isValid())
+        return {};
+    const icu::SimpleDateFormat* format = formatFor(skeleton);
+    if (!format)
+        return date.toString(QStringLiteral("d.M.yyyy"));
+    const QDateTime noon(date, QTime(12, 0), QTimeZone::utc());
+    icu::UnicodeString text;
+    format->format(UDate(noon.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
+}

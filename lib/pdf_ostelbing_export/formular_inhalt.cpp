@@ -1,0 +1,260 @@
+#include "pdf_ostelbing_export/formular_inhalt.h"
+
+#include "bausteine/datum_eingabe_formatierer.h"
+#include "pdf/pdf_column.h"
+#include "pdf/pdf_framed_box.h"
+#include "pdf/pdf_keep_with_next.h"
+#include "pdf/pdf_row.h"
+#include "pdf/pdf_table.h"
+#include "pdf/pdf_text.h"
+#include "pdf_ostelbing_export/datum_text.h"
+#include "pdf_ostelbing_export/dezimal_text.h"
+#include "pdf_ostelbing_export/formular_bausteine.h"
+#include "vars_und_consts.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace {
+
+using B = FormularBausteine;
+
+QString unterstriche(int anzahl)
+{
+    return QString(anzahl, QLatin1Char('_'));
+}
+
+// The user form stores 1 or 0; like every other reader of these flags, any
+// value but NULL and 0 counts as set.
+bool gesetzt(const SqlValue& flag)
+{
+    return !flag.isNull() && flag.toInt() != 0;
+}
+
+QString absenderName(const ResultRow& dienst)
+{
+    const QString vorname = dienst["vorname"].toText();
+    const QString nachname = dienst["nachname"].toText();
+    if (vorname.isEmpty() || nachname.isEmpty())
+        return dienst["NutzerName"].toText();
+    return nachname + QStringLiteral(", ") + vorname;
+}
+
+void absenderZeile(PdfElements& e, const QString& wert, bool leer, const QString& beschriftung)
+{
+    e << B::textLinksbuendigGross(wert);
+    if (leer)
+        e << B::zeichneLinie();
+    e << B::textLinksbuendig(beschriftung);
+}
+
+// abcdItems lists the levels in the form's order, "ohne Prüfung" first; any
+// other stored value ("", NULL) ticks that first box.
+PdfElementPtr pruefungsZeile(const SqlValue& pruefung)
+{
+    const QString gewaehlt = abcdItems.contains(pruefung.toText()) ? pruefung.toText() : abcdItems.first();
+    PdfElements teile;
+    for (int i = 0; i < abcdItems.size(); ++i) {
+        const bool letzte = i + 1 == abcdItems.size();
+        teile << B::checkbox(abcdItems[i] == gewaehlt)
+              << PdfText::make(QStringLiteral("  ") + abcdItems[i] +
+                               (letzte ? QString() : QStringLiteral("    ")));
+    }
+    return PdfRow::make(teile);
+}
+
+PdfElementPtr taetigSeitZeile(const ResultRow& gemeinde)
+{
+    const PdfTextStyle unterstrichen = PdfTextStyle{}.withUnderline();
+    const QString name = gemeinde["name"].toText();
+    const SqlValue seit = gemeinde["taetigseit"];
+    return PdfRow::make({B::textLinksbuendig(QStringLiteral("Ich bin bei der Kirchengemeinde ")),
+                         name.isEmpty() ? B::zeichneLinie() : PdfText::make(name, unterstrichen),
+                         PdfText::make(QStringLiteral(" seit ")),
+                         PdfText::make(seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(seit),
+                                       unterstrichen)},
+                        PdfRow::Alignment::Top);
+}
+
+PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
+{
+    return PdfFramedBox::make(
+        PdfColumn::make({
+            pruefungsZeile(w.benutzer["pruefung"]),
+            B::abstand(),
+            B::textLinksbuendig(QStringLiteral("(Zutreffendes bitte ankreuzen)")),
+            B::abstand(),
+            PdfRow::make({B::textLinksbuendig(QStringLiteral("Abgelegt am: ")),
+                          PdfColumn::make(
+                              {B::textLinksbuendig(convertRawDateZumDatumMitPunkt(w.dienst["pruefungsjahr"])),
+                               B::zeichneLinie()})},
+                         PdfRow::Alignment::Top),
+            B::abstand(),
+            taetigSeitZeile(w.gemeinde),
+            B::abstand(),
+            B::textLinksbuendig(QStringLiteral("als OrganistIn bzw. ChorleiterIn tätig.")),
+        }),
+        PdfEdgeInsets::all(2), PdfAlignment::Left);
+}
+
+void leereZeilen(PdfElements& e, const QString& art)
+{
+    for (const QString& dauer : {QStringLiteral("mind. 90 Min."), QStringLiteral("mind. 60 Min."),
+                                 QStringLiteral("weniger als 60 Min.")}) {
+        e << B::dreiSpaltenTable(QStringLiteral("*"), unterstriche(10),
+                                 art + QStringLiteral(" mit einer Dauer von ") + dauer)
+          << B::abstand();
+    }
+}
+
+QString kilometerText(const SqlValue& km)
+{
+    if (km.isNull())
+        return unterstriche(5);
+    return QStringLiteral(" ") + km.toText().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A difference of two stored factors such as 2.1 − 1.5 is 0.6000000000000001
+// in binary floating point; rounding far below the factors' two decimals
+// keeps the shown value at 0,6.
+QString mehrdauerText(double stundenFaktor, double minimum)
+{
+    const double differenz = std::round((stundenFaktor - minimum) * 1e9) / 1e9;
+    return kuerzesteDezimalzahl(differenz).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
+{
+    QList<PdfTable::Row> zeilen;
+    zeilen << PdfTable::Row{{PdfText::make(QStringLiteral("Datum\n "))},
+                            {PdfText::make(QStringLiteral("Kasualien"))},
+                            {PdfText::make(QStringLiteral("Mehrdauer"))}};
+    for (const ResultRow& zeile : w.mehrdauerListe) {
+        const QDate tag = QDateTime::fromMSecsSinceEpoch(zeile["datum_von"].toInt()).date();
+        zeilen << PdfTable::Row{
+            {PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10))},
+            {PdfText::make(zeile["Dienstart"].toText())},
+            {PdfText::make(mehrdauerText(zeile["stundenFaktor"].toDouble(), w.minimumD.value_or(0.0)))}};
+    }
+    // A gap after each column keeps the header words apart.
+    return PdfTable::make({PdfTable::ColumnWidth::intrinsic(), PdfTable::ColumnWidth::intrinsic(),
+                           PdfTable::ColumnWidth::intrinsic()},
+                          zeilen, PdfEdgeInsets{0, 0, 16, 0});
+}
+
+} // namespace
+
+PdfElements formularInhalt(const FormularWerte& w)
+{
+    PdfElements e;
+    const PdfTextStyle standard;
+
+    // Sender
+    e << PdfText::make({{QStringLiteral("Absender "), standard.withSize(14).withBold()},
+                        {QStringLiteral("(KirchenmusikerIn)"), standard}});
+    e << B::abstand(10);
+    absenderZeile(e, absenderName(w.dienst), w.dienst["NutzerName"].toText().isEmpty(),
+                  QStringLiteral("Name, Vorname"));
+    e << B::abstand();
+    const QString strasse = w.dienst["NutzerStrasse"].toText();
+    absenderZeile(e, strasse, strasse.isEmpty(), QStringLiteral("Straße"));
+    e << B::abstand();
+    const QString ort = w.dienst["NutzerOrt"].toText();
+    absenderZeile(e, ort, ort.isEmpty(), QStringLiteral("Wohnort"));
+    e << B::abstand();
+
+    // Title and employment
+    e << B::ueberschrift(QStringLiteral("Mitteilung über geleistete kirchenmusikalische Einsätze"));
+    e << PdfRow::make({PdfText::make(QStringLiteral("als  ")), B::checkbox(gesetzt(w.benutzer["organist"])),
+                       PdfText::make(QStringLiteral("  OrganistIn im Nebenamt                  ")),
+                       B::checkbox(gesetzt(w.benutzer["chorleiter"])),
+                       PdfText::make(QStringLiteral("  ChorleiterIn im Nebenamt"))});
+    e << B::abstand();
+    e << B::textLinksbuendig(QStringLiteral("ununterbrochen tätig seit ") +
+                             convertRawDateZumDatumMitPunkt(w.benutzer["berufstart"]));
+    e << B::abstand();
+    e << beschaeftigungsKasten(w);
+    e << B::abstand(20);
+    e << PdfFramedBox::make(PdfText::make(QStringLiteral("Kirchenmusikalische Dienste in der Zeit vom ") +
+                                              w.zeitraumVon + QStringLiteral(" bis ") + w.zeitraumBis,
+                                          standard, PdfAlignment::Center),
+                            {}, PdfAlignment::Center);
+    e << B::abstand();
+
+    // 1. Organ playing
+    e << B::ueberschrift(QStringLiteral("  1. Orgelspiel")) << B::abstand();
+    e << B::dreiSpaltenTable(QStringLiteral("\n*"), QStringLiteral("\n") + w.anzahlA,
+                             QStringLiteral("Hauptgottesdienst mit Abendmahl\n"
+                                            "Hauptgottesdienst mit anschließendem Abendmahl\n"
+                                            "Hauptgottesdienst mit Taufe"));
+    e << B::abstand()
+      << B::dreiSpaltenTable(QStringLiteral("*"), w.anzahlB,
+                             QStringLiteral("Hauptgottesdienst ohne Abendmahl\n"
+                                            "Abendmahlsgottesdienst mit Beichte"));
+    e << B::abstand()
+      << B::dreiSpaltenTable(QStringLiteral("*"), w.anzahlC,
+                             QStringLiteral("Predigt-, Tageszeiten-, Gebets-, Kinder- und\n"
+                                            "Schulgottesdienst, Beichtgottesdienst ohne Abendmahl"));
+    e << B::abstand()
+      << B::dreiSpaltenTable(QStringLiteral("*"), w.anzahlD, QStringLiteral("Taufe, Trauung, Beerdigung"));
+    e << B::abstand();
+
+    // 2. and 3. Choir leading: blanks to fill in by hand
+    e << B::ueberschrift(QStringLiteral("  2. Leitung von Vokalchören")) << B::abstand();
+    leereZeilen(e, QStringLiteral("Chorprobe"));
+    e << B::ueberschrift(QStringLiteral("  3. Leitung von Instrumentalchören")) << B::abstand();
+    leereZeilen(e, QStringLiteral("Intrumentalprobe"));
+
+    // 4. Distance
+    e << B::ueberschrift(QStringLiteral("  4. Fahrtkilometer")) << B::abstand();
+    e << B::dreiSpaltenTable(kilometerText(w.gemeinde["km"]), QStringLiteral("km"),
+                             QStringLiteral("Einfache Entfernung"),
+                             QStringLiteral("(Angabe nur erforderlich bei einfacher Entfernung von 10 km "
+                                            "und mehr zwischen Wohnort und Einsatzort)"),
+                             45);
+    e << B::abstand();
+
+    // 5. Further training
+    e << B::ueberschrift(QStringLiteral("  5. Fortbildung")) << B::abstand();
+    e << B::textLinksbuendig(QStringLiteral(
+             "Ich erhielt im oben genannten Zeitraum Dienstbefreiung für die Teilnahme an einer"))
+      << B::abstand();
+    e << B::textLinksbuendig(QStringLiteral("Fortbildungsveranstaltung des (Landes)Verbandes ") +
+                             unterstriche(40))
+      << B::abstand();
+    e << B::textLinksbuendig(QStringLiteral("in der Zeit vom ") + unterstriche(28) + QStringLiteral(" bis ") +
+                             unterstriche(32))
+      << B::abstand();
+
+    // 6. Illness
+    e << B::ueberschrift(QStringLiteral("  6. Krankheit")) << B::abstand();
+    e << B::textLinksbuendig(QStringLiteral(
+             "Im oben genannten Zeitraum konnte ich wegen krankheitsbedingter Arbeitsunfähigkeit in"))
+      << B::abstand() << B::textLinksbuendig(QStringLiteral("der")) << B::abstand();
+    e << B::textLinksbuendig(QStringLiteral("Zeit vom ") + unterstriche(25) + QStringLiteral(" bis ") +
+                             unterstriche(22) + QStringLiteral(" meinen Dienst nicht ausüben."))
+      << B::abstand();
+
+    // 7. Special agreements
+    e << B::ueberschrift(QStringLiteral("  7. Besondere Vereinbarungen mit der Kirchengemeinde"))
+      << B::abstand();
+    if (!w.gemeinde["vereinbarung"].isNull())
+        e << PdfText::make(w.gemeinde["vereinbarung"].toText());
+    e << B::textLinksbuendig(unterstriche(81)) << B::abstand() << B::textLinksbuendig(unterstriche(81))
+      << B::abstand();
+
+    // 8. Extra duration of casual services
+    e << B::ueberschrift(QStringLiteral("  8. Mehrdauer Kasualien")) << B::abstand() << B::abstand();
+    e << mehrdauerTabelle(w);
+    if (w.mehrdauerListe.isEmpty())
+        e << B::textLinksbuendig(QStringLiteral("\n") + unterstriche(80));
+
+    // Closing
+    e << B::abstand(35) << B::datumUnterschrift() << B::abstand();
+    e << B::ueberschrift(QStringLiteral("Vom Pfarramt auszufüllen")) << B::abstand();
+    // The confirmation stays on one page with the signature under it.
+    e << PdfKeepWithNext::make(
+        B::textLinksbuendig(QStringLiteral("Die oben genannten Angaben werden bestätigt")));
+    e << B::abstand(30) << B::datumUnterschrift();
+    return e;
+}

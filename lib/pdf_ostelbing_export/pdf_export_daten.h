@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/result_row.h"
+#include "vars_und_consts.h"
+
+#include <QString>
+
+// The three loads of the PDF export: the user, the employers with services of
+// that user, and the user's services. Each opens the database file, runs its
+// statement and closes the file again; failures throw DatabaseError.
+class APP_EXPORT PdfExportDaten {
+public:
+    explicit PdfExportDaten(QString datenbankPfad = datenbank())
+        : m_pfad(std::move(datenbankPfad))
+    {
+    }
+
+    ResultRows getBenutzerData(qint64 benutzerNr) const;
+    // Statement G-PDF: one row per employer with at least one of the user's services.
+    ResultRows getGemeindeData(qint64 benutzerNr) const;
+    // Statement S-PDF: the user's services, each with the user's sender columns.
+    ResultRows getData(qint64 benutzerNr) const;
+
+    static QString benutzerAbfrage(qint64 benutzerNr);
+    static QString gemeindeAbfrage(qint64 benutzerNr);
+    static QString dienstAbfrage(qint64 benutzerNr);
+
+private:
+    ResultRows lade(const QString& abfrage) const;
+    QString m_pfad;
+};

@@ -1,0 +1,179 @@
+#include "pdf_ostelbing_export/pdf_service.h"
+
+#include "build_settings.h"
+#include "datenbank/database.h"
+#include "excel_export/zeitraum_bedingung.h"
+#include "pdf/pdf_document.h"
+#include "pdf/pdf_error.h"
+#include "pdf_ostelbing_export/datum_text.h"
+#include "pdf_ostelbing_export/formular_inhalt.h"
+#include "pdf_ostelbing_export/pdf_export_fehler.h"
+#include "pdf_ostelbing_export/pdf_service_abfragen.h"
+#include "plattform/assets.h"
+#include "plattform/atomic_file.h"
+#include "plattform/plattform.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <new>
+
+namespace {
+
+const QString kKeineDatei = QStringLiteral(" Es wurde keine PDF-Datei gespeichert.");
+
+PdfTheme schriften()
+{
+    return {Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-Regular.ttf")),
+            Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-Bold.ttf")),
+            Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-Italic.ttf")),
+            Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-BoldItalic.ttf"))};
+}
+
+PdfDocumentInfo dokumentInfo(const ResultRow& benutzer)
+{
+    const QString entwickler = QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME) + QLatin1Char(' ') +
+                               QStringLiteral(TAVIK_DEVELOPER_SURNAME);
+    return {QStringLiteral("Kirchenmusikalische Dienste"), benutzer["name"].toText(), entwickler, entwickler,
+            QDateTime::currentDateTime()};
+}
+
+QString zeitraumText(const std::optional<QDateTime>& zeit)
+{
+    if (!zeit)
+        return QString(12, QLatin1Char(' '));
+    return DatumText::yMd(zeit->toLocalTime().date());
+}
+
+// Without any service row (the screen never calls so, the export tool may)
+// the sender block takes the same columns from the user's own row.
+ResultRow absenderZeile(const ResultRows& dienste, const ResultRow& benutzer)
+{
+    if (!dienste.isEmpty())
+        return dienste.first();
+    static const auto spalten = std::make_shared<const QStringList>(QStringList{
+        QStringLiteral("NutzerName"), QStringLiteral("vorname"), QStringLiteral("nachname"),
+        QStringLiteral("NutzerStrasse"), QStringLiteral("NutzerOrt"), QStringLiteral("pruefungsjahr")});
+    return ResultRow(spalten, {benutzer["name"], benutzer["vorname"], benutzer["nachname"],
+                               benutzer["strasse"], benutzer["ort"], benutzer["pruefungsjahr"]});
+}
+
+void zaehle(Database& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId, const QString& ab,
+            const QString& bis)
+{
+    const QString keine(10, QLatin1Char('_'));
+    w.anzahlA = w.anzahlB = w.anzahlC = w.anzahlD = keine;
+    for (const ResultRow& zeile :
+         db.query(PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis))) {
+        const QString gruppe = zeile["gruppe"].toText();
+        const QString anzahl = QString::number(zeile["AnzABCDid"].toInt());
+        if (gruppe == QLatin1String("A"))
+            w.anzahlA = anzahl;
+        else if (gruppe == QLatin1String("B"))
+            w.anzahlB = anzahl;
+        else if (gruppe == QLatin1String("C"))
+            w.anzahlC = anzahl;
+        else if (gruppe == QLatin1String("D"))
+            w.anzahlD = anzahl;
+    }
+}
+
+std::optional<double> minimumD(Database& db)
+{
+    const ResultRows zeilen = db.query(PdfServiceAbfragen::minimumAbfrage());
+    if (zeilen.isEmpty() || zeilen.first()["Minimum"].isNull())
+        return std::nullopt;
+    return zeilen.first()["Minimum"].toDouble();
+}
+
+ResultRows mehrdauerListe(Database& db, const FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
+                          const QString& ab, const QString& bis)
+{
+    ResultRows zeilen =
+        db.query(PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
+    // GROUP BY leaves the order to SQLite; the form lists the services by start.
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const ResultRow& a, const ResultRow& b) {
+        return a["datum_von"].toInt() < b["datum_von"].toInt();
+    });
+    return zeilen;
+}
+
+} // namespace
+
+PdfService::PdfService(QString datenbankPfad, QWidget* dialogParent)
+    : m_datenbankPfad(std::move(datenbankPfad))
+    , m_dialogParent(dialogParent)
+{
+}
+
+QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultRows& benutzer,
+                                        const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
+                                        const std::optional<QDateTime>& start,
+                                        const std::optional<QDateTime>& ende)
+{
+    if (benutzer.isEmpty())
+        throw PdfExportFehler(QStringLiteral("Der Benutzer wurde nicht gefunden.") + kKeineDatei);
+    bool irgendeiner = false;
+    for (int i = 0; i < gemeinden.size(); ++i)
+        irgendeiner = irgendeiner || (i < gemeindeAuswahl.size() && gemeindeAuswahl[i]);
+    if (!irgendeiner)
+        throw PdfExportFehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+
+    try {
+        PdfDocument dokument(schriften(), dokumentInfo(benutzer.first()));
+        Database db = Database::open(m_datenbankPfad);
+
+        const QString ab = ZeitraumBedingung::ab(start).text();
+        const QString bis = ZeitraumBedingung::bis(ende).text();
+        const qint64 benutzerId = benutzer.first()["benutzer_id"].toInt();
+        const PdfPageFormat seite = PdfPageFormat::a4(63, 30);
+
+        FormularWerte w;
+        w.dienst = absenderZeile(dienste, benutzer.first());
+        w.benutzer = benutzer.first();
+        w.zeitraumVon = zeitraumText(start);
+        w.zeitraumBis = zeitraumText(ende);
+        for (int i = 0; i < gemeinden.size(); ++i) {
+            if (i >= gemeindeAuswahl.size() || !gemeindeAuswahl[i])
+                continue;
+            const qint64 gemeindeId = gemeinden[i]["gemeinde_id"].toInt();
+            w.gemeinde = gemeinden[i];
+            zaehle(db, w, benutzerId, gemeindeId, ab, bis);
+            w.minimumD = minimumD(db);
+            w.mehrdauerListe = mehrdauerListe(db, w, benutzerId, gemeindeId, ab, bis);
+            dokument.addSection(seite, formularInhalt(w));
+        }
+        db.close();
+        return dokument.toBytes();
+    } catch (const AssetError& e) {
+        throw PdfExportFehler(QStringLiteral("Die Schrift „%1“ konnte nicht geladen werden.")
+                                  .arg(QFileInfo(e.name()).fileName()) +
+                              kKeineDatei);
+    } catch (const PdfError& e) {
+        throw PdfExportFehler(e.message() + kKeineDatei);
+    } catch (const DatabaseError& e) {
+        throw PdfExportFehler(
+            QStringLiteral("Die Daten für den Bericht konnten nicht gelesen werden (%1).").arg(e.detail()) +
+            kKeineDatei);
+    } catch (const std::bad_alloc&) {
+        throw PdfExportFehler(QStringLiteral("Für die PDF-Datei reicht der Arbeitsspeicher nicht.") +
+                              kKeineDatei);
+    }
+}
+
+QString PdfService::createContent(const ResultRows& dienste, const ResultRows& benutzer,
+                                  const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
+                                  const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende)
+{
+    const QByteArray bytes = erstelleDokument(dienste, benutzer, gemeinden, gemeindeAuswahl, start, ende);
+    std::optional<QString> pfad;
+    try {
+        pfad = Plattform::saveFileDialog().save(m_dialogParent, QStringLiteral("Dateinamen auswählen:"),
+                                                QStringLiteral("tavik_dienst.pdf"), bytes);
+    } catch (const FileWriteError& e) {
+        throw PdfExportFehler(QStringLiteral("Die PDF-Datei konnte nicht in %1 gespeichert werden: %2")
+                                  .arg(e.path(), e.reason()));
+    }
+    if (!pfad)
+        return QStringLiteral("Abbruch");
+    return QStringLiteral("PDF-Datei in ") + *pfad + QStringLiteral(" gespeichert.");
+}

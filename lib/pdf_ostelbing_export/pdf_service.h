@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/result_row.h"
+#include "vars_und_consts.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Makes the report "Mitteilung über geleistete kirchenmusikalische Einsätze":
+// one form per ticked employer, all in one PDF that the user saves through
+// the platform's save-file dialog.
+//
+// Every failure (a font that does not load, a failing statement, a file that
+// cannot be written) throws PdfExportFehler with a German message; no file,
+// not even a partial one, is left then.
+class APP_EXPORT PdfService {
+public:
+    explicit PdfService(QString datenbankPfad = datenbank(), QWidget* dialogParent = nullptr);
+
+    // Inputs as the PDF export screen holds them: the rows of its service,
+    // user and employer loads, one flag per employer row, and the period.
+    // Returns "Abbruch" when the dialog was cancelled, otherwise
+    // "PDF-Datei in <path> gespeichert.".
+    QString createContent(const ResultRows& dienste, const ResultRows& benutzer, const ResultRows& gemeinden,
+                          const QList<bool>& gemeindeAuswahl, const std::optional<QDateTime>& start,
+                          const std::optional<QDateTime>& ende);
+
+    // The document's bytes, without asking where to put them.
+    QByteArray erstelleDokument(const ResultRows& dienste, const ResultRows& benutzer,
+                                const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
+                                const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende);
+
+private:
+    QString m_datenbankPfad;
+    QWidget* m_dialogParent;
+};
