@@ -1,0 +1,138 @@
+#include "bericht_fixture.h"
+
+#include "datenbank/database.h"
+#include "pdf_ostelbing_export/pdf_export_daten.h"
+#include "pdf_ostelbing_export/pdf_service.h"
+
+#include <QStringList>
+
+BerichtFixture::BerichtFixture()
+{
+    m_plattform.createSchema();
+}
+
+qint64 BerichtFixture::einfuegen(const QString& tabelle, const Spalten& spalten)
+{
+    QStringList namen;
+    QStringList platzhalter;
+    SqlValues werte;
+    for (const auto& [name, wert] : spalten) {
+        namen << name;
+        platzhalter << QStringLiteral("?");
+        werte << wert;
+    }
+    Database db = Database::open(datenbankPfad());
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tabelle, namen.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", "))),
+               werte);
+    return db.lastInsertId();
+}
+
+qint64 BerichtFixture::benutzer(const Spalten& spalten)
+{
+    return einfuegen(QStringLiteral("Benutzer"), spalten);
+}
+
+qint64 BerichtFixture::gemeinde(const Spalten& spalten)
+{
+    return einfuegen(QStringLiteral("Gemeinde"), spalten);
+}
+
+qint64 BerichtFixture::entgelt(const QString& gruppe, const QString& art, double faktor)
+{
+    return einfuegen(QStringLiteral("EntgeltTabelle"), {{QStringLiteral("gruppe"), gruppe},
+                                                        {QStringLiteral("artDesDienstes"), art},
+                                                        {QStringLiteral("stundenFaktor"), faktor},
+                                                        {QStringLiteral("entgeltDefault"), 0}});
+}
+
+void BerichtFixture::katalog()
+{
+    const struct {
+        const char* gruppe;
+        const char* art;
+        double faktor;
+    } eintraege[] = {
+        {"A", "Hauptgottesdienst mit Abendmahl", 3.0},
+        {"A", "Hauptgottesdienst mit Taufe", 3.0},
+        {"B", "Hauptgottesdienst ohne Abendmahl", 2.5},
+        {"B", "Abendmahlsgottesdienst mit Beichte", 2.5},
+        {"C", "Predigtgottesdienst", 2.0},
+        {"C", "Tageszeitengottesdienst", 2.0},
+        {"C", "Gebetsgottesdienst", 2.0},
+        {"C", "Kinder- und Schulgottesdienst", 2.0},
+        {"C", "Beichtgottesdienst ohne Abendmahl", 2.0},
+        {"D", "Taufe bis 30 Min.", 1.5},
+        {"D", "Taufe mehr als 30 Min.", 1.75},
+        {"D", "Taufe mehr als 45 Min.", 2.0},
+        {"D", "Taufe mehr als 60 Min.", 2.25},
+        {"D", "Trauung bis 30 Min.", 1.5},
+        {"D", "Trauung mehr als 30 Min.", 1.75},
+        {"D", "Trauung mehr als 45 Min.", 2.0},
+        {"D", "Trauung mehr als 60 Min.", 2.25},
+        {"D", "Beerdigung bis 30 Min.", 1.5},
+        {"D", "Beerdigung mehr als 30 Min.", 1.75},
+        {"D", "Beerdigung mehr als 45 Min.", 2.0},
+        {"D", "Beerdigung mehr als 60 Min.", 2.25},
+        {"I", "Instrumentalchorleitung mind. 90 Min.", 2.5},
+        {"I", "Instrumentalchorleitung mind. 60 Min.", 2.0},
+        {"I", "Instrumentalchorl. weniger als 60 Min.", 1.5},
+        {"M", "MAV Arbeitszeit", 1.0},
+        {"U", "Übezeit", 0.0},
+        {"V", "Vokalchorleitung mind. 90 Min.", 3.0},
+        {"V", "Vokalchorleitung mind. 60 Min.", 2.5},
+        {"V", "Vokalchorleitung weniger als 60 Min.", 2.0},
+    };
+    for (const auto& e : eintraege)
+        entgelt(QString::fromUtf8(e.gruppe), QString::fromUtf8(e.art), e.faktor);
+}
+
+qint64 BerichtFixture::dienst(qint64 benutzerId, qint64 gemeindeId, qint64 entgeltId, const QDateTime& von,
+                              const QDateTime& bis)
+{
+    return einfuegen(QStringLiteral("Dienste"), {{QStringLiteral("benutzer_id"), benutzerId},
+                                                 {QStringLiteral("gemeinde_id"), gemeindeId},
+                                                 {QStringLiteral("entgelt_id"), entgeltId},
+                                                 {QStringLiteral("datum_von"), von.toMSecsSinceEpoch()},
+                                                 {QStringLiteral("datum_bis"), bis.toMSecsSinceEpoch()},
+                                                 {QStringLiteral("stundenGenau"), von.msecsTo(bis)},
+                                                 {QStringLiteral("km"), QStringLiteral("")},
+                                                 {QStringLiteral("bemerkung"), QStringLiteral("")}});
+}
+
+void BerichtFixture::ausfuehren(const QString& sql)
+{
+    Database::open(datenbankPfad()).executeScript(sql);
+}
+
+BerichtFixture::Eingaben BerichtFixture::laden(const Auswahl& auswahl) const
+{
+    const PdfExportDaten daten(datenbankPfad());
+    Eingaben e{daten.getData(auswahl.benutzer),
+               daten.getBenutzerData(auswahl.benutzer),
+               daten.getGemeindeData(auswahl.benutzer),
+               {}};
+    for (const ResultRow& gemeinde : e.gemeinden)
+        e.auswahl << auswahl.gemeinden.contains(gemeinde["gemeinde_id"].toInt());
+    return e;
+}
+
+QByteArray BerichtFixture::dokument(const Auswahl& auswahl) const
+{
+    const Eingaben e = laden(auswahl);
+    return PdfService(datenbankPfad())
+        .erstelleDokument(e.dienste, e.benutzer, e.gemeinden, e.auswahl, auswahl.von, auswahl.bis);
+}
+
+QString BerichtFixture::speichern(const Auswahl& auswahl, const QString& pfad)
+{
+    const Eingaben e = laden(auswahl);
+    m_plattform.saveFileDialog().setNextFileName(pfad);
+    return PdfService(datenbankPfad())
+        .createContent(e.dienste, e.benutzer, e.gemeinden, e.auswahl, auswahl.von, auswahl.bis);
+}
+
+QDateTime BerichtFixture::zeit(int jahr, int monat, int tag, int stunde, int minute)
+{
+    return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute));
+}

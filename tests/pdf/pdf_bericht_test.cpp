@@ -1,0 +1,441 @@
+// The PDF report read back with poppler: counts, period, extra durations,
+// check boxes, sender block, metadata, saving and failures.
+
+#include "bericht_fixture.h"
+#include "datenbank/database.h"
+#include "pdf_leser.h"
+#include "pdf_ostelbing_export/pdf_export_daten.h"
+#include "pdf_ostelbing_export/pdf_export_fehler.h"
+#include "pdf_ostelbing_export/pdf_service.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = BerichtFixture::Spalten;
+
+// Catalogue ids (see BerichtFixture::katalog).
+constexpr qint64 kHauptgottesdienstA = 1;
+constexpr qint64 kOhneAbendmahlB = 3;
+constexpr qint64 kPredigtC = 5;
+constexpr qint64 kTaufeBis30 = 10;
+constexpr qint64 kTrauungUeber60 = 17;
+constexpr qint64 kBeerdigungUeber45 = 20;
+constexpr qint64 kInstrumentalI = 22;
+constexpr qint64 kVokalV = 27;
+
+const QString kKeine = QStringLiteral("__________");
+
+// The count printed in front of a group's first text line in section 1.
+QString anzahl(const QString& formular, const QString& gruppe)
+{
+    static const QMap<QString, QString> zeilen = {
+        {QStringLiteral("A"), QStringLiteral("Hauptgottesdienst mit anschließendem Abendmahl")},
+        {QStringLiteral("B"), QStringLiteral("Hauptgottesdienst ohne Abendmahl")},
+        {QStringLiteral("C"), QStringLiteral("Predigt-, Tageszeiten-")},
+        {QStringLiteral("D"), QStringLiteral("Taufe, Trauung, Beerdigung")},
+    };
+    const QRegularExpression muster(QStringLiteral("\\*\\s+(\\S+)\\s+") +
+                                    QRegularExpression::escape(zeilen[gruppe]));
+    const auto treffer = muster.match(formular);
+    return treffer.hasMatch() ? treffer.captured(1) : QStringLiteral("(keine Zeile)");
+}
+
+bool hatZeile(const QString& text, const QString& muster)
+{
+    return QRegularExpression(muster, QRegularExpression::MultilineOption).match(text).hasMatch();
+}
+
+class PdfBerichtTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.katalog();
+        benutzerId = f.benutzer({{QStringLiteral("name"), QStringLiteral("mhuber")},
+                                 {QStringLiteral("vorname"), QStringLiteral("Maria")},
+                                 {QStringLiteral("nachname"), QStringLiteral("Huber")},
+                                 {QStringLiteral("strasse"), QStringLiteral("Kirchweg 3")},
+                                 {QStringLiteral("ort"), QStringLiteral("12345 Lindmoos")},
+                                 {QStringLiteral("organist"), 1},
+                                 {QStringLiteral("chorleiter"), 0},
+                                 {QStringLiteral("pruefung"), QStringLiteral("C-Prüfung")},
+                                 {QStringLiteral("pruefungsjahr"), 20150612},
+                                 {QStringLiteral("berufstart"), 20100901}});
+        martin = f.gemeinde({{QStringLiteral("name"), QStringLiteral("St. Martin")},
+                             {QStringLiteral("km"), QStringLiteral("12.5")},
+                             {QStringLiteral("taetigseit"), 20120101}});
+        mariaHilf = f.gemeinde({{QStringLiteral("name"), QStringLiteral("Maria-Hilf")}});
+    }
+
+    void dienst(qint64 gemeinde, qint64 entgelt, const QDateTime& von, int minuten = 60)
+    {
+        f.dienst(benutzerId, gemeinde, entgelt, von, von.addSecs(minuten * 60));
+    }
+
+    PdfLeser bericht(QList<qint64> gemeinden, std::optional<QDateTime> von = {},
+                     std::optional<QDateTime> bis = {})
+    {
+        return PdfLeser(f.dokument({benutzerId, gemeinden, von, bis}));
+    }
+
+    BerichtFixture f;
+    qint64 benutzerId = 0;
+    qint64 martin = 0;
+    qint64 mariaHilf = 0;
+};
+
+TEST_F(PdfBerichtTest, TwoEmployersGiveTwoFormsEachWithItsOwnCounts)
+{
+    const QDateTime t = BerichtFixture::zeit(2024, 6, 2);
+    dienst(martin, kHauptgottesdienstA, t);
+    dienst(martin, kHauptgottesdienstA, t.addDays(7));
+    dienst(martin, kOhneAbendmahlB, t.addDays(14));
+    dienst(martin, kBeerdigungUeber45, t.addDays(1));
+    dienst(martin, kInstrumentalI, t.addDays(2)); // groups I and V count nowhere
+    dienst(martin, kVokalV, t.addDays(3));
+    dienst(mariaHilf, kPredigtC, t);
+    dienst(mariaHilf, kPredigtC, t.addDays(7));
+    dienst(mariaHilf, kPredigtC, t.addDays(14));
+
+    // Ids given in reverse: the forms still follow the order of the employer rows.
+    const PdfLeser pdf = bericht({mariaHilf, martin});
+    ASSERT_TRUE(pdf.gueltig());
+    const QStringList formulare = pdf.formulare();
+    ASSERT_EQ(formulare.size(), 2);
+
+    // Each form starts at the top of a fresh page.
+    int anfaenge = 0;
+    for (int i = 0; i < pdf.seiten(); ++i) {
+        if (pdf.text(i).trimmed().startsWith(QStringLiteral("Absender (KirchenmusikerIn)")))
+            ++anfaenge;
+    }
+    EXPECT_EQ(anfaenge, 2);
+
+    const QString& erstes = formulare[0];
+    EXPECT_TRUE(erstes.contains(QStringLiteral("St. Martin")));
+    EXPECT_EQ(anzahl(erstes, QStringLiteral("A")), QStringLiteral("2"));
+    EXPECT_EQ(anzahl(erstes, QStringLiteral("B")), QStringLiteral("1"));
+    EXPECT_EQ(anzahl(erstes, QStringLiteral("C")), kKeine);
+    EXPECT_EQ(anzahl(erstes, QStringLiteral("D")), QStringLiteral("1"));
+    EXPECT_TRUE(hatZeile(erstes, QStringLiteral("Beerdigung mehr als 45 Min\\.\\s+0,5")));
+
+    const QString& zweites = formulare[1];
+    EXPECT_TRUE(zweites.contains(QStringLiteral("Maria-Hilf")));
+    EXPECT_FALSE(zweites.contains(QStringLiteral("St. Martin")));
+    EXPECT_EQ(anzahl(zweites, QStringLiteral("A")), kKeine);
+    EXPECT_EQ(anzahl(zweites, QStringLiteral("B")), kKeine);
+    EXPECT_EQ(anzahl(zweites, QStringLiteral("C")), QStringLiteral("3"));
+    EXPECT_EQ(anzahl(zweites, QStringLiteral("D")), kKeine);
+    EXPECT_FALSE(zweites.contains(QStringLiteral("Beerdigung mehr als 45 Min.")));
+}
+
+TEST_F(PdfBerichtTest, OnlyTheTickedEmployerGetsAForm)
+{
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    dienst(mariaHilf, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
+    const QStringList formulare = bericht({mariaHilf}).formulare();
+    ASSERT_EQ(formulare.size(), 1);
+    EXPECT_TRUE(formulare[0].contains(QStringLiteral("Maria-Hilf")));
+}
+
+// The period keeps exactly the services that start not before its start and
+// end not after its end.
+struct ZeitraumFall {
+    const char* name;
+    int startMinuten; // relative to the period start
+    int dauerMinuten;
+    bool gezaehlt;
+};
+
+void PrintTo(const ZeitraumFall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class PdfZeitraumTest : public PdfBerichtTest, public ::testing::WithParamInterface<ZeitraumFall> {};
+
+TEST_P(PdfZeitraumTest, CountsOnlyServicesInsideThePeriod)
+{
+    const QDateTime ab = BerichtFixture::zeit(2024, 6, 1, 0, 0);
+    const QDateTime bis = BerichtFixture::zeit(2024, 6, 30, 23, 59);
+    const ZeitraumFall fall = GetParam();
+    const QDateTime von = ab.addSecs(qint64(fall.startMinuten) * 60);
+    f.dienst(benutzerId, martin, kPredigtC, von, von.addSecs(qint64(fall.dauerMinuten) * 60));
+
+    const QStringList formulare = bericht({martin}, ab, bis).formulare();
+    ASSERT_EQ(formulare.size(), 1);
+    EXPECT_EQ(anzahl(formulare[0], QStringLiteral("C")), fall.gezaehlt ? QStringLiteral("1") : kKeine);
+    EXPECT_TRUE(formulare[0].contains(QStringLiteral("in der Zeit vom 1.6.2024 bis 30.6.2024")));
+}
+
+const int kMonat = (29 * 24 + 23) * 60 + 59; // minutes from the period start to its end
+
+INSTANTIATE_TEST_SUITE_P(Grenzen, PdfZeitraumTest,
+                         ::testing::Values(ZeitraumFall{"StartsAtTheStart", 0, 60, true},
+                                           ZeitraumFall{"EndsAtTheEnd", kMonat - 60, 60, true},
+                                           ZeitraumFall{"Inside", 10 * 24 * 60, 90, true},
+                                           ZeitraumFall{"StartsAMinuteEarly", -1, 60, false},
+                                           ZeitraumFall{"EndsAMinuteLate", kMonat - 59, 60, false},
+                                           ZeitraumFall{"SpansThePeriod", -60, kMonat + 120, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfBerichtTest, WithoutAPeriodEveryServiceCountsAndTheDatesAreBlank)
+{
+    dienst(martin, kPredigtC, BerichtFixture::zeit(1999, 1, 3));
+    dienst(martin, kPredigtC, BerichtFixture::zeit(2031, 12, 24));
+    const QString formular = bericht({martin}).formulare().value(0);
+    EXPECT_EQ(anzahl(formular, QStringLiteral("C")), QStringLiteral("2"));
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("in der Zeit vom\\s+bis\\s*$")));
+}
+
+TEST_F(PdfBerichtTest, ListsCasualServicesAboveTheBaseFactorWithTheirExtraDuration)
+{
+    dienst(martin, kBeerdigungUeber45, BerichtFixture::zeit(2024, 6, 14)); // 2.0 − 1.5
+    dienst(martin, kTrauungUeber60, BerichtFixture::zeit(2024, 6, 22));    // 2.25 − 1.5
+    dienst(martin, kTaufeBis30, BerichtFixture::zeit(2024, 6, 9));         // the base itself
+    const QString formular = bericht({martin}).formulare().value(0);
+
+    EXPECT_EQ(anzahl(formular, QStringLiteral("D")), QStringLiteral("3"));
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("Datum\\s+Kasualien\\s+Mehrdauer")));
+    EXPECT_TRUE(
+        hatZeile(formular, QStringLiteral("14\\.6\\.2024\\s+Beerdigung mehr als 45 Min\\.\\s+0,5\\s*$")));
+    EXPECT_TRUE(
+        hatZeile(formular, QStringLiteral("22\\.6\\.2024\\s+Trauung mehr als 60 Min\\.\\s+0,75\\s*$")));
+    EXPECT_FALSE(formular.contains(QStringLiteral("Taufe bis 30 Min.")));
+    // In start order, and without the blank line that stands in for an empty table.
+    EXPECT_LT(formular.indexOf(QStringLiteral("14.6.2024")), formular.indexOf(QStringLiteral("22.6.2024")));
+    EXPECT_FALSE(hatZeile(formular, QStringLiteral("^\\s*_{80}\\s*$")));
+}
+
+TEST_F(PdfBerichtTest, ExtraDurationOfNonCatalogueFactorsReadsAsTyped)
+{
+    const qint64 lang = f.entgelt(QStringLiteral("D"), QStringLiteral("Beerdigung mit Chor"), 2.1);
+    dienst(martin, lang, BerichtFixture::zeit(2024, 6, 14));
+    const QString formular = bericht({martin}).formulare().value(0);
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("Beerdigung mit Chor\\s+0,6\\s*$")));
+}
+
+TEST_F(PdfBerichtTest, WithoutAnyGroupDRateSectionEightShowsHeaderAndBlankLine)
+{
+    f.ausfuehren(QStringLiteral("DELETE FROM EntgeltTabelle WHERE gruppe = 'D'"));
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QString formular = bericht({martin}).formulare().value(0);
+    EXPECT_EQ(anzahl(formular, QStringLiteral("D")), kKeine);
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("Datum\\s+Kasualien\\s+Mehrdauer")));
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("^\\s*_{80}\\s*$")));
+}
+
+TEST_F(PdfBerichtTest, SenderBlockEmploymentAndDistanceFollowTheStoredValues)
+{
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    dienst(mariaHilf, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QStringList formulare = bericht({martin, mariaHilf}).formulare();
+    ASSERT_EQ(formulare.size(), 2);
+    const QString& martinForm = formulare[0];
+    EXPECT_TRUE(hatZeile(martinForm, QStringLiteral("^\\s*Huber, Maria\\s*$")));
+    EXPECT_TRUE(hatZeile(martinForm, QStringLiteral("^\\s*Kirchweg 3\\s*$")));
+    EXPECT_TRUE(hatZeile(martinForm, QStringLiteral("ununterbrochen tätig seit 01\\.09\\.2010")));
+    EXPECT_TRUE(hatZeile(martinForm, QStringLiteral("Abgelegt am:\\s+12\\.06\\.2015")));
+    EXPECT_TRUE(
+        hatZeile(martinForm, QStringLiteral("Kirchengemeinde\\s+St\\. Martin\\s+seit\\s+01\\.01\\.2012")));
+    EXPECT_TRUE(hatZeile(martinForm, QStringLiteral("^\\s*12,5\\s+km\\s+Einfache Entfernung")));
+
+    // No working-since date and no distance: the blanks of the paper form.
+    const QString& mariaHilfForm = formulare[1];
+    EXPECT_TRUE(
+        hatZeile(mariaHilfForm, QStringLiteral("Kirchengemeinde\\s+Maria-Hilf\\s+seit\\s+________\\s*$")));
+    EXPECT_TRUE(hatZeile(mariaHilfForm, QStringLiteral("^\\s*_____\\s+km\\s+Einfache Entfernung")));
+}
+
+TEST_F(PdfBerichtTest, MissingFirstOrLastNameShowsTheUserNameAndBlankLinesOnlyForEmptyFields)
+{
+    const qint64 ohneVorname = f.benutzer({{QStringLiteral("name"), QStringLiteral("orgel42")},
+                                           {QStringLiteral("vorname"), QStringLiteral("")},
+                                           {QStringLiteral("nachname"), QStringLiteral("Berg")},
+                                           {QStringLiteral("strasse"), QStringLiteral("")},
+                                           {QStringLiteral("ort"), QStringLiteral("Lindmoos")},
+                                           {QStringLiteral("berufstart"), SqlValue()}});
+    f.dienst(ohneVorname, martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2),
+             BerichtFixture::zeit(2024, 6, 2, 11));
+    const PdfLeser pdf(f.dokument({ohneVorname, {martin}}));
+    const QString formular = pdf.formulare().value(0);
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("^\\s*orgel42\\s*$")));
+    EXPECT_TRUE(hatZeile(formular, QStringLiteral("ununterbrochen tätig seit\\s*$")));
+
+    // The 251 pt blank line sits just above its caption when the field is empty.
+    const auto linieUeber = [&pdf](const QString& beschriftung) {
+        const QRectF box = pdf.wortBox(0, beschriftung);
+        return pdf.dunkelAnteil(0, QRectF(70, box.top() - 3, 240, 4));
+    };
+    EXPECT_GT(linieUeber(QStringLiteral("Straße")), 0.15);
+    EXPECT_LT(linieUeber(QStringLiteral("Wohnort")), 0.01);
+}
+
+// Check boxes read from the rendered page: a ticked box is filled black.
+class PdfCheckboxTest : public PdfBerichtTest {
+protected:
+    // How dark the upper left inside of the 13 pt box in front of the word is,
+    // clear of its outline and of the white tick.
+    static double kastenVor(const PdfLeser& pdf, const QString& wort)
+    {
+        const QRectF box = pdf.wortBox(0, wort);
+        EXPECT_FALSE(box.isEmpty()) << wort.toStdString();
+        const double links = box.left() - 4.8 - 13; // two spaces of 12 pt, then the box
+        const double oben = box.center().y() - 6.5;
+        return pdf.dunkelAnteil(0, QRectF(links + 1.5, oben + 1.5, 3.5, 3));
+    }
+
+    QList<double> pruefungsKaesten(const SqlValue& pruefung)
+    {
+        const qint64 id = f.benutzer(
+            {{QStringLiteral("name"), QStringLiteral("x")}, {QStringLiteral("pruefung"), pruefung}});
+        f.dienst(id, martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2),
+                 BerichtFixture::zeit(2024, 6, 2, 11));
+        const PdfLeser pdf(f.dokument({id, {martin}}));
+        QList<double> werte;
+        for (const char* wort : {"ohne", "D-Prüfung", "C-Prüfung", "B-Prüfung", "A-Prüfung"})
+            werte << kastenVor(pdf, QString::fromUtf8(wort));
+        return werte;
+    }
+};
+
+TEST_F(PdfCheckboxTest, ExactlyTheStoredExamLevelIsTicked)
+{
+    const struct {
+        SqlValue pruefung;
+        int angekreuzt;
+    } faelle[] = {
+        {QStringLiteral("C-Prüfung"), 2},
+        {QStringLiteral("A-Prüfung"), 4},
+        {QStringLiteral("ohne Prüfung"), 0},
+        {QStringLiteral(""), 0},
+        {SqlValue(), 0},
+        {QStringLiteral("c-prüfung"), 0},
+    };
+    for (const auto& fall : faelle) {
+        const QList<double> kaesten = pruefungsKaesten(fall.pruefung);
+        for (int i = 0; i < kaesten.size(); ++i) {
+            if (i == fall.angekreuzt)
+                EXPECT_GT(kaesten[i], 0.5) << fall.pruefung.toText().toStdString() << " box " << i;
+            else
+                EXPECT_LT(kaesten[i], 0.1) << fall.pruefung.toText().toStdString() << " box " << i;
+        }
+    }
+}
+
+TEST_F(PdfCheckboxTest, OrganistAndChoirLeaderBoxesFollowTheFlags)
+{
+    const struct {
+        SqlValue organist;
+        SqlValue chorleiter;
+        bool organistKreuz;
+        bool chorleiterKreuz;
+    } faelle[] = {
+        {1, 1, true, true},
+        {0, SqlValue(), false, false},
+        {SqlValue(), 1, false, true},
+    };
+    for (const auto& fall : faelle) {
+        const qint64 id = f.benutzer({{QStringLiteral("name"), QStringLiteral("x")},
+                                      {QStringLiteral("organist"), fall.organist},
+                                      {QStringLiteral("chorleiter"), fall.chorleiter}});
+        f.dienst(id, martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2),
+                 BerichtFixture::zeit(2024, 6, 2, 11));
+        const PdfLeser pdf(f.dokument({id, {martin}}));
+        EXPECT_EQ(kastenVor(pdf, QStringLiteral("OrganistIn")) > 0.5, fall.organistKreuz);
+        EXPECT_EQ(kastenVor(pdf, QStringLiteral("ChorleiterIn")) > 0.5, fall.chorleiterKreuz);
+    }
+}
+
+TEST_F(PdfBerichtTest, IsA4WithTheEmbeddedThemeFontsCourierBoldAndTheUsersNameAsAuthor)
+{
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QDateTime vorher = QDateTime::currentDateTime().addSecs(-2);
+    const PdfLeser pdf = bericht({martin});
+
+    for (int i = 0; i < pdf.seiten(); ++i) {
+        EXPECT_NEAR(pdf.seitenGroesse(i).width(), 595.2755905511811, 0.01);
+        EXPECT_NEAR(pdf.seitenGroesse(i).height(), 841.8897637795275, 0.01);
+    }
+    QStringList namen;
+    for (const auto& schrift : pdf.schriften()) {
+        namen << schrift.name;
+        if (schrift.name.contains(QStringLiteral("SourceSansPro"))) {
+            EXPECT_TRUE(schrift.eingebettet) << schrift.name.toStdString();
+        }
+    }
+    // libharu names a face "<subset tag>+<PostScript name>", bold faces with ",Bold".
+    for (QString& name : namen)
+        name = name.section(QLatin1Char('+'), -1);
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({QStringLiteral("Courier-Bold"), QStringLiteral("SourceSansPro-Bold,Bold"),
+                                  QStringLiteral("SourceSansPro-Regular")}));
+
+    EXPECT_EQ(pdf.info("Title"), QStringLiteral("Kirchenmusikalische Dienste"));
+    EXPECT_EQ(pdf.info("Author"), QStringLiteral("mhuber"));
+    EXPECT_FALSE(pdf.info("Creator").isEmpty());
+    EXPECT_FALSE(pdf.info("Producer").isEmpty());
+    EXPECT_GE(pdf.erstellt(), vorher);
+    EXPECT_LE(pdf.erstellt(), QDateTime::currentDateTime().addSecs(2));
+}
+
+TEST_F(PdfBerichtTest, SavesThroughTheDialogOrCancels)
+{
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QString pfad = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("bericht.pdf"));
+
+    EXPECT_EQ(f.speichern({benutzerId, {martin}}, QString()), QStringLiteral("Abbruch"));
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+    EXPECT_EQ(f.plattform().saveFileDialog().lastTitle, QStringLiteral("Dateinamen auswählen:"));
+    EXPECT_EQ(f.plattform().saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.pdf"));
+
+    EXPECT_EQ(f.speichern({benutzerId, {martin}}, pfad),
+              QStringLiteral("PDF-Datei in ") + pfad + QStringLiteral(" gespeichert."));
+    const PdfLeser pdf = PdfLeser::ausDatei(pfad);
+    ASSERT_TRUE(pdf.gueltig());
+    EXPECT_EQ(pdf.formulare().size(), 1);
+}
+
+TEST_F(PdfBerichtTest, AFailingWriteReportsInGermanAndLeavesNoFile)
+{
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QString pfad = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("fehlt/bericht.pdf"));
+    try {
+        f.speichern({benutzerId, {martin}}, pfad);
+        FAIL() << "no error";
+    } catch (const PdfExportFehler& e) {
+        EXPECT_TRUE(e.meldung().startsWith(QStringLiteral("Die PDF-Datei konnte nicht in ") + pfad))
+            << e.meldung().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+    EXPECT_TRUE(QDir(f.plattform().documentsPath()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+TEST_F(PdfBerichtTest, AFailingStatementReportsInGermanAndAsksForNoFile)
+{
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QString pfad = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("bericht.pdf"));
+    // The screen loaded its rows; then the pay-rate table is gone.
+    f.plattform().saveFileDialog().setNextFileName(pfad);
+    const PdfExportDaten daten(f.datenbankPfad());
+    const ResultRows dienste = daten.getData(benutzerId);
+    const ResultRows benutzer = daten.getBenutzerData(benutzerId);
+    const ResultRows gemeinden = daten.getGemeindeData(benutzerId);
+    f.ausfuehren(QStringLiteral("DROP TABLE EntgeltTabelle"));
+    try {
+        PdfService(f.datenbankPfad())
+            .createContent(dienste, benutzer, gemeinden, QList<bool>(gemeinden.size(), true), {}, {});
+        FAIL() << "no error";
+    } catch (const PdfExportFehler& e) {
+        EXPECT_TRUE(
+            e.meldung().startsWith(QStringLiteral("Die Daten für den Bericht konnten nicht gelesen werden")))
+            << e.meldung().toStdString();
+    }
+    EXPECT_EQ(f.plattform().saveFileDialog().asked, 0);
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// tavikdienste-export pdf: the same report from the command line, and one
+// line on stderr with exit code 2 and nothing written for every refusal.
+
+#include "bericht_fixture.h"
+#include "pdf_leser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lauf {
+    int code;
+    QString aus;
+    QString fehler;
+};
+
+Lauf starte(const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.start(QStringLiteral(EXPORT_TOOL), argumente);
+    prozess.waitForFinished(60000);
+    return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
+            QString::fromUtf8(prozess.readAllStandardOutput()),
+            QString::fromUtf8(prozess.readAllStandardError())};
+}
+
+class PdfCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        f.katalog();
+        benutzer = f.benutzer({{QStringLiteral("name"), QStringLiteral("mhuber")}});
+        erste = f.gemeinde({{QStringLiteral("name"), QStringLiteral("St. Martin")}});
+        zweite = f.gemeinde({{QStringLiteral("name"), QStringLiteral("Maria-Hilf")}});
+        ohneDienste = f.gemeinde({{QStringLiteral("name"), QStringLiteral("Leer")}});
+        f.dienst(benutzer, erste, 1, BerichtFixture::zeit(2024, 6, 2), BerichtFixture::zeit(2024, 6, 2, 11));
+        f.dienst(benutzer, zweite, 5, BerichtFixture::zeit(2024, 7, 2), BerichtFixture::zeit(2024, 7, 2, 11));
+        ausgabe = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("aus.pdf"));
+    }
+
+    QStringList argumente(const QString& gemeinden, const QStringList& mehr = {}) const
+    {
+        return QStringList{QStringLiteral("pdf"),
+                           QStringLiteral("--db"),
+                           f.datenbankPfad(),
+                           QStringLiteral("--benutzer"),
+                           QString::number(benutzer),
+                           QStringLiteral("--gemeinde"),
+                           gemeinden,
+                           QStringLiteral("--out"),
+                           ausgabe} +
+               mehr;
+    }
+
+    BerichtFixture f;
+    qint64 benutzer = 0, erste = 0, zweite = 0, ohneDienste = 0;
+    QString ausgabe;
+};
+
+TEST_F(PdfCommandTest, WritesOneFormPerEmployerInTheScreensOrder)
+{
+    const Lauf lauf = starte(argumente(QStringLiteral("%1,%2").arg(zweite).arg(erste),
+                                       {QStringLiteral("--von"), QStringLiteral("2024-06-01T00:00")}));
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(lauf.aus.trimmed(),
+              QStringLiteral("PDF-Datei in ") + ausgabe + QStringLiteral(" gespeichert."));
+    const QStringList formulare = PdfLeser::ausDatei(ausgabe).formulare();
+    ASSERT_EQ(formulare.size(), 2);
+    EXPECT_TRUE(formulare[0].contains(QStringLiteral("St. Martin")));
+    EXPECT_TRUE(formulare[1].contains(QStringLiteral("Maria-Hilf")));
+    EXPECT_TRUE(formulare[0].contains(QStringLiteral("in der Zeit vom 1.6.2024 bis")));
+}
+
+TEST_F(PdfCommandTest, RefusesWithOneLineAndWritesNothing)
+{
+    const QString fremd = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("fremd.db"));
+    QFile keineDatenbank(QDir(f.plattform().documentsPath()).filePath(QStringLiteral("text.db")));
+    ASSERT_TRUE(keineDatenbank.open(QIODevice::WriteOnly));
+    keineDatenbank.write(QByteArray(4096, 'x'));
+    keineDatenbank.close();
+
+    auto mitDb = [this](const QString& db) {
+        QStringList a = argumente(QString::number(erste));
+        a[2] = db;
+        return a;
+    };
+    const struct {
+        const char* name;
+        QStringList argumente;
+    } faelle[] = {
+        {"missing --out", argumente(QString::number(erste)).mid(0, 7)},
+        {"unknown user",
+         [&] {
+             QStringList a = argumente(QString::number(erste));
+             a[4] = QStringLiteral("999");
+             return a;
+         }()},
+        {"unknown employer", argumente(QStringLiteral("999"))},
+        {"employer without services of the user", argumente(QString::number(ohneDienste))},
+        {"missing database", mitDb(fremd)},
+        {"file that is no database", mitDb(keineDatenbank.fileName())},
+        {"end before start",
+         argumente(QString::number(erste), {QStringLiteral("--von"), QStringLiteral("2024-06-02T00:00"),
+                                            QStringLiteral("--bis"), QStringLiteral("2024-06-01T00:00")})},
+    };
+    for (const auto& fall : faelle) {
+        const Lauf lauf = starte(fall.argumente);
+        EXPECT_EQ(lauf.code, 2) << fall.name;
+        EXPECT_EQ(lauf.fehler.trimmed().count(QLatin1Char('\n')), 0)
+            << fall.name << ": " << lauf.fehler.toStdString();
+        EXPECT_FALSE(lauf.fehler.trimmed().isEmpty()) << fall.name;
+        EXPECT_FALSE(QFileInfo::exists(ausgabe)) << fall.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(fremd)) << "a missing database must not be created";
+}
+
+TEST_F(PdfCommandTest, AnUnwritableTargetLeavesNoFile)
+{
+    ausgabe = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("fehlt/aus.pdf"));
+    const Lauf lauf = starte(argumente(QString::number(erste)));
+    EXPECT_EQ(lauf.code, 2);
+    EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Die PDF-Datei konnte nicht")))
+        << lauf.fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ausgabe));
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "pdf_ostelbing_export/datum_text.h"
+#include "pdf_ostelbing_export/dezimal_text.h"
+#include "pdf_ostelbing_export/pdf_service_abfragen.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+TEST(PdfBerichtWerteTest, FactorsAreWrittenAsTheShortestDecimalWithAPoint)
+{
+    const struct {
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {1.5, "1.5"},
+        {2.0, "2.0"},
+        {0.25, "0.25"},
+        {0.1, "0.1"},
+        {-0.0, "0.0"},
+        {1e-7, "0.0000001"},
+        {1e21, "1000000000000000000000.0"},
+        {2.1 - 1.5, "0.6000000000000001"},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(kuerzesteDezimalzahl(fall.wert), QString::fromLatin1(fall.text)) << fall.text;
+}
+
+TEST(PdfBerichtWerteTest, DatesUseTheGermanShortSkeleton)
+{
+    EXPECT_EQ(DatumText::yMd(QDate(2024, 9, 3)), QStringLiteral("3.9.2024"));
+    EXPECT_EQ(DatumText::yMd(QDate(2024, 12, 24)), QStringLiteral("24.12.2024"));
+    EXPECT_EQ(DatumText::yMd(QDate()), QString());
+}
+
+TEST(PdfBerichtWerteTest, TheMinimumFactorReachesTheStatementAsANumberOrNull)
+{
+    EXPECT_TRUE(PdfServiceAbfragen::mehrdauerAbfrage(7, 3, 1.5, {}, {})
+                    .contains(QStringLiteral("AND e.stundenFaktor > 1.5\n")));
+    // Without a group-D rate, and for a factor that is no number, the comparison is with NULL.
+    for (const std::optional<double> minimum :
+         {std::optional<double>(), std::optional<double>(std::numeric_limits<double>::quiet_NaN())})
+        EXPECT_TRUE(PdfServiceAbfragen::mehrdauerAbfrage(7, 3, minimum, {}, {})
+                        .contains(QStringLiteral("AND e.stundenFaktor > NULL\n")));
+}
+
+} // namespace
