@@ -32,10 +32,15 @@ void HaruDoc::check(const QString& step)
             .arg(step)
             .arg(m_error, 4, 16, QLatin1Char('0'))
             .arg(m_detail);
+    clearError();
+    throw PdfError(message);
+}
+
+void HaruDoc::clearError()
+{
     m_error = HPDF_OK;
     m_detail = HPDF_OK;
     HPDF_ResetError(m_doc);
-    throw PdfError(message);
 }
 
 QByteArray HaruDoc::save()
@@ -53,15 +58,13 @@ QByteArray HaruDoc::save()
         if (status == HPDF_STREAM_EOF)
             break;
         if (status != HPDF_OK || size == 0) {
-            HPDF_ResetError(m_doc);
-            m_error = HPDF_OK;
+            clearError();
             throw PdfError(
                 QStringLiteral("Das PDF-Dokument konnte nicht ausgegeben werden (libharu-Fehler 0x%1).")
                     .arg(status, 4, 16, QLatin1Char('0')));
         }
     }
     // Reaching the end of the stream is reported as an error as well; it is none.
-    m_error = HPDF_OK;
-    HPDF_ResetError(m_doc);
+    clearError();
     return bytes;
 }

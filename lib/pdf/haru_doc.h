@@ -18,6 +18,8 @@ public:
     bool failed() const { return m_error != HPDF_OK; }
     // Throws PdfError when libharu reported a failure since the last check.
     void check(const QString& step);
+    // Forgets a reported failure that the caller turns into its own message.
+    void clearError();
     QByteArray save();
 
 private:

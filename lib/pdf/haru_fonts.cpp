@@ -44,10 +44,7 @@ QByteArray HaruFonts::loadFace(const QString& path)
     const char* name =
         HPDF_LoadTTFontFromFile(m_doc.handle(), QFile::encodeName(path).constData(), HPDF_TRUE);
     if (!name || m_doc.failed()) {
-        try {
-            m_doc.check(QStringLiteral("Schrift"));
-        } catch (const PdfError&) {
-        }
+        m_doc.clearError();
         throw PdfError(message);
     }
     return QByteArray(name);
