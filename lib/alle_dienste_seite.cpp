@@ -17,8 +17,14 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     info->setAccessibleName(QStringLiteral("Info"));
     connect(info, &QPushButton::clicked, this, [this] { oeffneRoute(QStringLiteral("/goto_ueber_mich")); });
 
+    auto* benutzer = new QPushButton(QStringLiteral("Benutzer verwalten"), this);
+    benutzer->setObjectName(QStringLiteral("benutzerButton"));
+    benutzer->setAccessibleName(QStringLiteral("Benutzer verwalten"));
+    connect(benutzer, &QPushButton::clicked, this, [this] { oeffneRoute(QStringLiteral("/goto_benutzer")); });
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->addWidget(info, 0, Qt::AlignLeft);
+    layout->addWidget(benutzer, 0, Qt::AlignLeft);
     layout->addStretch();
 }

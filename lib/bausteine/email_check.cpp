@@ -6,26 +6,31 @@ constexpr int maxAdressLaenge = 255; // the address must stay below this
 constexpr int maxLokalLaenge = 64;
 constexpr int maxLabelLaenge = 63;
 
-bool istAsciiBuchstabe(QChar c) {
+bool istAsciiBuchstabe(QChar c)
+{
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
-bool istZiffer(QChar c) {
+bool istZiffer(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool istHexZiffer(QChar c) {
+bool istHexZiffer(QChar c)
+{
     return istZiffer(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
 // Characters beyond ASCII are accepted wherever a letter is.
-bool istBuchstabeOderZiffer(QChar c) {
+bool istBuchstabeOderZiffer(QChar c)
+{
     return istAsciiBuchstabe(c) || istZiffer(c) || c.unicode() >= 0x80;
 }
 
-bool istAtomZeichen(QChar c) {
+bool istAtomZeichen(QChar c)
+{
     static const QString sonderzeichen = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
     return istBuchstabeOderZiffer(c) || sonderzeichen.contains(c);
 }
@@ -35,9 +40,12 @@ bool istAtomZeichen(QChar c) {
 class Leser {
 public:
     explicit Leser(const QString& text)
-        : m_text(text) {}
+        : m_text(text)
+    {
+    }
 
-    bool gueltig() {
+    bool gueltig()
+    {
         if (m_text.isEmpty() || m_text.size() >= maxAdressLaenge)
             return false;
         if (!skipLokalerTeil())
@@ -52,14 +60,16 @@ public:
 private:
     bool amEnde() const { return m_pos >= m_text.size(); }
     QChar aktuell() const { return amEnde() ? QChar() : m_text.at(m_pos); }
-    bool nimm(QChar c) {
+    bool nimm(QChar c)
+    {
         if (aktuell() != c || amEnde())
             return false;
         ++m_pos;
         return true;
     }
 
-    bool skipLokalerTeil() {
+    bool skipLokalerTeil()
+    {
         if (aktuell() == QLatin1Char('"'))
             return skipQuoted();
         if (!skipAtom())
@@ -70,7 +80,8 @@ private:
         return true;
     }
 
-    bool skipAtom() {
+    bool skipAtom()
+    {
         const qsizetype start = m_pos;
         while (!amEnde() && istAtomZeichen(aktuell()))
             ++m_pos;
@@ -78,7 +89,8 @@ private:
     }
 
     // "…" with backslash escapes; the quotes enclose at least nothing.
-    bool skipQuoted() {
+    bool skipQuoted()
+    {
         ++m_pos; // opening quote
         while (!amEnde()) {
             const QChar c = aktuell();
@@ -97,7 +109,8 @@ private:
 
     // Labels of letters, digits and inner hyphens, separated by dots. A bare
     // host name without a dot is not an address one can write to.
-    bool skipDomain() {
+    bool skipDomain()
+    {
         int labels = 0;
         qsizetype letzteLabelLaenge = 0;
         do {
@@ -110,7 +123,8 @@ private:
         return labels >= 2 && letzteLabelLaenge >= 2;
     }
 
-    bool skipLabel() {
+    bool skipLabel()
+    {
         const qsizetype start = m_pos;
         if (amEnde() || !istBuchstabeOderZiffer(aktuell()))
             return false;
@@ -119,13 +133,12 @@ private:
         return m_pos - start <= maxLabelLaenge && m_text.at(m_pos - 1) != QLatin1Char('-');
     }
 
-    bool skipAdressLiteral() {
+    bool skipAdressLiteral()
+    {
         ++m_pos; // '['
         static const QString ipv6Prefix = QStringLiteral("IPv6:");
         bool ok;
-        if (QStringView(m_text)
-                .mid(m_pos, ipv6Prefix.size())
-                .compare(ipv6Prefix, Qt::CaseInsensitive) == 0) {
+        if (QStringView(m_text).mid(m_pos, ipv6Prefix.size()).compare(ipv6Prefix, Qt::CaseInsensitive) == 0) {
             m_pos += ipv6Prefix.size();
             ok = skipIPv6();
         } else {
@@ -135,7 +148,8 @@ private:
     }
 
     // Four groups of one to three digits, each at most 255.
-    bool skipIPv4() {
+    bool skipIPv4()
+    {
         for (int gruppe = 0; gruppe < 4; ++gruppe) {
             if (gruppe > 0 && !nimm(QLatin1Char('.')))
                 return false;
@@ -150,7 +164,8 @@ private:
     }
 
     // Up to eight hex groups with at most one "::", or six groups and an IPv4 tail.
-    bool skipIPv6() {
+    bool skipIPv6()
+    {
         int gruppen = 0;
         bool verkuerzt = false;
         if (QStringView(m_text).mid(m_pos, 2) == QLatin1String("::")) {
@@ -195,6 +210,7 @@ private:
 
 } // namespace
 
-bool EmailCheck::istGueltig(const QString& adresse) {
+bool EmailCheck::istGueltig(const QString& adresse)
+{
     return Leser(adresse).gueltig();
 }

@@ -1,0 +1,131 @@
+#include "bausteine/help_bubble.h"
+
+#include "plattform/plattform.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int spitze = 10; // length of the tip that points at the control
+constexpr int radius = 10;
+constexpr int maxBreite = 380;
+} // namespace
+
+HelpBubble* HelpBubble::zeige(QWidget* anker, const QString& text, Lage lage)
+{
+    auto* bubble = new HelpBubble(anker, text, lage);
+    bubble->platziere(anker);
+    bubble->show();
+    bubble->m_label->setFocus(Qt::PopupFocusReason);
+    return bubble;
+}
+
+HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
+    : QFrame(anker, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    , m_text(text)
+    , m_lage(lage)
+    , m_label(new QLabel(alsHtml(text), this))
+{
+    setObjectName(QStringLiteral("helpBubble"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(QStringLiteral("Hinweis"));
+    setAccessibleDescription(text);
+
+    m_label->setObjectName(QStringLiteral("helpBubbleText"));
+    m_label->setTextFormat(Qt::RichText);
+    m_label->setWordWrap(true);
+    m_label->setOpenExternalLinks(false);
+    m_label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_label->setFocusPolicy(Qt::StrongFocus);
+    m_label->setAccessibleName(text);
+    m_label->setForegroundRole(QPalette::ToolTipText);
+    connect(m_label, &QLabel::linkActivated, this,
+            [](const QString& link) { Plattform::urlLauncher().launch(QUrl(link)); });
+
+    auto* layout = new QVBoxLayout(this);
+    const bool links = lage == Lage::LinksVomAnker;
+    layout->setContentsMargins(14, 12 + (links ? 0 : spitze), 14 + (links ? spitze : 0), 12);
+    layout->addWidget(m_label);
+    m_label->setFixedWidth(qMin(maxBreite, m_label->sizeHint().width() + 2));
+    adjustSize();
+}
+
+QString HelpBubble::alsHtml(const QString& text)
+{
+    static const QRegularExpression adresse(QStringLiteral("(https?://[^\\s<]+)"));
+    QString html = text.toHtmlEscaped();
+    html.replace(adresse, QStringLiteral("<a href=\"\\1\">\\1</a>"));
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return html;
+}
+
+void HelpBubble::platziere(QWidget* anker)
+{
+    const QRect a(anker->mapToGlobal(QPoint(0, 0)), anker->size());
+    QPoint ziel;
+    if (m_lage == Lage::LinksVomAnker)
+        ziel = QPoint(a.left() - width(), a.center().y() - height() / 2);
+    else
+        ziel = QPoint(a.center().x() - width() / 2, a.bottom());
+    if (const QScreen* screen = anker->screen()) {
+        const QRect frei = screen->availableGeometry();
+        ziel.setX(qBound(frei.left(), ziel.x(), qMax(frei.left(), frei.right() - width())));
+        ziel.setY(qBound(frei.top(), ziel.y(), qMax(frei.top(), frei.bottom() - height())));
+    }
+    move(ziel);
+}
+
+bool HelpBubble::event(QEvent* event)
+{
+    // Escape belongs to the bubble while it is open: it must not reach the
+    // screen's own Escape, which would leave the screen.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->matches(QKeySequence::Cancel)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                close();
+            return true;
+        }
+    }
+    return QFrame::event(event);
+}
+
+void HelpBubble::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF koerper = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath form;
+    if (m_lage == Lage::LinksVomAnker) {
+        koerper.setRight(koerper.right() - spitze);
+        form.addRoundedRect(koerper, radius, radius);
+        const qreal y = koerper.center().y();
+        QPainterPath tip;
+        tip.moveTo(koerper.right() - 1, y - spitze);
+        tip.lineTo(rect().right() - 1, y);
+        tip.lineTo(koerper.right() - 1, y + spitze);
+        tip.closeSubpath();
+        form = form.united(tip);
+    } else {
+        koerper.setTop(koerper.top() + spitze);
+        form.addRoundedRect(koerper, radius, radius);
+        const qreal x = koerper.center().x();
+        QPainterPath tip;
+        tip.moveTo(x - spitze, koerper.top() + 1);
+        tip.lineTo(x, 1);
+        tip.lineTo(x + spitze, koerper.top() + 1);
+        tip.closeSubpath();
+        form = form.united(tip);
+    }
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.setBrush(palette().color(QPalette::ToolTipBase));
+    painter.drawPath(form.simplified());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QFrame>
+
+class QLabel;
+
+// A help text in a bubble that points at the control that opened it. Web
+// addresses in the text become links that open in the browser through the
+// platform's launcher. A click beside the bubble or Escape closes it; the
+// links can be reached with Tab and opened with Enter.
+class APP_EXPORT HelpBubble : public QFrame {
+    Q_OBJECT
+public:
+    enum class Lage {
+        LinksVomAnker, // the bubble stands left of the control, its tip points right
+        UnterDemAnker, // the bubble hangs below the control, its tip points up
+    };
+
+    static HelpBubble* zeige(QWidget* anker, const QString& text, Lage lage = Lage::LinksVomAnker);
+
+    QString text() const { return m_text; }
+    QLabel* label() const { return m_label; }
+
+    // The text as rich text: escaped, line breaks kept, web addresses linked.
+    static QString alsHtml(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HelpBubble(QWidget* anker, const QString& text, Lage lage);
+    void platziere(QWidget* anker);
+
+    QString m_text;
+    Lage m_lage;
+    QLabel* m_label;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QLabel>
+
+// The message under a form field, in a red that reads well on the light and on
+// the dark theme and follows a switch between them.
+class APP_EXPORT FehlerText : public QLabel {
+    Q_OBJECT
+public:
+    explicit FehlerText(QWidget* parent = nullptr);
+
+    static QColor farbe(const QPalette& palette);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void faerben();
+    bool m_faerbt = false;
+};

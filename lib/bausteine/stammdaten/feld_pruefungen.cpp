@@ -1,0 +1,29 @@
+#include "bausteine/stammdaten/feld_pruefungen.h"
+
+#include "bausteine/datum_eingabe_formatierer.h"
+#include "bausteine/email_check.h"
+
+FeldPruefung FeldPruefungen::pflicht(const QString& meldung)
+{
+    return [meldung](const QString& text) { return text.isEmpty() ? meldung : QString(); };
+}
+
+FeldPruefung FeldPruefungen::email()
+{
+    return [](const QString& text) {
+        if (text.isEmpty() || EmailCheck::istGueltig(text))
+            return QString();
+        return QStringLiteral("Ungültige E-Mailadresse");
+    };
+}
+
+FeldPruefung FeldPruefungen::datum(const QString& meldung)
+{
+    return [meldung](const QString& text) {
+        if (text.isEmpty())
+            return QString();
+        if (text.size() == 10 && isValidDate(convertDatumZuDate(text)))
+            return QString();
+        return meldung;
+    };
+}

@@ -1,0 +1,53 @@
+#include "bausteine/stammdaten/feld_werte.h"
+
+#include "bausteine/datum_eingabe_formatierer.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+SqlValue FeldWerte::datum(const QString& feldText)
+{
+    return ganzzahl(convertDatumZuDate(feldText));
+}
+
+SqlValue FeldWerte::ganzzahl(const QString& feldText)
+{
+    bool ok = false;
+    const qint64 zahl = feldText.toLongLong(&ok);
+    return ok ? SqlValue(zahl) : SqlValue();
+}
+
+SqlValue FeldWerte::kommazahl(const QString& feldText)
+{
+    const std::optional<double> zahl = alsKommazahl(feldText);
+    return zahl ? SqlValue(*zahl) : SqlValue();
+}
+
+std::optional<double> FeldWerte::alsKommazahl(const QString& text)
+{
+    static const QRegularExpression schlicht(QStringLiteral("^(?=.*[0-9])[0-9]*\\.?[0-9]*$"));
+    if (!schlicht.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double zahl = QLocale::c().toDouble(text, &ok);
+    // A long enough row of digits overflows to infinity.
+    if (!ok || !std::isfinite(zahl))
+        return std::nullopt;
+    return zahl;
+}
+
+QString FeldWerte::zahlText(const SqlValue& wert)
+{
+    if (!wert.isReal())
+        return wert.toText();
+    const double zahl = wert.toDouble();
+    if (!std::isfinite(zahl))
+        return wert.toText();
+    // The shortest text that reads back as the same number; whole numbers keep ".0".
+    const bool mitExponent = zahl != 0 && (std::fabs(zahl) >= 1e21 || std::fabs(zahl) < 1e-6);
+    QString text = QString::number(zahl, mitExponent ? 'g' : 'f', QLocale::FloatingPointShortest);
+    if (!mitExponent && !text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}

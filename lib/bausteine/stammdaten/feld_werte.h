@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/sql_value.h"
+
+#include <QString>
+#include <optional>
+
+// Conversions between what a master-data form field shows and what its column
+// stores. An empty field stores NULL in the number and date columns.
+class APP_EXPORT FeldWerte {
+public:
+    // "dd.mm.yyyy" as the integer yyyymmdd; NULL when the field is empty.
+    static SqlValue datum(const QString& feldText);
+    // Digits as an integer; NULL when empty.
+    static SqlValue ganzzahl(const QString& feldText);
+    // A decimal number with "." as separator; NULL when empty.
+    static SqlValue kommazahl(const QString& feldText);
+
+    // A plain decimal number: digits with at most one "." and at least one
+    // digit, finite. Exponents, signs, "inf" and "nan" are not numbers here.
+    static std::optional<double> alsKommazahl(const QString& text);
+
+    // A stored number as its decimal text with a point, the way the lists and
+    // forms show it: 19.2, 25.0, 3.0, 1.5; an integer as its digits; NULL as "".
+    static QString zahlText(const SqlValue& wert);
+};

@@ -1,0 +1,175 @@
+#include "bausteine/stammdaten/formular_feld.h"
+
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/stammdaten/fehler_text.h"
+#include "bausteine/stammdaten/info_button.h"
+#include "bausteine/stammdaten/symbol_bild.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+QFont kleiner(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * 0.88);
+    return font;
+}
+
+} // namespace
+
+FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
+    : QWidget(parent)
+    , m_art(art)
+    , m_symbol(new SymbolBild(art.symbol, this))
+    , m_label(new QLabel(art.label, this))
+    , m_fehler(new FehlerText(this))
+{
+    setObjectName(art.objektName);
+    QWidget* eingabe = nullptr;
+    switch (art.eingabe) {
+    case FeldArt::Eingabe::Zeile: {
+        if (art.formatierer) {
+            auto* formatiert = new FormattedLineEdit(this);
+            formatiert->setFormatter(art.formatierer);
+            m_zeile = formatiert;
+        } else {
+            m_zeile = new QLineEdit(this);
+        }
+        if (art.maxLaenge > 0)
+            m_zeile->setMaxLength(art.maxLaenge);
+        if (art.nurZiffern)
+            m_zeile->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_zeile));
+        m_zeile->setPlaceholderText(art.hinweis);
+        m_zeile->setClearButtonEnabled(false);
+        connect(m_zeile, &QLineEdit::textChanged, this, &FormularFeld::zaehlerAktualisieren);
+        connect(m_zeile, &QLineEdit::returnPressed, this, &FormularFeld::bestaetigt);
+        eingabe = m_zeile;
+        break;
+    }
+    case FeldArt::Eingabe::Mehrzeilig: {
+        m_mehrzeilig = new QPlainTextEdit(this);
+        // Enter makes a new line here; Tab leaves the field.
+        m_mehrzeilig->setTabChangesFocus(true);
+        m_mehrzeilig->setPlaceholderText(art.hinweis);
+        const int zeile = m_mehrzeilig->fontMetrics().lineSpacing();
+        m_mehrzeilig->setFixedHeight(3 * zeile + 2 * int(m_mehrzeilig->document()->documentMargin()) +
+                                     2 * m_mehrzeilig->frameWidth() + 2);
+        connect(m_mehrzeilig, &QPlainTextEdit::textChanged, this, &FormularFeld::zaehlerAktualisieren);
+        eingabe = m_mehrzeilig;
+        break;
+    }
+    case FeldArt::Eingabe::Auswahl:
+        m_auswahl = new QComboBox(this);
+        m_auswahl->addItems(art.auswahl);
+        m_auswahl->setPlaceholderText(art.hinweis);
+        m_auswahl->setCurrentIndex(-1);
+        eingabe = m_auswahl;
+        break;
+    }
+    eingabe->setObjectName(art.objektName + QStringLiteral("Eingabe"));
+    eingabe->setAccessibleName(art.label);
+    eingabe->setMinimumHeight(32);
+    m_label->setBuddy(eingabe);
+    m_label->setObjectName(art.objektName + QStringLiteral("Label"));
+
+    m_fehler->setObjectName(art.objektName + QStringLiteral("Fehler"));
+    m_fehler->setFont(kleiner(m_fehler->font()));
+    m_fehler->hide();
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(3);
+    layout->setColumnMinimumWidth(0, 24);
+    layout->addWidget(m_label, 0, 1, 1, 2);
+    layout->addWidget(m_symbol, 1, 0, Qt::AlignVCenter);
+    layout->addWidget(eingabe, 1, 1, 1, 2);
+    layout->addWidget(m_fehler, 2, 1);
+    layout->setColumnStretch(1, 1);
+    if (art.maxLaenge > 0) {
+        m_zaehler = new QLabel(this);
+        m_zaehler->setObjectName(art.objektName + QStringLiteral("Zaehler"));
+        m_zaehler->setFont(kleiner(m_zaehler->font()));
+        m_zaehler->setForegroundRole(QPalette::PlaceholderText);
+        m_zaehler->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        layout->addWidget(m_zaehler, 2, 2, Qt::AlignRight | Qt::AlignTop);
+        zaehlerAktualisieren();
+    }
+    if (!art.infoText.isEmpty()) {
+        m_info = new InfoButton(art.infoText, art.infoName, this);
+        m_info->setObjectName(art.objektName + QStringLiteral("Info"));
+        layout->addWidget(m_info, 1, 3, Qt::AlignVCenter);
+    } else {
+        layout->setColumnMinimumWidth(3, 36);
+    }
+}
+
+QString FormularFeld::text() const
+{
+    if (m_zeile)
+        return m_zeile->text();
+    if (m_mehrzeilig)
+        return m_mehrzeilig->toPlainText();
+    return m_auswahl->currentIndex() < 0 ? QString() : m_auswahl->currentText();
+}
+
+void FormularFeld::setText(const QString& text)
+{
+    if (m_zeile)
+        m_zeile->setText(text);
+    else if (m_mehrzeilig)
+        m_mehrzeilig->setPlainText(text);
+    else
+        m_auswahl->setCurrentIndex(m_auswahl->findText(text, Qt::MatchExactly));
+}
+
+QString FormularFeld::pruefen()
+{
+    const QString meldung = m_art.pruefung ? m_art.pruefung(text()) : QString();
+    setFehler(meldung);
+    return meldung;
+}
+
+QString FormularFeld::fehler() const
+{
+    return m_fehler->text();
+}
+
+void FormularFeld::setFehler(const QString& meldung)
+{
+    m_fehler->setText(meldung);
+    m_fehler->setVisible(!meldung.isEmpty());
+    // A screen reader reads the message together with the field.
+    eingabe()->setAccessibleDescription(meldung);
+}
+
+QString FormularFeld::label() const
+{
+    return m_label->text();
+}
+
+QWidget* FormularFeld::eingabe() const
+{
+    if (m_zeile)
+        return m_zeile;
+    if (m_mehrzeilig)
+        return m_mehrzeilig;
+    return m_auswahl;
+}
+
+void FormularFeld::setSymbol(Symbol symbol)
+{
+    m_symbol->setSymbol(symbol);
+}
+
+void FormularFeld::zaehlerAktualisieren()
+{
+    if (m_zaehler)
+        m_zaehler->setText(QStringLiteral("%1/%2").arg(text().size()).arg(m_art.maxLaenge));
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/field_value.h"
+#include "bausteine/stammdaten/feld_pruefungen.h"
+#include "bausteine/stammdaten/symbole.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class FehlerText;
+class InfoButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class SymbolBild;
+
+// What one field of a master-data form is.
+struct APP_EXPORT FeldArt {
+    enum class Eingabe { Zeile, Mehrzeilig, Auswahl };
+
+    QString label;
+    QString objektName;
+    Eingabe eingabe = Eingabe::Zeile;
+    Symbol symbol = Symbol::Keins;
+    int maxLaenge = 0; // 0: no limit and no counter
+    QString hinweis;   // shown while the field is empty
+    std::shared_ptr<TextInputFormatter> formatierer;
+    bool nurZiffern = false;
+    QStringList auswahl; // the entries of a drop-down
+    FeldPruefung pruefung;
+    QString infoText; // a help text behind an information icon at the field's end
+    QString infoName;
+};
+
+// One field of a form: the symbol in front, the label above the input, under it
+// the message of a failed check and the counter of a limited field, and an
+// information icon at the end where the field has a help text. The field's text
+// is the drop-down's current entry for a drop-down ("" while none is chosen).
+class APP_EXPORT FormularFeld : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormularFeld(const FeldArt& art, QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+
+    // Runs the field's check, shows its message (or none) and returns it.
+    QString pruefen();
+    QString fehler() const;
+    void setFehler(const QString& meldung);
+
+    QString label() const;
+    QWidget* eingabe() const;
+    QLineEdit* zeile() const { return m_zeile; }
+    QPlainTextEdit* mehrzeilig() const { return m_mehrzeilig; }
+    QComboBox* auswahl() const { return m_auswahl; }
+    InfoButton* infoButton() const { return m_info; }
+    QLabel* zaehler() const { return m_zaehler; }
+    void setSymbol(Symbol symbol);
+
+signals:
+    // Enter was pressed in a one-line field.
+    void bestaetigt();
+
+private:
+    void zaehlerAktualisieren();
+
+    FeldArt m_art;
+    SymbolBild* m_symbol;
+    QLabel* m_label;
+    QLineEdit* m_zeile = nullptr;
+    QPlainTextEdit* m_mehrzeilig = nullptr;
+    QComboBox* m_auswahl = nullptr;
+    FehlerText* m_fehler;
+    QLabel* m_zaehler = nullptr;
+    InfoButton* m_info = nullptr;
+};

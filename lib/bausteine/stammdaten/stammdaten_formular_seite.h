@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/stammdaten/formular_feld.h"
+#include "shell/seite.h"
+
+#include <QMap>
+
+class HervorgehobenerButton;
+class QCheckBox;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// The add/edit form of one master-data table. It lays out the fields in screen
+// order, moves on with Enter, checks every field when the user saves and shows
+// the messages under the fields, writes through the table's form, closes and
+// reports; "Zurücksetzen" brings back the texts of the last full refresh. A
+// failed write keeps the form open with everything typed.
+class APP_EXPORT StammdatenFormularSeite : public Seite {
+    Q_OBJECT
+public:
+    bool istBearbeitung() const { return m_istBearbeitung; }
+    const QList<FormularFeld*>& felder() const { return m_felder; }
+
+    // Saves like the button does: hand over, check, write, close.
+    void speichern();
+    // Returns every field to the text of the last full refresh and clears the messages.
+    void zuruecksetzen();
+
+protected:
+    explicit StammdatenFormularSeite(QWidget* parent = nullptr);
+
+    // Building, in screen order.
+    FormularFeld* feld(const FeldArt& art);
+    QCheckBox* checkBox(const QString& text, const QString& objektName);
+    // Puts widgets side by side in one row of the form.
+    void nebeneinander(const QList<QWidget*>& widgets);
+    // The buttons and the footer line; ends the form.
+    void abschliessen();
+
+    // Switches between add and edit mode; the save button is named after it.
+    void setBearbeitung(bool bearbeitung);
+    virtual void modusGeaendert() {}
+
+    // The full refresh: what "Zurücksetzen" returns to from now on.
+    void merkeStand();
+    // A check that rewrote its field during a save refreshes the form once
+    // all checks have run.
+    void standNachPruefung() { m_standNachPruefung = true; }
+    // Loading the stored record failed: the form stays open, and saving is
+    // refused so that the empty fields cannot overwrite the record.
+    void ladenFehlgeschlagen(const QString& was, const QString& grund);
+
+    // Hands the field values to the form's state before checking and writing.
+    virtual void uebergeben() {}
+    // After the fields have returned to the last refresh.
+    virtual void nachZuruecksetzen() {}
+    // Writes the record; returns the message to show after the form has closed
+    // ("" for none). Throws DatabaseError.
+    virtual QString schreiben() = 0;
+
+private:
+    void fokusWeiter(QWidget* von);
+    void sichtbarMachen(QWidget* widget);
+
+    bool m_istBearbeitung = false;
+    bool m_standNachPruefung = false;
+    bool m_ladenFehlgeschlagen = false;
+    QList<FormularFeld*> m_felder;
+    QMap<FormularFeld*, QString> m_stand;
+    QList<QWidget*> m_fokusReihe;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_spalte;
+    QPushButton* m_zuruecksetzen = nullptr;
+    HervorgehobenerButton* m_speichern = nullptr;
+};

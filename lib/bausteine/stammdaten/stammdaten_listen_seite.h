@@ -1,0 +1,102 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/stammdaten/stammdaten_karte.h"
+#include "datenbank/result_row.h"
+#include "shell/seite.h"
+
+#include <optional>
+
+class QScrollArea;
+class QVBoxLayout;
+class RunderAddButton;
+
+// The list screen of one master-data table: a card per row with the default
+// check box, edit and delete buttons, and the round add button. It loads the
+// rows, keeps at most one default, asks before a cascading delete and reloads
+// after every change. A table's screen supplies the statements and texts.
+class APP_EXPORT StammdatenListenSeite : public Seite {
+    Q_OBJECT
+public:
+    // The statements of one table, quoted as the table's screen runs them.
+    struct Tabelle {
+        QString listenAbfrage;         // all rows, e.g. "SELECT * from Benutzer; "
+        QString idSpalte;              // e.g. "benutzer_id"
+        QString defaultSpalte;         // exactly 1 marks the default row
+        QString defaultAlleLoeschen;   // one value: 0
+        QString defaultSetzen;         // values: the flag, the id
+        QStringList loeschAnweisungen; // each with the id; services first, then the record
+        QString hinzufuegenRoute;
+        QString bearbeitenRoute;
+    };
+
+    // The rows as last loaded, in the order the database returned them.
+    const ResultRows& zeilen() const { return m_zeilen; }
+
+    // Reloads the list: on creation, after every return from a form and after
+    // every change or delete attempt.
+    void _initDatabase();
+    void _updateList();
+
+protected:
+    explicit StammdatenListenSeite(Tabelle tabelle, QWidget* parent = nullptr);
+
+    // What a card shows of its row.
+    virtual QString kartenTitel(const ResultRow& zeile) const = 0;
+    virtual QString kartenText(const ResultRow& zeile) const = 0;
+    // The message after a row became the default.
+    virtual QString defaultMeldung(const ResultRow& zeile) const = 0;
+
+    // The query that counts the services of the row; its text holds only the id.
+    virtual QString zaehlAbfrage(qint64 id) const = 0;
+    struct LoeschFrage {
+        QString titel;
+        QString text;
+    };
+    // Title and text of the confirmation, from the row and the first row of the count query.
+    virtual LoeschFrage loeschFrage(const ResultRow& zeile, const ResultRow& zaehlung) const = 0;
+
+    // Set the shared globals before the form opens.
+    virtual void vorHinzufuegen() = 0;
+    virtual void vorBearbeiten(const ResultRow& zeile) = 0;
+    virtual void vorLoeschen(const ResultRow& zeile) { Q_UNUSED(zeile); }
+
+    // Whether the row at position carries the default mark (exactly 1).
+    bool istDefault(int position) const;
+    // Writes 0 into every row, then setzen (1 or 0) into the row id; a
+    // message only when setting. Reloads afterwards.
+    void changeDefault(int position, qint64 id, bool setzen);
+    // Counts the row's services, asks, and on "Löschen" removes the services and
+    // the row together. Reloads whatever the answer was.
+    void loeschen(int position);
+    void hinzufuegen();
+    void bearbeiten(int position);
+
+    void routeGeschlossen(const QString& route) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct FokusZiel {
+        qint64 id = 0;
+        int position = -1;
+        std::optional<StammdatenKarte::Teil> teil; // none: the add button
+    };
+    void zeichneListe();
+    void ordneTabReihenfolge();
+    std::optional<FokusZiel> aktuellerFokus() const;
+    void fokusWiederherstellen(const FokusZiel& ziel);
+    qint64 idAn(int position) const;
+    void zeigeFehler(const QString& was, const QString& detail);
+
+    Tabelle m_tabelle;
+    ResultRows m_zeilen;
+    QList<StammdatenKarte*> m_karten;
+    QScrollArea* m_scroll;
+    QWidget* m_inhalt;
+    QVBoxLayout* m_kartenLayout;
+    RunderAddButton* m_addButton;
+    // Where the keyboard was when a form opened, to return there afterwards.
+    std::optional<FokusZiel> m_fokusVorFormular;
+};

@@ -1,0 +1,15 @@
+#include "bausteine/stammdaten/zaehl_satz.h"
+
+QString ZaehlSatz::bilde(qint64 anzahl, const ZaehlSatzZusatz& zusatz)
+{
+    if (anzahl == 0)
+        return QStringLiteral("sind keine Diensteinsätze zugeordnet.😎") + zusatz.nachKeinem;
+    if (anzahl == 1)
+        return QStringLiteral("ist 1 Diensteinsatz zugeordnet, welcher ebenfalls entfernt wird !!🧐");
+    // Each warning sign is U+26A0 with the emoji variation selector U+FE0F.
+    return QStringLiteral("sind %1 Diensteinsätze zugeordnet, welche %2ebenfalls entfernt werden "
+                          "!!\u26A0\uFE0F\u26A0\uFE0F")
+               .arg(anzahl)
+               .arg(zusatz.vorEbenfalls) +
+           zusatz.nachMehreren;
+}

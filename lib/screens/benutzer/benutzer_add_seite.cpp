@@ -1,0 +1,257 @@
+#include "screens/benutzer/benutzer_add_seite.h"
+
+#include "bausteine/datum_eingabe_formatierer.h"
+#include "bausteine/stammdaten/feld_werte.h"
+#include "build_settings.h"
+#include "datenbank/database.h"
+#include "vars_und_consts.h"
+
+#include <QCheckBox>
+
+namespace {
+
+const QString pruefungHilfe =
+    QStringLiteral("Für die Einordnung nach TV-L (Entgeltgruppe/Entwicklungsstufe) ist entscheidend ob "
+                   "ein kirchenmusikalischer Abschluss anerkannt ist.\nTV-L 4: Ohne kirchenmusikalisch "
+                   "anerkannter Prüfung\nTV-L 5: Mit D-Prüfung\nTV-L 8: Mit C-Prüfung\nTV-L 9: Mit A oder "
+                   "B-Prüfung\nWeitere Infos unter: ") +
+    QStringLiteral(TAVIK_EXAM_INFO_URL);
+
+const QString stufeHilfe = QStringLiteral(
+    "Die aktuelle Stufe findet man in der Gehaltsmitteilung in der Spalte |Stf|\n\nIn der Regel ist "
+    "es ein Wert von\n1 bis 6");
+
+FeldArt textFeld(const QString& label, const QString& objektName, Symbol symbol, int maxLaenge = 0)
+{
+    FeldArt art;
+    art.label = label;
+    art.objektName = objektName;
+    art.symbol = symbol;
+    art.maxLaenge = maxLaenge;
+    return art;
+}
+
+FeldArt datumFeld(const QString& label, const QString& objektName, const QString& meldung)
+{
+    FeldArt art = textFeld(label, objektName, Symbol::Kalender);
+    art.hinweis = QStringLiteral("tt.mm.jjjj");
+    art.formatierer = datumMaske();
+    art.pruefung = FeldPruefungen::datum(meldung);
+    return art;
+}
+
+} // namespace
+
+BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
+    : StammdatenFormularSeite(parent)
+{
+    setObjectName(QStringLiteral("benutzerAddSeite"));
+
+    FeldArt art = textFeld(QStringLiteral("Benutzername"), QStringLiteral("name"), Symbol::PersonPlus, 100);
+    art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Bitte einen Benutzernamen eingeben"));
+    m_name = feld(art);
+    art = textFeld(QStringLiteral("Vorname"), QStringLiteral("vorname"), Symbol::PersonPlus, 100);
+    art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Bitte einen Vornamen eingeben"));
+    m_vorname = feld(art);
+    art = textFeld(QStringLiteral("Nachname"), QStringLiteral("nachname"), Symbol::PersonPlus, 100);
+    art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Bitte einen Nachnamen eingeben"));
+    m_nachname = feld(art);
+    m_strasse =
+        feld(textFeld(QStringLiteral("Straße Hausnummer"), QStringLiteral("strasse"), Symbol::Haus, 70));
+    m_ort = feld(textFeld(QStringLiteral("PLZ Ort"), QStringLiteral("ort"), Symbol::Ort, 70));
+
+    m_organist = checkBox(QStringLiteral("Organist"), QStringLiteral("organistCheckBox"));
+    m_chorleiter = checkBox(QStringLiteral("Chorleiter"), QStringLiteral("chorleiterCheckBox"));
+    nebeneinander({m_organist, m_chorleiter});
+    // A change of a check box refreshes the whole form.
+    connect(m_organist, &QCheckBox::toggled, this, [this](bool an) {
+        m_istOrganist = an;
+        merkeStand();
+    });
+    connect(m_chorleiter, &QCheckBox::toggled, this, [this](bool an) {
+        m_istChorleiter = an;
+        merkeStand();
+    });
+
+    art = textFeld(QStringLiteral("Kirchenmusikalische Prüfung"), QStringLiteral("pruefung"), Symbol::Keins);
+    art.eingabe = FeldArt::Eingabe::Auswahl;
+    art.auswahl = abcdItems;
+    art.hinweis = QStringLiteral("Prüfung: ohne, D, C, B oder A");
+    art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Art der Prüfung"));
+    art.infoText = pruefungHilfe;
+    art.infoName = QStringLiteral("Hinweis zur kirchenmusikalischen Prüfung");
+    m_pruefung = feld(art);
+
+    m_pruefungsdatum = feld(datumFeld(QStringLiteral("Prüfungsdatum"), QStringLiteral("pruefungsdatum"),
+                                      QStringLiteral("Das Prüfungsdatum ist ungültig!")));
+    m_berufstart = feld(datumFeld(QStringLiteral("Berufsbeginn"), QStringLiteral("berufstart"),
+                                  QStringLiteral("Das Datum des Berufbeginns ist ungültig!")));
+    m_telefon = feld(textFeld(QStringLiteral("Telefon"), QStringLiteral("telefon"), Symbol::Telefon));
+    art = textFeld(QStringLiteral("E-Mail"), QStringLiteral("email"), Symbol::Brief);
+    art.pruefung = FeldPruefungen::email();
+    m_email = feld(art);
+    art = textFeld(QStringLiteral("Stundensatz"), QStringLiteral("stundensatz"), Symbol::Euro);
+    art.pruefung = [this](const QString& text) { return pruefeStundensatz(text); };
+    m_stundensatz = feld(art);
+    art = textFeld(QStringLiteral("Entwicklungsstufe"), QStringLiteral("stufe"), Symbol::Stufen);
+    art.nurZiffern = true;
+    art.pruefung = [](const QString& text) {
+        bool ok = true;
+        if (!text.isEmpty())
+            text.toLongLong(&ok);
+        return ok ? QString() : QStringLiteral("Stufe muss numerisch sein, z.B.: 4");
+    };
+    art.infoText = stufeHilfe;
+    art.infoName = QStringLiteral("Hinweis zur Entwicklungsstufe");
+    m_stufe = feld(art);
+    art = textFeld(QStringLiteral("Bemerkungen"), QStringLiteral("bemerkung"), Symbol::Notiz);
+    art.eingabe = FeldArt::Eingabe::Mehrzeilig;
+    m_bemerkung = feld(art);
+    abschliessen();
+
+    m_pruefung->setText(bearbeitePruefung);
+    merkeStand();
+    _initDatabase();
+}
+
+void BenutzerAddSeite::_initDatabase()
+{
+    setBearbeitung(false);
+    if (bearbeiteBenutzerNr <= 0) {
+        m_pruefung->setText(bearbeitePruefung);
+        return;
+    }
+    setBearbeitung(true);
+    try {
+        Database db = Database::open(datenbank());
+        m_geladenerBenutzer = db.query(holeBenutzerMitNr(bearbeiteBenutzerNr));
+    } catch (const DatabaseError& e) {
+        ladenFehlgeschlagen(QStringLiteral("Der Benutzer konnte nicht geladen werden."), e.detail());
+        return;
+    }
+    if (!m_geladenerBenutzer.isEmpty())
+        initController();
+}
+
+void BenutzerAddSeite::initController()
+{
+    const ResultRow& zeile = m_geladenerBenutzer.first();
+    m_name->setText(zeile["name"].toText());
+    m_vorname->setText(zeile["vorname"].toText());
+    m_nachname->setText(zeile["nachname"].toText());
+    m_strasse->setText(zeile["strasse"].toText());
+    m_ort->setText(zeile["ort"].toText());
+    bearbeitePruefung = zeile["pruefung"].toText();
+    m_pruefung->setText(bearbeitePruefung);
+    m_stufe->setText(zeile["stufe"].toText());
+    m_stundensatz->setText(
+        FeldWerte::zahlText(zeile["stundenSatz"]).replace(QLatin1Char('.'), QLatin1Char(',')));
+    m_pruefungsdatum->setText(convertRawDateZumDatumMitPunkt(zeile["pruefungsjahr"]));
+    m_berufstart->setText(convertRawDateZumDatumMitPunkt(zeile["berufstart"]));
+    m_telefon->setText(zeile["telefon"].toText());
+    m_email->setText(zeile["email"].toText());
+    m_bemerkung->setText(zeile["bemerkung"].toText());
+    m_sonstiges = zeile["sonstiges"].toText();
+    // Any stored value but NULL and 0 means on.
+    const auto an = [](const SqlValue& wert) { return !wert.isNull() && wert.toDouble() != 0.0; };
+    {
+        const QSignalBlocker sperre1(m_organist), sperre2(m_chorleiter);
+        m_istChorleiter = an(zeile["chorleiter"]);
+        m_istOrganist = an(zeile["organist"]);
+        m_chorleiter->setChecked(m_istChorleiter);
+        m_organist->setChecked(m_istOrganist);
+    }
+    merkeStand();
+}
+
+void BenutzerAddSeite::addBenutzerRecord()
+{
+    Database db = Database::open(datenbank());
+    PreparedStatement insert = db.prepare(QStringLiteral(
+        "INSERT INTO Benutzer (name, vorname, nachname, strasse, ort ,chorleiter, organist, pruefung, stufe, "
+        "stundensatz, pruefungsjahr, berufstart, telefon, email, bemerkung, sonstiges) VALUES (?, ?, ?, ?, "
+        "?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"));
+    insert.execute(werte());
+    insert.release();
+    db.close();
+}
+
+QString BenutzerAddSeite::_updateRecord()
+{
+    Database db = Database::open(datenbank());
+    SqlValues values = werte();
+    values.append(bearbeiteBenutzerNr);
+    db.execute(
+        QStringLiteral("UPDATE Benutzer SET name = ?, vorname = ?, nachname = ?, strasse = ?, ort = ?, "
+                       "chorleiter =?, organist =?, pruefung = ?, stufe = ?, stundensatz = ?, "
+                       "pruefungsjahr = ?, berufstart = ?, telefon = ?, email = ?, bemerkung = ?, "
+                       "sonstiges = ? WHERE benutzer_id = ?"),
+        values);
+    db.close();
+    if (m_geladenerBenutzer.isEmpty())
+        return {};
+    return QStringLiteral("Daten von ") + m_geladenerBenutzer.first()["name"].toText() +
+           QStringLiteral(" wurden aktualisiert.");
+}
+
+void BenutzerAddSeite::modusGeaendert()
+{
+    const bool bearbeitung = istBearbeitung();
+    m_name->setSymbol(bearbeitung ? Symbol::PersonPin : Symbol::PersonPlus);
+    m_vorname->setSymbol(bearbeitung ? Symbol::Person : Symbol::PersonPlus);
+    m_nachname->setSymbol(bearbeitung ? Symbol::Person : Symbol::PersonPlus);
+}
+
+void BenutzerAddSeite::uebergeben()
+{
+    m_gewaehltePruefung = m_pruefung->text();
+}
+
+void BenutzerAddSeite::nachZuruecksetzen()
+{
+    // The drop-down returns to the preset level, not to the last refresh.
+    m_pruefung->setText(bearbeitePruefung);
+}
+
+QString BenutzerAddSeite::schreiben()
+{
+    if (istBearbeitung())
+        return _updateRecord();
+    addBenutzerRecord();
+    return {};
+}
+
+QString BenutzerAddSeite::pruefeStundensatz(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    // Only a plain decimal number with "," or "." passes: no exponent, no
+    // "inf" or "nan", nothing too large to be finite.
+    const QString punkt = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!FeldWerte::alsKommazahl(punkt))
+        return QStringLiteral("Numerische Eingabe, z.B.: `19,20` bzw. `19.20`");
+    m_stundensatz->setText(punkt);
+    standNachPruefung();
+    return {};
+}
+
+SqlValues BenutzerAddSeite::werte() const
+{
+    return {m_name->text(),
+            m_vorname->text(),
+            m_nachname->text(),
+            m_strasse->text(),
+            m_ort->text(),
+            m_istChorleiter ? 1 : 0,
+            m_istOrganist ? 1 : 0,
+            m_gewaehltePruefung,
+            FeldWerte::ganzzahl(m_stufe->text()),
+            FeldWerte::kommazahl(m_stundensatz->text()),
+            FeldWerte::datum(m_pruefungsdatum->text()),
+            FeldWerte::datum(m_berufstart->text()),
+            m_telefon->text(),
+            m_email->text(),
+            m_bemerkung->text(),
+            m_sonstiges};
+}

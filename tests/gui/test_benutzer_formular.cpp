@@ -1,0 +1,599 @@
+#include "bausteine/help_bubble.h"
+#include "bausteine/stammdaten/formular_feld.h"
+#include "bausteine/stammdaten/info_button.h"
+#include "bausteine/stammdaten/symbol_bild.h"
+#include "screens/benutzer/benutzer_add_seite.h"
+#include "screens/benutzer/benutzer_seite.h"
+#include "test_benutzer_umgebung.h"
+#include "vars_und_consts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+FormularFeld* feld(BenutzerAddSeite* seite, const QString& name)
+{
+    return seite->findChild<FormularFeld*>(name);
+}
+
+QString text(BenutzerAddSeite* seite, const QString& name)
+{
+    return feld(seite, name)->text();
+}
+
+void tippe(BenutzerAddSeite* seite, const QString& name, const QString& eingabe)
+{
+    QWidget* ziel = feld(seite, name)->eingabe();
+    if (auto* zeile = qobject_cast<QLineEdit*>(ziel))
+        zeile->clear();
+    QTest::keyClicks(ziel, eingabe);
+}
+
+QPushButton* knopf(BenutzerAddSeite* seite, const QString& name)
+{
+    return seite->findChild<QPushButton*>(name);
+}
+
+QStringList meldungen(BenutzerAddSeite* seite)
+{
+    QStringList ergebnis;
+    for (FormularFeld* f : seite->felder())
+        if (!f->fehler().isEmpty())
+            ergebnis << f->fehler();
+    return ergebnis;
+}
+
+} // namespace
+
+class TestBenutzerFormular : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void modusNachDemGlobal_data();
+    void modusNachDemGlobal();
+    void felderInReihenfolgeMitGrenzen();
+    void pflichtfelderUndPruefung();
+    void stundensatz_data();
+    void stundensatz();
+    void datum_data();
+    void datum();
+    void gespeichertesJahrOhneAchtStellenBleibtLeer();
+    void checkboxenAlsEinsUndNull();
+    void aktualisierenBehaeltSonstigesUndNenntAltenNamen();
+    void bearbeitenOhneZeileAendertNichts();
+    void zuruecksetzen_data();
+    void zuruecksetzen();
+    void fehlgeschlagenesSpeichernBehaeltDieEingaben();
+    void ladefehlerVerhindertUeberschreiben();
+    void infoBlasen();
+    void tastatur();
+
+private:
+    BenutzerAddSeite* neuesFormular(BenutzerUmgebung& u);
+    BenutzerAddSeite* bearbeite(BenutzerUmgebung& u, qint64 id);
+    ResultRow gespeichert(BenutzerUmgebung& u, qint64 id = 1);
+    void pflichtAusfuellen(BenutzerAddSeite* seite);
+};
+
+void TestBenutzerFormular::init()
+{
+    bearbeiteBenutzerNr = -1;
+    bearbeitePruefung = abcdItems.first();
+}
+
+BenutzerAddSeite* TestBenutzerFormular::neuesFormular(BenutzerUmgebung& u)
+{
+    bearbeiteBenutzerNr = -1;
+    bearbeitePruefung = abcdItems.first();
+    return u.oeffne<BenutzerAddSeite>(QStringLiteral("/add_benutzer"));
+}
+
+BenutzerAddSeite* TestBenutzerFormular::bearbeite(BenutzerUmgebung& u, qint64 id)
+{
+    bearbeiteBenutzerNr = id;
+    bearbeitePruefung = u.db().query(holeBenutzerMitNr(id)).value(0)["pruefung"].toText();
+    return u.oeffne<BenutzerAddSeite>(QStringLiteral("/edit_benutzer"));
+}
+
+ResultRow TestBenutzerFormular::gespeichert(BenutzerUmgebung& u, qint64 id)
+{
+    return u.db().query(holeBenutzerMitNr(id)).value(0);
+}
+
+void TestBenutzerFormular::pflichtAusfuellen(BenutzerAddSeite* seite)
+{
+    tippe(seite, QStringLiteral("name"), QStringLiteral("Maxi"));
+    tippe(seite, QStringLiteral("vorname"), QStringLiteral("Max"));
+    tippe(seite, QStringLiteral("nachname"), QStringLiteral("Muster"));
+}
+
+void TestBenutzerFormular::modusNachDemGlobal_data()
+{
+    QTest::addColumn<qint64>("nr");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("bearbeitung");
+    // The route only names the screen; the global decides the mode.
+    QTest::newRow("-1") << qint64(-1) << "/add_benutzer" << false;
+    QTest::newRow("0") << qint64(0) << "/add_benutzer" << false;
+    QTest::newRow("1") << qint64(1) << "/edit_benutzer" << true;
+    QTest::newRow("1 über add") << qint64(1) << "/add_benutzer" << true;
+}
+
+void TestBenutzerFormular::modusNachDemGlobal()
+{
+    QFETCH(qint64, nr);
+    QFETCH(QString, route);
+    QFETCH(bool, bearbeitung);
+    BenutzerUmgebung u;
+    u.benutzer(QStringLiteral("Maxi"));
+    bearbeiteBenutzerNr = nr;
+    auto* seite = u.oeffne<BenutzerAddSeite>(route);
+    QCOMPARE(seite->istBearbeitung(), bearbeitung);
+    QCOMPARE(knopf(seite, QStringLiteral("speichernButton"))->text(),
+             bearbeitung ? QStringLiteral("Aktualisieren") : QStringLiteral("Speichern"));
+    QCOMPARE(text(seite, QStringLiteral("name")), bearbeitung ? QStringLiteral("Maxi") : QString());
+    QCOMPARE(seite->titel(), route == QLatin1String("/add_benutzer") ? QStringLiteral("Benutzer hinzufügen")
+                                                                     : QStringLiteral("Benutzer bearbeiten"));
+    QCOMPARE(feld(seite, QStringLiteral("vorname"))->findChild<SymbolBild*>()->symbol(),
+             bearbeitung ? Symbol::Person : Symbol::PersonPlus);
+}
+
+void TestBenutzerFormular::felderInReihenfolgeMitGrenzen()
+{
+    BenutzerUmgebung u;
+    auto* seite = neuesFormular(u);
+    QStringList labels;
+    for (FormularFeld* f : seite->felder())
+        labels << f->label();
+    QCOMPARE(labels, (QStringList{"Benutzername", "Vorname", "Nachname", "Straße Hausnummer", "PLZ Ort",
+                                  "Kirchenmusikalische Prüfung", "Prüfungsdatum", "Berufsbeginn", "Telefon",
+                                  "E-Mail", "Stundensatz", "Entwicklungsstufe", "Bemerkungen"}));
+    // The check boxes stand between "PLZ Ort" and the exam drop-down.
+    auto* organist = seite->findChild<QCheckBox*>(QStringLiteral("organistCheckBox"));
+    QVERIFY(organist->y() > feld(seite, QStringLiteral("ort"))->y());
+    QVERIFY(organist->mapTo(seite, QPoint()).y() <
+            feld(seite, QStringLiteral("pruefung"))->mapTo(seite, QPoint()).y());
+
+    const QList<QPair<QString, int>> grenzen = {
+        {"name", 100}, {"vorname", 100}, {"nachname", 100}, {"strasse", 70}, {"ort", 70}};
+    for (const auto& [name, grenze] : grenzen) {
+        QLineEdit* zeile = feld(seite, name)->zeile();
+        QCOMPARE(zeile->maxLength(), grenze);
+        QTest::keyClicks(zeile, QString(grenze + 5, QLatin1Char('x')));
+        QCOMPARE(zeile->text().size(), grenze);
+        QCOMPARE(feld(seite, name)->zaehler()->text(), QStringLiteral("%1/%1").arg(grenze));
+    }
+    QVERIFY(!feld(seite, QStringLiteral("telefon"))->zaehler());
+
+    auto* pruefung = feld(seite, QStringLiteral("pruefung"))->auswahl();
+    QStringList stufen;
+    for (int i = 0; i < pruefung->count(); ++i)
+        stufen << pruefung->itemText(i);
+    QCOMPARE(stufen, abcdItems);
+    QCOMPARE(pruefung->placeholderText(), QStringLiteral("Prüfung: ohne, D, C, B oder A"));
+    QCOMPARE(pruefung->currentText(), QStringLiteral("ohne Prüfung"));
+    QCOMPARE(feld(seite, QStringLiteral("pruefungsdatum"))->zeile()->placeholderText(),
+             QStringLiteral("tt.mm.jjjj"));
+    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("fusszeile"))->text(),
+             QStringLiteral("© 2026 Max Mustermann"));
+}
+
+void TestBenutzerFormular::pflichtfelderUndPruefung()
+{
+    BenutzerUmgebung u;
+    // A level that is not in the list leaves the drop-down on its hint.
+    bearbeiteBenutzerNr = -1;
+    bearbeitePruefung = QString();
+    auto* seite = u.oeffne<BenutzerAddSeite>(QStringLiteral("/add_benutzer"));
+    QCOMPARE(feld(seite, QStringLiteral("pruefung"))->auswahl()->currentIndex(), -1);
+    tippe(seite, QStringLiteral("email"), QStringLiteral("x"));
+    tippe(seite, QStringLiteral("stufe"), QStringLiteral("4a2"));
+    QCOMPARE(text(seite, QStringLiteral("stufe")), QStringLiteral("42")); // digits only
+
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(meldungen(seite),
+             (QStringList{"Bitte einen Benutzernamen eingeben", "Bitte einen Vornamen eingeben",
+                          "Bitte einen Nachnamen eingeben", "Art der Prüfung", "Ungültige E-Mailadresse"}));
+    QCOMPARE(u.navigator.oberste(), seite);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 0);
+    // The keyboard goes to the first field that failed.
+    QCOMPARE(QApplication::focusWidget(), feld(seite, QStringLiteral("name"))->eingabe());
+
+    // A stage too long for a 64-bit integer fails its check.
+    pflichtAusfuellen(seite);
+    feld(seite, QStringLiteral("pruefung"))->auswahl()->setCurrentIndex(2);
+    tippe(seite, QStringLiteral("email"), QStringLiteral("max@example.org"));
+    tippe(seite, QStringLiteral("stufe"), QStringLiteral("99999999999999999999"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(meldungen(seite), QStringList{"Stufe muss numerisch sein, z.B.: 4"});
+
+    tippe(seite, QStringLiteral("stufe"), QStringLiteral("4"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(u.navigator.oberste()->route(), QStringLiteral("/"));
+    const ResultRow zeile = gespeichert(u);
+    QCOMPARE(zeile["pruefung"], SqlValue(QStringLiteral("C-Prüfung")));
+    QCOMPARE(zeile["stufe"], SqlValue(qint64(4)));
+    QCOMPARE(zeile["email"], SqlValue(QStringLiteral("max@example.org")));
+    // Empty optional fields: texts stay "", numbers and dates NULL, default 0.
+    QCOMPARE(zeile["strasse"], SqlValue(QString()));
+    QCOMPARE(zeile["telefon"], SqlValue(QString()));
+    QCOMPARE(zeile["sonstiges"], SqlValue(QString()));
+    QVERIFY(zeile["stundenSatz"].isNull());
+    QVERIFY(zeile["pruefungsjahr"].isNull());
+    QCOMPARE(zeile["benutzer_default"], SqlValue(qint64(0)));
+    // Adding shows no message.
+    QCOMPARE(u.meldung(), QString());
+}
+
+void TestBenutzerFormular::stundensatz_data()
+{
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("wiederGeladen");
+    QTest::newRow("19,20") << "19,20" << true << 19.2 << "19,2";
+    QTest::newRow("19.20") << "19.20" << true << 19.2 << "19,2";
+    QTest::newRow("25") << "25" << true << 25.0 << "25,0";
+    QTest::newRow(",5") << ",5" << true << 0.5 << "0,5";
+    QTest::newRow("19,2,0") << "19,2,0" << false << 0.0 << "";
+    QTest::newRow("1e5") << "1e5" << false << 0.0 << "";
+    QTest::newRow("inf") << "inf" << false << 0.0 << "";
+    QTest::newRow("nan") << "nan" << false << 0.0 << "";
+    QTest::newRow("-5") << "-5" << false << 0.0 << "";
+    QTest::newRow("nur Komma") << "," << false << 0.0 << "";
+    QTest::newRow("unendlich lang") << QString(400, QLatin1Char('9')) << false << 0.0 << "";
+}
+
+void TestBenutzerFormular::stundensatz()
+{
+    QFETCH(QString, eingabe);
+    QFETCH(bool, gueltig);
+    QFETCH(double, wert);
+    QFETCH(QString, wiederGeladen);
+    BenutzerUmgebung u;
+    auto* seite = neuesFormular(u);
+    pflichtAusfuellen(seite);
+    tippe(seite, QStringLiteral("stundensatz"), eingabe);
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    if (!gueltig) {
+        QCOMPARE(meldungen(seite),
+                 QStringList{QStringLiteral("Numerische Eingabe, z.B.: `19,20` bzw. `19.20`")});
+        QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 0);
+        return;
+    }
+    const SqlValue gespeicherterWert = gespeichert(u)["stundenSatz"];
+    QVERIFY(gespeicherterWert.isReal());
+    QCOMPARE(gespeicherterWert.toDouble(), wert);
+    auto* wieder = bearbeite(u, 1);
+    QCOMPARE(text(wieder, QStringLiteral("stundensatz")), wiederGeladen);
+}
+
+void TestBenutzerFormular::datum_data()
+{
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<QString>("feldText");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<SqlValue>("wert");
+    QTest::newRow("29.02.2024") << "29022024"
+                                << "29.02.2024" << true << SqlValue(qint64(20240229));
+    QTest::newRow("29.02.2023") << "29022023"
+                                << "29.02.2023" << false << SqlValue();
+    QTest::newRow("31.04.2022") << "31042022"
+                                << "31.04.2022" << false << SqlValue();
+    QTest::newRow("00.01.2020") << "00012020"
+                                << "00.01.2020" << false << SqlValue();
+    QTest::newRow("12.03") << "1203"
+                           << "12.03" << false << SqlValue();
+    QTest::newRow("leer") << ""
+                          << "" << true << SqlValue();
+}
+
+void TestBenutzerFormular::datum()
+{
+    QFETCH(QString, ziffern);
+    QFETCH(QString, feldText);
+    QFETCH(bool, gueltig);
+    QFETCH(SqlValue, wert);
+    BenutzerUmgebung u;
+    auto* seite = neuesFormular(u);
+    pflichtAusfuellen(seite);
+    // Digits only: the mask writes the points.
+    tippe(seite, QStringLiteral("pruefungsdatum"), ziffern);
+    tippe(seite, QStringLiteral("berufstart"), ziffern);
+    QCOMPARE(text(seite, QStringLiteral("pruefungsdatum")), feldText);
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    if (!gueltig) {
+        QCOMPARE(meldungen(seite), (QStringList{"Das Prüfungsdatum ist ungültig!",
+                                                "Das Datum des Berufbeginns ist ungültig!"}));
+        QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 0);
+        return;
+    }
+    QCOMPARE(gespeichert(u)["pruefungsjahr"], wert);
+    QCOMPARE(gespeichert(u)["berufstart"], wert);
+    auto* wieder = bearbeite(u, 1);
+    QCOMPARE(text(wieder, QStringLiteral("pruefungsdatum")), feldText);
+    QCOMPARE(text(wieder, QStringLiteral("berufstart")), feldText);
+}
+
+void TestBenutzerFormular::gespeichertesJahrOhneAchtStellenBleibtLeer()
+{
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Alt"));
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET pruefungsjahr = 2021, berufstart = 19990401"));
+    auto* seite = bearbeite(u, id);
+    QCOMPARE(text(seite, QStringLiteral("pruefungsdatum")), QString());
+    QCOMPARE(text(seite, QStringLiteral("berufstart")), QStringLiteral("01.04.1999"));
+}
+
+void TestBenutzerFormular::checkboxenAlsEinsUndNull()
+{
+    BenutzerUmgebung u;
+    auto* seite = neuesFormular(u);
+    pflichtAusfuellen(seite);
+    QTest::mouseClick(seite->findChild<QCheckBox*>(QStringLiteral("organistCheckBox")), Qt::LeftButton);
+    QVERIFY(seite->istOrganist());
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(gespeichert(u)["organist"], SqlValue(qint64(1)));
+    QCOMPARE(gespeichert(u)["chorleiter"], SqlValue(qint64(0)));
+
+    // Any stored value but NULL and 0 loads as on.
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET organist = NULL, chorleiter = 5"));
+    seite = bearbeite(u, 1);
+    QVERIFY(!seite->findChild<QCheckBox*>(QStringLiteral("organistCheckBox"))->isChecked());
+    QVERIFY(seite->findChild<QCheckBox*>(QStringLiteral("chorleiterCheckBox"))->isChecked());
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(gespeichert(u)["organist"], SqlValue(qint64(0)));
+    QCOMPARE(gespeichert(u)["chorleiter"], SqlValue(qint64(1)));
+}
+
+void TestBenutzerFormular::aktualisierenBehaeltSonstigesUndNenntAltenNamen()
+{
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Alt"));
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET sonstiges = ?, benutzer_default = 1, stundenSatz = ?, "
+                                  "stufe = 3, telefon = NULL"),
+                   {QStringLiteral("Schlüssel im Pfarrbüro"), 21.5});
+    gewaehlteBenutzerNr = id;
+    auto* liste = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    bearbeiteBenutzerNr = id;
+    auto* seite = qobject_cast<BenutzerAddSeite*>(liste->oeffneRoute(QStringLiteral("/edit_benutzer")));
+    QCOMPARE(text(seite, QStringLiteral("stundensatz")), QStringLiteral("21,5"));
+    QCOMPARE(text(seite, QStringLiteral("stufe")), QStringLiteral("3"));
+    QCOMPARE(text(seite, QStringLiteral("telefon")), QString());
+    QCOMPARE(text(seite, QStringLiteral("pruefung")), QStringLiteral("C-Prüfung"));
+
+    tippe(seite, QStringLiteral("name"), QStringLiteral("Neu"));
+    feld(seite, QStringLiteral("pruefung"))->auswahl()->setCurrentText(QStringLiteral("A-Prüfung"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+
+    QCOMPARE(u.navigator.oberste(), liste);
+    QCOMPARE(u.meldung(), QStringLiteral("Daten von Alt wurden aktualisiert."));
+    const ResultRow zeile = gespeichert(u, id);
+    QCOMPARE(zeile["name"], SqlValue(QStringLiteral("Neu")));
+    QCOMPARE(zeile["pruefung"], SqlValue(QStringLiteral("A-Prüfung")));
+    QCOMPARE(zeile["sonstiges"], SqlValue(QStringLiteral("Schlüssel im Pfarrbüro")));
+    QCOMPARE(zeile["stundenSatz"], SqlValue(21.5));
+    QCOMPARE(zeile["telefon"], SqlValue(QString()));
+    QCOMPARE(zeile["benutzer_default"], SqlValue(qint64(1)));
+    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(id));
+    QTRY_COMPARE(liste->findChild<StammdatenKarte*>()->titel(), QStringLiteral("%1 - Neu").arg(id));
+}
+
+void TestBenutzerFormular::bearbeitenOhneZeileAendertNichts()
+{
+    BenutzerUmgebung u;
+    u.benutzer(QStringLiteral("Anderer"));
+    auto* seite = bearbeite(u, 99);
+    QVERIFY(seite->istBearbeitung());
+    QCOMPARE(text(seite, QStringLiteral("name")), QString());
+    pflichtAusfuellen(seite);
+    feld(seite, QStringLiteral("pruefung"))->auswahl()->setCurrentIndex(0);
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(u.navigator.oberste()->route(), QStringLiteral("/"));
+    QCOMPARE(u.meldung(), QString());
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
+    QCOMPARE(gespeichert(u)["name"], SqlValue(QStringLiteral("Anderer")));
+}
+
+void TestBenutzerFormular::zuruecksetzen_data()
+{
+    QTest::addColumn<bool>("bearbeitung");
+    QTest::newRow("hinzufügen") << false;
+    QTest::newRow("bearbeiten") << true;
+}
+
+void TestBenutzerFormular::zuruecksetzen()
+{
+    QFETCH(bool, bearbeitung);
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Maxi"), QStringLiteral("Kirchweg 3"));
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET stundenSatz = 19.2"));
+    auto* seite = bearbeitung ? bearbeite(u, id) : neuesFormular(u);
+    const QString pruefungVorher = bearbeitePruefung;
+    const auto geladen = [bearbeitung](const QString& wert) { return bearbeitung ? wert : QString(); };
+
+    tippe(seite, QStringLiteral("name"), QString());
+    tippe(seite, QStringLiteral("strasse"), QStringLiteral("Anderswo 1"));
+    tippe(seite, QStringLiteral("stundensatz"), QStringLiteral("viel"));
+    tippe(seite, QStringLiteral("bemerkung"), QStringLiteral("Zeile 1"));
+    feld(seite, QStringLiteral("pruefung"))->auswahl()->setCurrentText(QStringLiteral("A-Prüfung"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QVERIFY(!meldungen(seite).isEmpty());
+
+    knopf(seite, QStringLiteral("zuruecksetzenButton"))->click();
+    QCOMPARE(text(seite, QStringLiteral("name")), geladen(QStringLiteral("Maxi")));
+    QCOMPARE(text(seite, QStringLiteral("strasse")), geladen(QStringLiteral("Kirchweg 3")));
+    QCOMPARE(text(seite, QStringLiteral("stundensatz")), geladen(QStringLiteral("19,2")));
+    QCOMPARE(text(seite, QStringLiteral("bemerkung")), QString());
+    QCOMPARE(text(seite, QStringLiteral("pruefung")), pruefungVorher);
+    QVERIFY(meldungen(seite).isEmpty());
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer WHERE name = 'Maxi'")), 1);
+
+    // A save attempt whose hourly rate passes rewrites that field and thereby
+    // refreshes the form: from then on the texts of that moment come back.
+    tippe(seite, QStringLiteral("ort"), QStringLiteral("Lindmoos"));
+    tippe(seite, QStringLiteral("name"), QString());
+    tippe(seite, QStringLiteral("stundensatz"), QStringLiteral("20,5"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(text(seite, QStringLiteral("stundensatz")), QStringLiteral("20.5"));
+    tippe(seite, QStringLiteral("ort"), QStringLiteral("Woanders"));
+    knopf(seite, QStringLiteral("zuruecksetzenButton"))->click();
+    QCOMPARE(text(seite, QStringLiteral("ort")), QStringLiteral("Lindmoos"));
+    QCOMPARE(text(seite, QStringLiteral("stundensatz")), QStringLiteral("20.5"));
+
+    // So does a change of a check box; the boxes keep their state on reset.
+    auto* chorleiter = seite->findChild<QCheckBox*>(QStringLiteral("chorleiterCheckBox"));
+    tippe(seite, QStringLiteral("telefon"), QStringLiteral("0123"));
+    QTest::mouseClick(chorleiter, Qt::LeftButton);
+    tippe(seite, QStringLiteral("telefon"), QStringLiteral("0456"));
+    knopf(seite, QStringLiteral("zuruecksetzenButton"))->click();
+    QCOMPARE(text(seite, QStringLiteral("telefon")), QStringLiteral("0123"));
+    QVERIFY(chorleiter->isChecked());
+}
+
+void TestBenutzerFormular::fehlgeschlagenesSpeichernBehaeltDieEingaben()
+{
+    BenutzerUmgebung u;
+    u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON Benutzer "
+                                        "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;"));
+    auto* seite = neuesFormular(u);
+    pflichtAusfuellen(seite);
+    tippe(seite, QStringLiteral("bemerkung"), QStringLiteral("wichtig"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+
+    QCOMPARE(u.navigator.oberste(), seite);
+    QVERIFY(
+        u.meldung().startsWith(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten.")));
+    QVERIFY(u.meldung().contains(QStringLiteral("Datenträger voll")));
+    QCOMPARE(text(seite, QStringLiteral("name")), QStringLiteral("Maxi"));
+    QCOMPARE(text(seite, QStringLiteral("bemerkung")), QStringLiteral("wichtig"));
+
+    // Once the store works again, the same form saves.
+    u.db().executeScript(QStringLiteral("DROP TRIGGER sperre;"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer WHERE bemerkung = 'wichtig'")), 1);
+}
+
+void TestBenutzerFormular::ladefehlerVerhindertUeberschreiben()
+{
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Maxi"));
+    // The load query cannot run, so the form shows empty fields.
+    u.db().executeScript(QStringLiteral("ALTER TABLE Benutzer RENAME TO Benutzer_alt; "
+                                        "CREATE VIEW Benutzer AS SELECT * FROM kaputt;"));
+    bearbeiteBenutzerNr = id;
+    auto* seite = u.oeffne<BenutzerAddSeite>(QStringLiteral("/edit_benutzer"));
+    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Der Benutzer konnte nicht geladen werden.")));
+    pflichtAusfuellen(seite);
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(u.navigator.oberste(), seite);
+    QVERIFY(u.meldung().startsWith(QStringLiteral("Die gespeicherten Daten konnten nicht geladen werden.")));
+}
+
+void TestBenutzerFormular::infoBlasen()
+{
+    BenutzerUmgebung u;
+    auto* seite = neuesFormular(u);
+    InfoButton* info = feld(seite, QStringLiteral("pruefung"))->infoButton();
+    QVERIFY(info && info->isVisible());
+    QTest::mouseClick(info, Qt::LeftButton);
+    QTRY_VERIFY(info->bubble() && info->bubble()->isVisible());
+    HelpBubble* bubble = info->bubble();
+    QVERIFY(bubble->text().startsWith(
+        QStringLiteral("Für die Einordnung nach TV-L (Entgeltgruppe/Entwicklungsstufe) "
+                       "ist entscheidend ob ein kirchenmusikalischer Abschluss "
+                       "anerkannt ist.\nTV-L 4: Ohne kirchenmusikalisch anerkannter "
+                       "Prüfung\nTV-L 5: Mit D-Prüfung\nTV-L 8: Mit C-Prüfung\nTV-L "
+                       "9: Mit A oder B-Prüfung\nWeitere Infos unter: http")));
+    // The bubble stands left of the icon and points at it.
+    QVERIFY(bubble->geometry().right() <= info->mapToGlobal(QPoint(0, 0)).x() + 1);
+
+    // The web address is a link; activating it hands it to the platform's launcher.
+    const QString adresse = bubble->text().section(QStringLiteral("Weitere Infos unter: "), 1);
+    QVERIFY(bubble->label()->text().contains(QStringLiteral("<a href=\"%1\">").arg(adresse.toHtmlEscaped())));
+    emit bubble->label()->linkActivated(adresse);
+    QCOMPARE(u.platform.urlLauncher().launched, QList<QUrl>{QUrl(adresse)});
+
+    // Escape closes the bubble, not the form.
+    // The keyboard is in the bubble, on its text with the link.
+    QTRY_COMPARE(QApplication::focusWidget(), bubble->label());
+    QTest::keyClick(bubble->label(), Qt::Key_Escape);
+    QTRY_VERIFY(!info->bubble());
+    QCOMPARE(u.navigator.oberste(), seite);
+
+    InfoButton* stufe = feld(seite, QStringLiteral("stufe"))->infoButton();
+    QTest::keyClick(stufe, Qt::Key_Return);
+    QTRY_VERIFY(stufe->bubble());
+    QCOMPARE(stufe->bubble()->text(),
+             QStringLiteral("Die aktuelle Stufe findet man in der Gehaltsmitteilung in der "
+                            "Spalte |Stf|\n\nIn der Regel ist es ein Wert von\n1 bis 6"));
+    QVERIFY(!stufe->bubble()->label()->text().contains(QStringLiteral("<a ")));
+    stufe->bubble()->close();
+}
+
+void TestBenutzerFormular::tastatur()
+{
+    BenutzerUmgebung u;
+    auto* seite = neuesFormular(u);
+    const auto fokus = [] { return QApplication::focusWidget(); };
+    QTRY_COMPARE(fokus(), feld(seite, QStringLiteral("name"))->eingabe());
+
+    // Enter moves on from field to field, through the check boxes.
+    QTest::keyClicks(fokus(), QStringLiteral("Maxi"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QCOMPARE(fokus(), feld(seite, QStringLiteral("vorname"))->eingabe());
+    QTest::keyClicks(fokus(), QStringLiteral("Max"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClicks(fokus(), QStringLiteral("Muster"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QCOMPARE(fokus(), seite->findChild<QCheckBox*>(QStringLiteral("organistCheckBox")));
+    QTest::keyClick(fokus(), Qt::Key_Space);
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), seite->findChild<QCheckBox*>(QStringLiteral("chorleiterCheckBox")));
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), feld(seite, QStringLiteral("pruefung"))->eingabe());
+    QTest::keyClick(fokus(), Qt::Key_Down);
+    QCOMPARE(text(seite, QStringLiteral("pruefung")), QStringLiteral("D-Prüfung"));
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), feld(seite, QStringLiteral("pruefung"))->infoButton());
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), feld(seite, QStringLiteral("pruefungsdatum"))->eingabe());
+    QTest::keyClicks(fokus(), QStringLiteral("01092010"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QCOMPARE(fokus(), feld(seite, QStringLiteral("stundensatz"))->eingabe());
+    QTest::keyClicks(fokus(), QStringLiteral("19,20"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    // "Bemerkungen" takes line breaks; Tab leaves it.
+    QCOMPARE(fokus(), feld(seite, QStringLiteral("bemerkung"))->eingabe());
+    QTest::keyClicks(fokus(), QStringLiteral("erste"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClicks(fokus(), QStringLiteral("zweite"));
+    QCOMPARE(text(seite, QStringLiteral("bemerkung")), QStringLiteral("erste\nzweite"));
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), knopf(seite, QStringLiteral("zuruecksetzenButton")));
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), knopf(seite, QStringLiteral("speichernButton")));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+
+    QCOMPARE(u.navigator.oberste()->route(), QStringLiteral("/"));
+    const ResultRow zeile = gespeichert(u);
+    QCOMPARE(zeile["name"], SqlValue(QStringLiteral("Maxi")));
+    QCOMPARE(zeile["organist"], SqlValue(qint64(1)));
+    QCOMPARE(zeile["pruefung"], SqlValue(QStringLiteral("D-Prüfung")));
+    QCOMPARE(zeile["pruefungsjahr"], SqlValue(qint64(20100901)));
+    QCOMPARE(zeile["stundenSatz"], SqlValue(19.2));
+    QCOMPARE(zeile["bemerkung"], SqlValue(QStringLiteral("erste\nzweite")));
+}
+
+QTEST_MAIN(TestBenutzerFormular)
+#include "test_benutzer_formular.moc"

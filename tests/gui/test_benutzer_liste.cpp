@@ -1,0 +1,303 @@
+#include "bausteine/stammdaten/runder_add_button.h"
+#include "bausteine/stammdaten/stammdaten_karte.h"
+#include "screens/benutzer/benutzer_add_seite.h"
+#include "screens/benutzer/benutzer_seite.h"
+#include "test_benutzer_umgebung.h"
+#include "vars_und_consts.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+namespace {
+
+StammdatenKarte* karte(BenutzerSeite* seite, qint64 id)
+{
+    return seite->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id));
+}
+
+QList<StammdatenKarte*> karten(BenutzerSeite* seite)
+{
+    return seite->findChildren<StammdatenKarte*>();
+}
+
+QList<bool> haekchen(BenutzerSeite* seite)
+{
+    QList<bool> ergebnis;
+    for (StammdatenKarte* k : karten(seite))
+        ergebnis << k->defaultBox()->isChecked();
+    return ergebnis;
+}
+
+} // namespace
+
+class TestBenutzerListe : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leereListeHatNurDenAddButton();
+    void kartenZeigenNummerNameStrasseOrt();
+    void defaultSetzenUndAufheben();
+    void loeschFrageNenntDieDienste_data();
+    void loeschFrageNenntDieDienste();
+    void bestaetigtesLoeschenEntferntBenutzerMitDiensten();
+    void loeschenIstAtomar();
+    void formulareBekommenIhreGlobalsUndDieListeLaedtNeu();
+    void allesMitDerTastatur();
+    void ladefehlerWirdGemeldet();
+};
+
+void TestBenutzerListe::leereListeHatNurDenAddButton()
+{
+    BenutzerUmgebung u;
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    QVERIFY(seite);
+    QCOMPARE(seite->titel(), QStringLiteral("Benutzer verwalten"));
+    QVERIFY(karten(seite).isEmpty());
+    auto* add = seite->findChild<RunderAddButton*>(QStringLiteral("addButton"));
+    QVERIFY(add && add->isVisible());
+    QVERIFY(add->hasFocus());
+    QCOMPARE(add->accessibleName(), QStringLiteral("Hinzufügen"));
+    // Floating in the lower right corner, inside the screen.
+    QVERIFY(seite->rect().contains(add->geometry()));
+    QVERIFY(add->geometry().right() > seite->width() - 100);
+    QVERIFY(add->geometry().bottom() > seite->height() - 100);
+}
+
+void TestBenutzerListe::kartenZeigenNummerNameStrasseOrt()
+{
+    BenutzerUmgebung u;
+    const qint64 maxi =
+        u.benutzer(QStringLiteral("Maxi"), QStringLiteral("Kirchweg 3"), QStringLiteral("12345 Lindmoos"));
+    const qint64 ohne = u.benutzer(QStringLiteral("Ohne"));
+    // A row written elsewhere with NULL in its texts shows empty texts.
+    u.db().execute(QStringLiteral("INSERT INTO Benutzer (name) VALUES (NULL)"));
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+
+    const QList<StammdatenKarte*> alle = karten(seite);
+    QCOMPARE(alle.size(), 3);
+    QCOMPARE(alle.at(0)->titel(), QStringLiteral("%1 - Maxi").arg(maxi));
+    QCOMPARE(alle.at(0)->text(), QStringLiteral("Kirchweg 3\n12345 Lindmoos\n"));
+    QCOMPARE(alle.at(1)->titel(), QStringLiteral("%1 - Ohne").arg(ohne));
+    QCOMPARE(alle.at(2)->titel(), QStringLiteral("3 - "));
+    for (StammdatenKarte* k : alle) {
+        QCOMPARE(k->defaultBox()->accessibleName(), QStringLiteral("Default"));
+        QCOMPARE(k->teil(StammdatenKarte::Teil::Bearbeiten)->accessibleName(), QStringLiteral("Bearbeiten"));
+        QCOMPARE(k->teil(StammdatenKarte::Teil::Loeschen)->accessibleName(), QStringLiteral("Löschen"));
+        QVERIFY(k->isVisible());
+    }
+}
+
+void TestBenutzerListe::defaultSetzenUndAufheben()
+{
+    BenutzerUmgebung u;
+    const qint64 a = u.benutzer(QStringLiteral("Anna"));
+    const qint64 b = u.benutzer(QStringLiteral("Bert"));
+    const qint64 c = u.benutzer(QStringLiteral("Cora"));
+    // Only exactly 1 marks the default; 2 and NULL do not.
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?"), {1, a});
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?"), {2, c});
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    QCOMPARE(haekchen(seite), (QList<bool>{true, false, false}));
+    QVERIFY(seite->istDefaultBenutzer(0));
+    QVERIFY(!seite->istDefaultBenutzer(2));
+
+    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
+    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, true, false}));
+    QCOMPARE(u.meldung(), QStringLiteral("Der Benutzer Bert wird auf der Seite zur Erfassung der "
+                                         "Diensteinsätze vorausgewählt angezeigt."));
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer WHERE benutzer_default = 1")), 1);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT benutzer_default AS n FROM Benutzer WHERE benutzer_id = ?"), {c}),
+             0);
+
+    // Clicking the marked box clears every mark, without a message.
+    u.navigator.messageBar()->verbergen();
+    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
+    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, false, false}));
+    QCOMPARE(u.meldung(), QString());
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer WHERE benutzer_default <> 0")), 0);
+}
+
+void TestBenutzerListe::loeschFrageNenntDieDienste_data()
+{
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("satz");
+    QTest::newRow("keiner") << 0 << QStringLiteral("sind keine Diensteinsätze zugeordnet.😎");
+    QTest::newRow("einer") << 1
+                           << QStringLiteral(
+                                  "ist 1 Diensteinsatz zugeordnet, welcher ebenfalls entfernt wird !!🧐");
+    QTest::newRow("mehrere") << 12
+                             << QStringLiteral("sind 12 Diensteinsätze zugeordnet, welche ebenfalls entfernt "
+                                               "werden !!\u26A0\uFE0F\u26A0\uFE0F");
+}
+
+void TestBenutzerListe::loeschFrageNenntDieDienste()
+{
+    QFETCH(int, anzahl);
+    QFETCH(QString, satz);
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Maxi"));
+    u.dienste(id, anzahl);
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+
+    DialogAntwort antwort;
+    antwort.beim(QStringLiteral("abbruchButton"));
+    QTest::mouseClick(karte(seite, id)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
+    QTRY_VERIFY(antwort.gezeigt);
+    QCOMPARE(antwort.titel, QStringLiteral("Soll der Benutzer\nMaxi\ngelöscht werden?"));
+    QCOMPARE(antwort.text,
+             QStringLiteral("Hinweis: Dem Benutzer\nMaxi\n ") + satz +
+                 QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!"));
+
+    // "Abbruch" changes nothing; the list is still there.
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), anzahl);
+    QTRY_COMPARE(karten(seite).size(), 1);
+}
+
+void TestBenutzerListe::bestaetigtesLoeschenEntferntBenutzerMitDiensten()
+{
+    BenutzerUmgebung u;
+    const qint64 bleibt = u.benutzer(QStringLiteral("Bleibt"));
+    const qint64 geht = u.benutzer(QStringLiteral("Geht"));
+    u.dienste(bleibt, 2);
+    u.dienste(geht, 3);
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = 1 WHERE benutzer_id = ?"),
+                   {bleibt});
+    gewaehlteBenutzerNr = geht;
+    bearbeiteBenutzerNr = geht;
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+
+    DialogAntwort antwort;
+    antwort.beim(QStringLiteral("loeschenButton"));
+    QTest::mouseClick(karte(seite, geht)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
+    QTRY_VERIFY(antwort.gezeigt);
+    QTRY_COMPARE(karten(seite).size(), 1);
+    QCOMPARE(karten(seite).first()->id(), bleibt);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE benutzer_id = ?"), {geht}), 0);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE benutzer_id = ?"), {bleibt}), 2);
+    QCOMPARE(
+        u.zahl(QStringLiteral("SELECT benutzer_default AS n FROM Benutzer WHERE benutzer_id = ?"), {bleibt}),
+        1);
+    // The shared selections are left alone.
+    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(geht));
+    QCOMPARE(bearbeiteBenutzerNr, geht);
+
+    // Escape in the dialog deletes nothing either.
+    antwort = {};
+    antwort.beim(QStringLiteral("escape"));
+    QTest::mouseClick(karte(seite, bleibt)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
+    QTRY_VERIFY(antwort.gezeigt);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
+}
+
+void TestBenutzerListe::loeschenIstAtomar()
+{
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Fest"));
+    u.dienste(id, 4);
+    // The services go first; when removing the user then fails, they must come back.
+    u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON Benutzer "
+                                        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+
+    DialogAntwort antwort;
+    antwort.beim(QStringLiteral("loeschenButton"));
+    QTest::mouseClick(karte(seite, id)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
+    QTRY_VERIFY(antwort.gezeigt);
+    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht.")));
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE benutzer_id = ?"), {id}), 4);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
+    QCOMPARE(karten(seite).size(), 1);
+}
+
+void TestBenutzerListe::formulareBekommenIhreGlobalsUndDieListeLaedtNeu()
+{
+    BenutzerUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("Maxi"));
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET pruefung = ? WHERE benutzer_id = ?"),
+                   {QStringLiteral("B-Prüfung"), id});
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+
+    bearbeiteBenutzerNr = 42;
+    bearbeitePruefung = QStringLiteral("A-Prüfung");
+    QTest::mouseClick(seite->findChild<RunderAddButton*>(QStringLiteral("addButton")), Qt::LeftButton);
+    auto* formular = qobject_cast<BenutzerAddSeite*>(u.navigator.oberste());
+    QVERIFY(formular);
+    QCOMPARE(formular->titel(), QStringLiteral("Benutzer hinzufügen"));
+    QCOMPARE(bearbeiteBenutzerNr, -1);
+    QCOMPARE(bearbeitePruefung, QStringLiteral("ohne Prüfung"));
+
+    // A row added meanwhile shows once the form has closed.
+    u.benutzer(QStringLiteral("Neu"));
+    formular->schliessen();
+    QCOMPARE(karten(seite).size(), 2);
+
+    QTest::mouseClick(karte(seite, id)->teil(StammdatenKarte::Teil::Bearbeiten), Qt::LeftButton);
+    formular = qobject_cast<BenutzerAddSeite*>(u.navigator.oberste());
+    QVERIFY(formular);
+    QCOMPARE(formular->titel(), QStringLiteral("Benutzer bearbeiten"));
+    QCOMPARE(bearbeiteBenutzerNr, id);
+    QCOMPARE(bearbeitePruefung, QStringLiteral("B-Prüfung"));
+    QVERIFY(formular->istBearbeitung());
+    formular->schliessen();
+    QCOMPARE(karten(seite).size(), 2);
+}
+
+void TestBenutzerListe::allesMitDerTastatur()
+{
+    BenutzerUmgebung u;
+    const qint64 a = u.benutzer(QStringLiteral("Anna"));
+    const qint64 b = u.benutzer(QStringLiteral("Bert"));
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    const auto fokus = [] { return QApplication::focusWidget(); };
+
+    // The keyboard starts on the first card; Space marks the default.
+    QTRY_COMPARE(fokus(), karte(seite, a)->defaultBox());
+    QTest::keyClick(fokus(), Qt::Key_Space);
+    QTRY_VERIFY(karte(seite, a) && karte(seite, a)->defaultBox()->isChecked());
+    QCOMPARE(fokus(), karte(seite, a)->defaultBox()); // the new card's box keeps the focus
+
+    // Tab walks the card's controls, then the next card's, then the add button.
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), karte(seite, a)->teil(StammdatenKarte::Teil::Bearbeiten));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTRY_VERIFY(qobject_cast<BenutzerAddSeite*>(u.navigator.oberste()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(u.navigator.oberste(), seite);
+    QTRY_COMPARE(fokus(), karte(seite, a)->teil(StammdatenKarte::Teil::Bearbeiten));
+
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    QCOMPARE(fokus(), karte(seite, a)->teil(StammdatenKarte::Teil::Loeschen));
+    DialogAntwort antwort;
+    antwort.beim(QStringLiteral("loeschenButton"));
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTRY_VERIFY(antwort.gezeigt);
+    QTRY_COMPARE(karten(seite).size(), 1);
+    // The offscreen platform does not give the window back its activation when
+    // a dialog closes, as a desktop does.
+    u.navigator.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&u.navigator));
+    // The focus moves to the card that took the deleted one's place.
+    QTRY_COMPARE(fokus(), karte(seite, b)->teil(StammdatenKarte::Teil::Loeschen));
+
+    QTest::keyClick(fokus(), Qt::Key_Tab);
+    auto* add = seite->findChild<RunderAddButton*>(QStringLiteral("addButton"));
+    QCOMPARE(fokus(), add);
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTRY_VERIFY(qobject_cast<BenutzerAddSeite*>(u.navigator.oberste()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(fokus(), add);
+}
+
+void TestBenutzerListe::ladefehlerWirdGemeldet()
+{
+    BenutzerUmgebung u;
+    u.db().executeScript(QStringLiteral("DROP TABLE Benutzer;"));
+    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    QVERIFY(seite);
+    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Die Liste konnte nicht geladen werden.")));
+    QVERIFY(karten(seite).isEmpty());
+}
+
+QTEST_MAIN(TestBenutzerListe)
+#include "test_benutzer_liste.moc"
