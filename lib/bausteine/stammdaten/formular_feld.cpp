@@ -106,7 +106,11 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         m_info->setObjectName(art.objektName + QStringLiteral("Info"));
         layout->addWidget(m_info, 1, 3, Qt::AlignVCenter);
     } else {
-        layout->setColumnMinimumWidth(3, 36);
+        // An empty column takes no spacing, so a placeholder keeps every input
+        // the same width, with or without an icon at its end.
+        auto* platzhalter = new QWidget(this);
+        platzhalter->setFixedSize(36, 1);
+        layout->addWidget(platzhalter, 1, 3);
     }
 }
 

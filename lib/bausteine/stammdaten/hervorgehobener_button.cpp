@@ -1,12 +1,13 @@
 #include "bausteine/stammdaten/hervorgehobener_button.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <QPainter>
 
 HervorgehobenerButton::HervorgehobenerButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent)
 {
     setAutoDefault(true);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
     QFont font = this->font();
     font.setBold(true);
     setFont(font);
@@ -14,12 +15,29 @@ HervorgehobenerButton::HervorgehobenerButton(const QString& text, QWidget* paren
 
 void HervorgehobenerButton::paintEvent(QPaintEvent*)
 {
-    // The colours come from the palette at paint time, so a theme switch needs
-    // no explicit palette of its own.
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.palette.setColor(QPalette::Button, option.palette.color(QPalette::Highlight));
-    option.palette.setColor(QPalette::ButtonText, option.palette.color(QPalette::HighlightedText));
-    painter.drawControl(QStyle::CE_PushButton, option);
+    // Flat in the accent colour; the colours come from the palette at paint
+    // time, so a theme switch needs no palette of its own.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dunkel = palette().color(QPalette::Window).lightness() < 128;
+    QColor grund = palette().color(QPalette::Highlight);
+    if (!dunkel)
+        grund = grund.darker(115); // white text needs a deeper blue to stay readable
+    if (isDown())
+        grund = grund.darker(115);
+    else if (underMouse())
+        grund = grund.lighter(108);
+    const QRectF flaeche = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(grund);
+    painter.drawRoundedRect(flaeche, 5, 5);
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+        painter.drawRoundedRect(flaeche.adjusted(2, 2, -2, -2), 4, 4);
+    }
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawText(rect(), Qt::AlignCenter, text());
 }

@@ -151,6 +151,13 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
         p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 8.5));
         p.drawLine(QPointF(8.5, 12), QPointF(15.5, 12));
         break;
+    case Symbol::Abschluss:
+        // A graduation cap with its tassel.
+        p.drawPolygon(QPolygonF({QPointF(12, 4.5), QPointF(22, 9.5), QPointF(12, 14.5), QPointF(2, 9.5)}));
+        p.drawPolyline(QPolygonF({QPointF(6.5, 11.8), QPointF(6.5, 16.5), QPointF(12, 19),
+                                  QPointF(17.5, 16.5), QPointF(17.5, 11.8)}));
+        p.drawLine(QPointF(22, 9.5), QPointF(22, 15.5));
+        break;
     }
     p.restore();
 }

@@ -26,6 +26,7 @@ enum class Symbol {
     Euro,
     Stufen,
     Notiz,
+    Abschluss,
 };
 
 class APP_EXPORT Symbole {

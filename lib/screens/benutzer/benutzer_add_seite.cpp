@@ -73,7 +73,8 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
         merkeStand();
     });
 
-    art = textFeld(QStringLiteral("Kirchenmusikalische Prüfung"), QStringLiteral("pruefung"), Symbol::Keins);
+    art = textFeld(QStringLiteral("Kirchenmusikalische Prüfung"), QStringLiteral("pruefung"),
+                   Symbol::Abschluss);
     art.eingabe = FeldArt::Eingabe::Auswahl;
     art.auswahl = abcdItems;
     art.hinweis = QStringLiteral("Prüfung: ohne, D, C, B oder A");
