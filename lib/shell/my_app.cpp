@@ -1,13 +1,13 @@
 #include "shell/my_app.h"
 
 #include "shell/color_scheme_reader.h"
+#include "shell/kontrast_stil.h"
 #include "shell/navigator.h"
 #include "shell/theme_controller.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPointer>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace {
@@ -31,7 +31,7 @@ void MyApp::einrichten()
     QApplication::setApplicationName(QStringLiteral("tavikdienste"));
     QApplication::setApplicationDisplayName(titel());
     QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new KontrastStil);
     QLocale::setDefault(locale());
     installiereUebersetzung(QStringLiteral("qtbase"));
 
