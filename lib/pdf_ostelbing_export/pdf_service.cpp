@@ -1,11 +1,11 @@
 #include "pdf_ostelbing_export/pdf_service.h"
 
+#include "bausteine/datum_text.h"
 #include "build_settings.h"
 #include "datenbank/database.h"
 #include "excel_export/zeitraum_bedingung.h"
 #include "pdf/pdf_document.h"
 #include "pdf/pdf_error.h"
-#include "pdf_ostelbing_export/datum_text.h"
 #include "pdf_ostelbing_export/formular_inhalt.h"
 #include "pdf_ostelbing_export/pdf_export_fehler.h"
 #include "pdf_ostelbing_export/pdf_service_abfragen.h"

@@ -1,4 +1,4 @@
-#include "pdf_ostelbing_export/datum_text.h"
+#include "bausteine/datum_text.h"
 #include "pdf_ostelbing_export/dezimal_text.h"
 #include "pdf_ostelbing_export/pdf_service_abfragen.h"
 

@@ -1,4 +1,4 @@
-#include "pdf_ostelbing_export/datum_text.h"
+#include "bausteine/datum_text.h"
 
 #include <QTimeZone>
 #include <map>
