@@ -1,5 +1,6 @@
 #include "excel_export/organistenabrechnung.h"
 
+#include "berichte/dienste_einer_gemeinde.h"
 #include "datenbank/database.h"
 #include "excel_export/blattname.h"
 #include "excel_export/excel_error.h"
@@ -64,16 +65,9 @@ QString Organistenabrechnung::dienstStatement(qint64 benutzerId, qint64 gemeinde
     // Only integers reach this text: the two ids and the period's milliseconds.
     return QStringLiteral("            SELECT \n"
                           "            e.artDesDienstes AS Dienstart, e.gruppe, e.stundenFaktor,\n"
-                          "            d.datum_von, d.datum_bis, d.bemerkung, d.km\n"
-                          "            FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
-                          "            WHERE b.benutzer_id = ") +
-           QString::number(benutzerId) + QStringLiteral("\n              AND d.gemeinde_id = ") +
-           QString::number(gemeindeId) +
-           QStringLiteral("\n"
-                          "              AND d.benutzer_id = b.benutzer_id\n"
-                          "              AND d.entgelt_id = e.entgelt_id\n"
-                          "              AND d.gemeinde_id = g.gemeinde_id ") +
-           bedingungAb.text() + QLatin1Char(' ') + bedingungBis.text() +
+                          "            d.datum_von, d.datum_bis, d.bemerkung, d.km\n") +
+           DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) + QLatin1Char(' ') +
+           ZeitraumBedingung::beide(bedingungAb, bedingungBis) +
            QStringLiteral("\n"
                           "            ORDER BY e.gruppe, d.datum_von;\n"
                           "        ");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app_global.h"
+#include "berichte/zeitraum_bedingung.h"
 #include "datenbank/result_row.h"
-#include "excel_export/zeitraum_bedingung.h"
 
 #include <QByteArray>
 #include <QList>

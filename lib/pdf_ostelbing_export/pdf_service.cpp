@@ -1,9 +1,9 @@
 #include "pdf_ostelbing_export/pdf_service.h"
 
 #include "bausteine/datum_text.h"
+#include "berichte/zeitraum_bedingung.h"
 #include "build_settings.h"
 #include "datenbank/database.h"
-#include "excel_export/zeitraum_bedingung.h"
 #include "pdf/pdf_document.h"
 #include "pdf/pdf_error.h"
 #include "pdf_ostelbing_export/formular_inhalt.h"
@@ -57,8 +57,8 @@ ResultRow absenderZeile(const ResultRows& dienste, const ResultRow& benutzer)
                                benutzer["strasse"], benutzer["ort"], benutzer["pruefungsjahr"]});
 }
 
-void zaehle(Database& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId, const QString& ab,
-            const QString& bis)
+void zaehle(Database& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId, const ZeitraumBedingung& ab,
+            const ZeitraumBedingung& bis)
 {
     const QString keine(10, QLatin1Char('_'));
     w.anzahlA = w.anzahlB = w.anzahlC = w.anzahlD = keine;
@@ -86,7 +86,7 @@ std::optional<double> minimumD(Database& db)
 }
 
 ResultRows mehrdauerListe(Database& db, const FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
-                          const QString& ab, const QString& bis)
+                          const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
 {
     ResultRows zeilen =
         db.query(PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
@@ -122,8 +122,8 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
         PdfDocument dokument(schriften(), dokumentInfo(benutzer.first()));
         Database db = Database::open(m_datenbankPfad);
 
-        const QString ab = ZeitraumBedingung::ab(start).text();
-        const QString bis = ZeitraumBedingung::bis(ende).text();
+        const ZeitraumBedingung ab = ZeitraumBedingung::ab(start);
+        const ZeitraumBedingung bis = ZeitraumBedingung::bis(ende);
         const qint64 benutzerId = benutzer.first()["benutzer_id"].toInt();
         const PdfPageFormat seite = PdfPageFormat::a4(63, 30);
 

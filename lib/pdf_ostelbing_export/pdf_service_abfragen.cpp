@@ -1,21 +1,17 @@
 #include "pdf_ostelbing_export/pdf_service_abfragen.h"
 
+#include "berichte/dienste_einer_gemeinde.h"
 #include "pdf_ostelbing_export/dezimal_text.h"
 
 #include <cmath>
 
-QString PdfServiceAbfragen::anzahlAbfrage(qint64 benutzerId, qint64 gemeindeId, const QString& bedingungAb,
-                                          const QString& bedingungBis)
+QString PdfServiceAbfragen::anzahlAbfrage(qint64 benutzerId, qint64 gemeindeId,
+                                          const ZeitraumBedingung& bedingungAb,
+                                          const ZeitraumBedingung& bedingungBis)
 {
-    return QStringLiteral("            SELECT COUNT(d.entgelt_id) AS AnzABCDid, e.gruppe, g.name\n\n"
-                          "            FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
-                          "            WHERE b.benutzer_id = ") +
-           QString::number(benutzerId) + QStringLiteral("\n              AND d.gemeinde_id = ") +
-           QString::number(gemeindeId) +
-           QStringLiteral("\n              AND d.benutzer_id = b.benutzer_id\n"
-                          "              AND d.entgelt_id = e.entgelt_id\n"
-                          "              AND d.gemeinde_id = g.gemeinde_id ") +
-           bedingungAb + QStringLiteral(" ") + bedingungBis +
+    return QStringLiteral("            SELECT COUNT(d.entgelt_id) AS AnzABCDid, e.gruppe, g.name\n\n") +
+           DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) + QLatin1Char(' ') +
+           ZeitraumBedingung::beide(bedingungAb, bedingungBis) +
            QStringLiteral("\n            GROUP BY e.gruppe;\n        ");
 }
 
@@ -27,22 +23,17 @@ QString PdfServiceAbfragen::minimumAbfrage()
 }
 
 QString PdfServiceAbfragen::mehrdauerAbfrage(qint64 benutzerId, qint64 gemeindeId,
-                                             std::optional<double> minimumD, const QString& bedingungAb,
-                                             const QString& bedingungBis)
+                                             std::optional<double> minimumD,
+                                             const ZeitraumBedingung& bedingungAb,
+                                             const ZeitraumBedingung& bedingungBis)
 {
     const QString minimum =
         minimumD && std::isfinite(*minimumD) ? kuerzesteDezimalzahl(*minimumD) : QStringLiteral("NULL");
     return QStringLiteral("  SELECT e.artDesDienstes AS Dienstart, e.gruppe, e.stundenFaktor, d.datum_von, "
-                          "d.datum_bis\n"
-                          "  FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
-                          "  WHERE b.benutzer_id = ") +
-           QString::number(benutzerId) + QStringLiteral("\n    AND d.gemeinde_id = ") +
-           QString::number(gemeindeId) +
-           QStringLiteral("\n    AND d.benutzer_id = b.benutzer_id\n"
-                          "    AND d.entgelt_id = e.entgelt_id\n"
-                          "    AND d.gemeinde_id = g.gemeinde_id\n"
-                          "    AND e.gruppe = 'D'\n"
+                          "d.datum_bis\n") +
+           DiensteEinerGemeinde::klausel(2, benutzerId, gemeindeId) +
+           QStringLiteral("\n    AND e.gruppe = 'D'\n"
                           "    AND e.stundenFaktor > ") +
-           minimum + QStringLiteral("\n    ") + bedingungAb + QStringLiteral(" ") + bedingungBis +
+           minimum + QStringLiteral("\n    ") + ZeitraumBedingung::beide(bedingungAb, bedingungBis) +
            QStringLiteral("\n  GROUP BY d.datum_von;\n        ");
 }

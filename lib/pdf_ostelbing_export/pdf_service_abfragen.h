@@ -1,22 +1,24 @@
 #pragma once
 
 #include "app_global.h"
+#include "berichte/zeitraum_bedingung.h"
 
 #include <QString>
 #include <optional>
 
 // The statements of the PDF report. Only integers (ids, and the milliseconds
-// of the period conditions from ZeitraumBedingung) and the stored minimum
-// factor are written into them, never typed text.
+// of the period conditions) and the stored minimum factor are written into
+// them, never typed text.
 class APP_EXPORT PdfServiceAbfragen {
 public:
     // Services per pay group for one user and employer in the period.
-    static QString anzahlAbfrage(qint64 benutzerId, qint64 gemeindeId, const QString& bedingungAb,
-                                 const QString& bedingungBis);
+    static QString anzahlAbfrage(qint64 benutzerId, qint64 gemeindeId, const ZeitraumBedingung& bedingungAb,
+                                 const ZeitraumBedingung& bedingungBis);
     // The smallest hour factor of group D.
     static QString minimumAbfrage();
     // Group-D services whose factor exceeds the minimum; with no minimum the
     // comparison is with NULL and never true.
     static QString mehrdauerAbfrage(qint64 benutzerId, qint64 gemeindeId, std::optional<double> minimumD,
-                                    const QString& bedingungAb, const QString& bedingungBis);
+                                    const ZeitraumBedingung& bedingungAb,
+                                    const ZeitraumBedingung& bedingungBis);
 };

@@ -1,8 +1,8 @@
+#include "berichte/zeitraum_bedingung.h"
 #include "datenbank/database.h"
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/excel_service.h"
 #include "excel_export/organistenabrechnung.h"
-#include "excel_export/zeitraum_bedingung.h"
 #include "fake_platform.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-// One bound of the export period as the service statements need it: either
+// One bound of the export period as the report statements need it: either
 // nothing ("") or "AND datum_von >= …" / "AND datum_bis <= …" with the bound in
 // milliseconds. Only that integer ever reaches the statement text, so no
 // caller can slip other SQL into a report query.
@@ -18,6 +18,9 @@ public:
     static ZeitraumBedingung ab(const std::optional<QDateTime>& zeitpunkt);
     // The end bound: services that end after it are left out.
     static ZeitraumBedingung bis(const std::optional<QDateTime>& zeitpunkt);
+
+    // Both bounds as the statements join them: the two texts with one space between.
+    static QString beide(const ZeitraumBedingung& ab, const ZeitraumBedingung& bis);
 
     QString text() const;
     std::optional<qint64> millisekunden() const { return m_millisekunden; }

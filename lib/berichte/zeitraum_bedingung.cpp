@@ -1,4 +1,4 @@
-#include "excel_export/zeitraum_bedingung.h"
+#include "berichte/zeitraum_bedingung.h"
 
 ZeitraumBedingung::ZeitraumBedingung(const char* vergleich, const std::optional<QDateTime>& zeitpunkt)
     : m_vergleich(vergleich)
@@ -15,6 +15,11 @@ ZeitraumBedingung ZeitraumBedingung::ab(const std::optional<QDateTime>& zeitpunk
 ZeitraumBedingung ZeitraumBedingung::bis(const std::optional<QDateTime>& zeitpunkt)
 {
     return ZeitraumBedingung("AND datum_bis <= ", zeitpunkt);
+}
+
+QString ZeitraumBedingung::beide(const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
+{
+    return ab.text() + QLatin1Char(' ') + bis.text();
 }
 
 QString ZeitraumBedingung::text() const
