@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/result_row.h"
+#include "berichte/bericht_daten.h"
 
 #include <QString>
 
@@ -17,13 +17,10 @@ public:
     ResultRows getGemeindeData() const;
     ResultRows getData() const;
 
-    static QString benutzerStatement(qint64 benutzerNr);
     static QString gemeindeStatement(qint64 benutzerNr);
     static QString dienstStatement(qint64 benutzerNr);
 
 private:
-    ResultRows lade(const QString& statement) const;
-
-    QString m_datenbankPfad;
+    BerichtDaten m_daten;
     qint64 m_benutzerNr;
 };

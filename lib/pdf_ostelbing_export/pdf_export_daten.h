@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/result_row.h"
+#include "berichte/bericht_daten.h"
 #include "vars_und_consts.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 class APP_EXPORT PdfExportDaten {
 public:
     explicit PdfExportDaten(QString datenbankPfad = datenbank())
-        : m_pfad(std::move(datenbankPfad))
+        : m_daten(std::move(datenbankPfad))
     {
     }
 
@@ -22,11 +22,9 @@ public:
     // Statement S-PDF: the user's services, each with the user's sender columns.
     ResultRows getData(qint64 benutzerNr) const;
 
-    static QString benutzerAbfrage(qint64 benutzerNr);
     static QString gemeindeAbfrage(qint64 benutzerNr);
     static QString dienstAbfrage(qint64 benutzerNr);
 
 private:
-    ResultRows lade(const QString& abfrage) const;
-    QString m_pfad;
+    BerichtDaten m_daten;
 };

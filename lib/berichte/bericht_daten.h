@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/result_row.h"
+
+#include <QString>
+
+// What the loads of both export screens share: the user statement, the frame
+// of the employer and service statements around each report's own columns,
+// and the loading itself. Each load opens the database file, runs its
+// statement and closes the file again; failures throw DatabaseError.
+//
+// Only the user's id, a number from the database, is written into these
+// statements; no typed text ever reaches them.
+class APP_EXPORT BerichtDaten {
+public:
+    explicit BerichtDaten(QString datenbankPfad);
+
+    // The user's row of Benutzer, all columns.
+    static QString benutzerStatement(qint64 benutzerNr);
+    // kopf: the report's "SELECT DISTINCT … WHERE b.benutzer_id = "; the
+    // employers with at least one service of the user.
+    static QString gemeindeStatement(const QString& kopf, qint64 benutzerNr);
+    // kopf: the report's "SELECT … WHERE b.benutzer_id = "; the user's services.
+    static QString dienstStatement(const QString& kopf, qint64 benutzerNr);
+
+    ResultRows lade(const QString& statement) const;
+
+private:
+    QString m_datenbankPfad;
+};
