@@ -19,21 +19,16 @@ QString ExcelService::saveToExcel(QWidget* parent, const ResultRow& benutzer, co
 {
     const Organistenabrechnung abrechnung(datenbank(), benutzer, gemeinden, gemeindeAuswahl, bedingungAb,
                                           bedingungBis);
-    return speichern(abrechnung,
-                     [parent](const QByteArray& bytes) {
-                         return Plattform::saveFileDialog().save(parent,
-                                                                 QStringLiteral("Dateinamen auswählen:"),
-                                                                 QStringLiteral("tavik_dienst.xlsx"), bytes);
-                     })
-        .meldung;
+    return speichern(abrechnung, parent).meldung;
 }
 
-ExcelService::Ergebnis
-ExcelService::speichern(const Organistenabrechnung& abrechnung,
-                        const std::function<std::optional<QString>(const QByteArray&)>& ablegen)
+ExcelService::Ergebnis ExcelService::speichern(const Organistenabrechnung& abrechnung, QWidget* parent)
 {
     try {
-        const std::optional<QString> pfad = ablegen(abrechnung.erstellen());
+        // The workbook is built before the dialog opens: a failure asks nothing.
+        const QByteArray bytes = abrechnung.erstellen();
+        const std::optional<QString> pfad = Plattform::saveFileDialog().save(
+            parent, QStringLiteral("Dateinamen auswählen:"), QStringLiteral("tavik_dienst.xlsx"), bytes);
         if (!pfad)
             return {false, QStringLiteral("Abbruch.")};
         return {true, QStringLiteral("Excel-Datei nach ") + *pfad + QStringLiteral(" gespeichert.")};

@@ -4,11 +4,8 @@
 #include "berichte/zeitraum_bedingung.h"
 #include "datenbank/result_row.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
-#include <functional>
-#include <optional>
 
 class QWidget;
 class Organistenabrechnung;
@@ -28,8 +25,6 @@ public:
                                const QList<bool>& gemeindeAuswahl, const ZeitraumBedingung& bedingungAb,
                                const ZeitraumBedingung& bedingungBis);
 
-    // Builds the workbook and hands its bytes to ablegen, which stores them and
-    // returns the path, or nothing when the user cancelled.
-    static Ergebnis speichern(const Organistenabrechnung& abrechnung,
-                              const std::function<std::optional<QString>(const QByteArray&)>& ablegen);
+    // Builds the workbook and saves it through the platform's save-file dialog.
+    static Ergebnis speichern(const Organistenabrechnung& abrechnung, QWidget* parent = nullptr);
 };

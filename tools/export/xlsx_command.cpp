@@ -1,31 +1,18 @@
+#include "berichte/gemeinde_auswahl.h"
 #include "datenbank/database_error.h"
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/excel_service.h"
 #include "excel_export/organistenabrechnung.h"
 #include "export_commands.h"
-#include "plattform/atomic_file.h"
-
-#include <QFileInfo>
-#include <QTextStream>
-
-namespace {
-
-int nichtsGeschrieben(const QString& meldung)
-{
-    QTextStream(stderr) << meldung << Qt::endl;
-    return 2;
-}
-
-} // namespace
+#include "export_schritte.h"
 
 // Runs the Excel export screen's loads for the user, ticks the employers given
 // by id and writes the same workbook the screen saves, to --out.
 int runXlsxExport(const ExportArguments& argumente)
 {
-    // Opening would create a missing file; a typo in --db must not leave an
-    // empty database behind.
-    if (!QFileInfo(argumente.datenbank).isFile())
-        return nichtsGeschrieben(QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(argumente.datenbank));
+    if (ExportSchritte::datenbankFehlt(argumente.datenbank))
+        return ExportSchritte::nichtsGeschrieben(
+            QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(argumente.datenbank));
 
     ResultRows benutzer;
     ResultRows gemeinden;
@@ -36,42 +23,29 @@ int runXlsxExport(const ExportArguments& argumente)
         gemeinden = daten.getGemeindeData();
         dienste = daten.getData();
     } catch (const DatabaseError& e) {
-        return nichtsGeschrieben(QStringLiteral("Die Datenbank lässt sich nicht lesen: %1").arg(e.detail()));
+        return ExportSchritte::nichtsGeschrieben(
+            QStringLiteral("Die Datenbank lässt sich nicht lesen: %1").arg(e.detail()));
     }
     if (benutzer.isEmpty())
-        return nichtsGeschrieben(
+        return ExportSchritte::nichtsGeschrieben(
             QStringLiteral("Einen Benutzer mit der Nummer %1 gibt es nicht.").arg(argumente.benutzer));
     if (dienste.isEmpty())
-        return nichtsGeschrieben(
+        return ExportSchritte::nichtsGeschrieben(
             QStringLiteral("Für Benutzer %1 sind keine Dienste erfasst.").arg(argumente.benutzer));
 
-    // The ticks follow the screen's employer list, so the sheets come in its
-    // order whatever order the ids were given in.
-    QList<bool> auswahl;
-    QList<qint64> gefunden;
-    for (const ResultRow& gemeinde : gemeinden) {
-        const qint64 id = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
-        auswahl.append(argumente.gemeinden.contains(id));
-        gefunden.append(id);
-    }
-    for (const qint64 id : argumente.gemeinden) {
-        if (!gefunden.contains(id))
-            return nichtsGeschrieben(
-                QStringLiteral("Beim Dienstgeber %1 hat Benutzer %2 keine Dienste erfasst.")
-                    .arg(id)
-                    .arg(argumente.benutzer));
-    }
+    const GemeindeAuswahl auswahl = GemeindeAuswahl::nachIds(gemeinden, argumente.gemeinden);
+    if (auswahl.unbekannt)
+        return ExportSchritte::nichtsGeschrieben(
+            QStringLiteral("Beim Dienstgeber %1 hat Benutzer %2 keine Dienste erfasst.")
+                .arg(*auswahl.unbekannt)
+                .arg(argumente.benutzer));
 
-    const Organistenabrechnung abrechnung(argumente.datenbank, benutzer.first(), gemeinden, auswahl,
+    const Organistenabrechnung abrechnung(argumente.datenbank, benutzer.first(), gemeinden, auswahl.haken,
                                           ZeitraumBedingung::ab(argumente.von),
                                           ZeitraumBedingung::bis(argumente.bis));
-    const ExcelService::Ergebnis ergebnis =
-        ExcelService::speichern(abrechnung, [&argumente](const QByteArray& bytes) {
-            writeFileAtomically(argumente.ausgabe, bytes);
-            return std::optional<QString>(argumente.ausgabe);
-        });
+    ExportSchritte::ausgabeNach(argumente.ausgabe);
+    const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
     if (!ergebnis.gespeichert)
-        return nichtsGeschrieben(ergebnis.meldung);
-    QTextStream(stdout) << ergebnis.meldung << Qt::endl;
-    return 0;
+        return ExportSchritte::nichtsGeschrieben(ergebnis.meldung);
+    return ExportSchritte::geschrieben(ergebnis.meldung);
 }

@@ -1,0 +1,19 @@
+#include "berichte/gemeinde_auswahl.h"
+
+GemeindeAuswahl GemeindeAuswahl::nachIds(const ResultRows& gemeinden, const QList<qint64>& ids)
+{
+    GemeindeAuswahl auswahl;
+    QList<qint64> vorhanden;
+    for (const ResultRow& gemeinde : gemeinden) {
+        const qint64 id = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
+        auswahl.haken.append(ids.contains(id));
+        vorhanden.append(id);
+    }
+    for (const qint64 id : ids) {
+        if (!vorhanden.contains(id)) {
+            auswahl.unbekannt = id;
+            break;
+        }
+    }
+    return auswahl;
+}

@@ -1,0 +1,29 @@
+#include "export_schritte.h"
+
+#include "ausgabe_datei_dialog.h"
+#include "plattform/plattform.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+bool ExportSchritte::datenbankFehlt(const QString& pfad)
+{
+    return !QFileInfo(pfad).isFile();
+}
+
+void ExportSchritte::ausgabeNach(const QString& pfad)
+{
+    Plattform::registerSaveFileDialog(std::make_unique<AusgabeDateiDialog>(pfad));
+}
+
+int ExportSchritte::geschrieben(const QString& meldung)
+{
+    QTextStream(stdout) << meldung << Qt::endl;
+    return 0;
+}
+
+int ExportSchritte::nichtsGeschrieben(const QString& meldung)
+{
+    QTextStream(stderr) << meldung << Qt::endl;
+    return 2;
+}

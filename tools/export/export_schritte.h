@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The steps in which both export commands do the same: the check of --db,
+// where the report goes, and how the outcome is told.
+class ExportSchritte {
+public:
+    // Opening a missing file would create an empty database; a typo in --db
+    // must not leave one behind.
+    static bool datenbankFehlt(const QString& pfad);
+
+    // From now on the save-file dialog answers with pfad, so the report is
+    // saved exactly as from the screen, by the same atomic writer.
+    static void ausgabeNach(const QString& pfad);
+
+    // One line on stdout; the exit code for "written".
+    static int geschrieben(const QString& meldung);
+    // One line on stderr; the exit code for "nothing written".
+    static int nichtsGeschrieben(const QString& meldung);
+};
