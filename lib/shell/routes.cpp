@@ -16,7 +16,8 @@ const QList<RouteEintrag>& Routes::alle()
          [] { return new BenutzerAddSeite; }},
         {QStringLiteral("/edit_benutzer"), QStringLiteral("Benutzer bearbeiten"),
          [] { return new BenutzerAddSeite; }},
-        {QStringLiteral("/goto_benutzer"), QStringLiteral("Benutzer verwalten"), [] { return new BenutzerSeite; }},
+        {QStringLiteral("/goto_benutzer"), QStringLiteral("Benutzer verwalten"),
+         [] { return new BenutzerSeite; }},
     };
     return tabelle;
 }
