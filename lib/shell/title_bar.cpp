@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -13,9 +14,6 @@ TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
     setObjectName(QStringLiteral("titleBar"));
     setFrameShape(QFrame::NoFrame);
     setMinimumHeight(56);
-    // A bar set off from the page by the theme's button colour and a hairline below.
-    setStyleSheet(
-        QStringLiteral("#titleBar { background: palette(button); border-bottom: 1px solid palette(mid); }"));
 
     m_zurueck->setObjectName(QStringLiteral("zurueckButton"));
     // A plain arrow in the text colour reads well in both themes.
@@ -64,4 +62,15 @@ void TitleBar::setTitel(const QString& titel)
 QString TitleBar::titel() const
 {
     return m_titel->text();
+}
+
+void TitleBar::paintEvent(QPaintEvent* event)
+{
+    // Set off from the page by the theme's button colour and a hairline below;
+    // painted from the current palette so a theme switch repaints it.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+    QFrame::paintEvent(event);
 }

@@ -19,6 +19,9 @@ public:
 signals:
     void zurueck();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QToolButton* m_zurueck;
     QLabel* m_titel;

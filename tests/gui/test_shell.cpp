@@ -51,6 +51,7 @@ private slots:
     void portalValueMapsToTheme_data();
     void portalValueMapsToTheme();
     void themeSwitchBlendsIn200ms();
+    void openScreensFollowAThemeSwitch();
 };
 
 void TestShell::startCreatesDatabaseThenShowsHome()
@@ -259,6 +260,27 @@ void TestShell::themeSwitchBlendsIn200ms()
     QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::dunkel().color(QPalette::Window));
     QVERIFY(theme->istDunkel());
     theme->setzeSofort(false);
+}
+
+void TestShell::openScreensFollowAThemeSwitch()
+{
+    FakePlatform platform;
+    MyApp::einrichten();
+    MyApp::themeController()->setzeSofort(false);
+    Navigator navigator;
+    navigator.resize(600, 400);
+    Seite* home = navigator.push(QStringLiteral("/"));
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    auto* bar = home->parentWidget()->findChild<TitleBar*>(QStringLiteral("titleBar"));
+    QVERIFY(bar);
+    const QPoint inside(bar->width() / 2, 2);
+    QCOMPARE(bar->grab().toImage().pixelColor(inside), Theme::hell().color(QPalette::Button));
+
+    MyApp::themeController()->setzeSofort(true);
+    // The palette reaches open widgets through posted events.
+    QTRY_COMPARE(bar->grab().toImage().pixelColor(inside), Theme::dunkel().color(QPalette::Button));
+    MyApp::themeController()->setzeSofort(false);
 }
 
 QTEST_MAIN(TestShell)

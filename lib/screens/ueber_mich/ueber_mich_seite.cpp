@@ -1,5 +1,6 @@
 #include "screens/ueber_mich/ueber_mich_seite.h"
 
+#include "bausteine/link_button.h"
 #include "bausteine/styled_text.h"
 #include "build_settings.h"
 #include "plattform/assets.h"
@@ -79,17 +80,10 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     fett.setPixelSize(15);
     entwickler->setFont(fett);
 
-    auto* mail = new QPushButton(QStringLiteral(TAVIK_DEVELOPER_EMAIL), this);
+    auto* mail = new LinkButton(QStringLiteral(TAVIK_DEVELOPER_EMAIL), this);
     mail->setObjectName(QStringLiteral("mailLink"));
     mail->setAccessibleName(QStringLiteral("E-Mail an ") + entwicklerName());
     mail->setToolTip(QStringLiteral("Mail über Standardmailprogramm verfassen."));
-    mail->setFlat(true);
-    mail->setCursor(Qt::PointingHandCursor);
-    // A link look in both themes: the palette's link colour, underlined.
-    mail->setStyleSheet(
-        QStringLiteral("QPushButton#mailLink { color: palette(link); text-decoration: underline;"
-                       " border: none; padding: 2px 0; text-align: left; }"
-                       "QPushButton#mailLink:focus { outline: 1px dotted palette(link); }"));
     connect(mail, &QPushButton::clicked, this, &UeberMichSeite::launchEmail);
 
     auto* lizenzen = new QPushButton(QStringLiteral("Lizenzen anzeigen"), this);
