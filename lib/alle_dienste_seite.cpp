@@ -1,6 +1,7 @@
 #include "alle_dienste_seite.h"
 
 #include "shell/my_app.h"
+#include "shell/route_namen.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,12 +16,12 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     auto* info = new QPushButton(QStringLiteral("Info"), this);
     info->setObjectName(QStringLiteral("infoButton"));
     info->setAccessibleName(QStringLiteral("Info"));
-    connect(info, &QPushButton::clicked, this, [this] { oeffneRoute(QStringLiteral("/goto_ueber_mich")); });
+    connect(info, &QPushButton::clicked, this, [this] { oeffneRoute(Route::ueberMich); });
 
     auto* benutzer = new QPushButton(QStringLiteral("Benutzer verwalten"), this);
     benutzer->setObjectName(QStringLiteral("benutzerButton"));
     benutzer->setAccessibleName(QStringLiteral("Benutzer verwalten"));
-    connect(benutzer, &QPushButton::clicked, this, [this] { oeffneRoute(QStringLiteral("/goto_benutzer")); });
+    connect(benutzer, &QPushButton::clicked, this, [this] { oeffneRoute(Route::benutzer); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);

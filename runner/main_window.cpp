@@ -1,9 +1,12 @@
 #include "main_window.h"
 
 #include "generated_plugin_registrant.h"
+#include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
+#include "shell/navigator.h"
 #include "ui_main_window.h"
 
+#include <QCloseEvent>
 #include <QIcon>
 
 MainWindow::MainWindow(QWidget* parent)
@@ -13,6 +16,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon/kirche_icon.png")));
 
+    RoutenTabelle::installieren();
     auto* host = new AppHost;
     // Installing the content must not move or resize the window laid down in the .ui file.
     const QRect rahmen = geometry();
@@ -23,3 +27,13 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    auto* host = qobject_cast<AppHost*>(centralWidget());
+    if (host && host->navigator() && !host->navigator()->darfBeenden()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

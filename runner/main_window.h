@@ -15,6 +15,10 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+protected:
+    // A form with unsaved changes may keep the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<Ui::MainWindow> m_ui;
 };

@@ -3,37 +3,61 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 MessageBar::MessageBar(QWidget* parent)
     : QFrame(parent)
     , m_label(new QLabel(this))
+    , m_aktion(new QPushButton(this))
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("messageBar"));
     setAccessibleName(QStringLiteral("Meldung"));
     setAutoFillBackground(true);
     // The bar keeps the same dark look in both themes, as message bars usually do.
-    setStyleSheet(QStringLiteral("#messageBar { background: #323232; border-radius: 4px; }"
-                                 "#messageBar QLabel { color: #f5f5f5; }"));
+    setStyleSheet(QStringLiteral(
+        "#messageBar { background: #323232; border-radius: 4px; }"
+        "#messageBar QLabel { color: #f5f5f5; }"
+        "#messageBar QPushButton { color: #ffd54f; background: transparent; border: 1px solid transparent;"
+        " border-radius: 3px; padding: 4px 10px; font-weight: bold; }"
+        "#messageBar QPushButton:hover { background: #484848; }"
+        "#messageBar QPushButton:focus { border-color: #ffd54f; }"));
     m_label->setObjectName(QStringLiteral("messageText"));
     m_label->setWordWrap(true);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_aktion->setObjectName(QStringLiteral("meldungsAktion"));
+    m_aktion->setCursor(Qt::PointingHandCursor);
+    m_aktion->hide();
+    connect(m_aktion, &QPushButton::clicked, this, [this] {
+        const auto ausloesen = std::move(m_ausloesen);
+        m_ausloesen = nullptr;
+        verbergen();
+        if (ausloesen)
+            ausloesen();
+    });
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(m_label);
+    layout->setContentsMargins(16, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(m_label, 1);
+    layout->addWidget(m_aktion, 0, Qt::AlignVCenter);
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &MessageBar::verbergen);
     hide();
 }
 
-void MessageBar::zeige(const QString& message)
+void MessageBar::zeige(const QString& message, const QString& detail, std::optional<MeldungsAktion> aktion)
 {
     m_label->setText(message);
+    m_label->setToolTip(detail.isEmpty() ? QString() : QStringLiteral("Technische Angabe: ") + detail);
+    m_ausloesen = aktion ? aktion->ausloesen : nullptr;
+    m_aktion->setText(aktion ? aktion->text : QString());
+    m_aktion->setAccessibleName(aktion ? aktion->text : QString());
+    m_aktion->setVisible(aktion.has_value());
     anordnen();
     show();
     raise();
-    m_timer->start(anzeigeDauerMs);
+    m_timer->start(aktion ? anzeigeDauerMitAktionMs : anzeigeDauerMs);
     QAccessibleEvent event(m_label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
@@ -41,6 +65,8 @@ void MessageBar::zeige(const QString& message)
 void MessageBar::verbergen()
 {
     m_timer->stop();
+    m_ausloesen = nullptr;
+    m_aktion->hide();
     hide();
 }
 
@@ -49,15 +75,43 @@ QString MessageBar::text() const
     return isHidden() ? QString() : m_label->text();
 }
 
+QString MessageBar::detail() const
+{
+    return isHidden() ? QString() : m_label->toolTip();
+}
+
+QString MessageBar::aktionsText() const
+{
+    return isHidden() || m_aktion->isHidden() ? QString() : m_aktion->text();
+}
+
+void MessageBar::setRechtsFreihalten(int breite)
+{
+    m_rechtsFrei = qMax(0, breite);
+    if (isVisible())
+        anordnen();
+}
+
 void MessageBar::anordnen()
 {
     if (!parentWidget())
         return;
     const int rand = 12;
-    const int breite = qMin(parentWidget()->width() - 2 * rand, 720);
-    m_label->setFixedWidth(qMax(breite - 32, 50));
+    const int verfuegbar = parentWidget()->width() - 2 * rand;
+    int breite = qMin(verfuegbar, 720);
+    int links = (parentWidget()->width() - breite) / 2;
+    // Centred when that leaves the corner free; otherwise it starts at the left
+    // margin and stops short of the corner.
+    const int frei = m_rechtsFrei > 0 ? m_rechtsFrei + rand : 0;
+    if (links + breite > parentWidget()->width() - frei) {
+        links = rand;
+        breite = qMin(breite, parentWidget()->width() - frei - rand);
+    }
+    breite = qMax(breite, 120);
+    const int aktionsBreite = m_aktion->isVisibleTo(this) ? m_aktion->sizeHint().width() + 12 : 0;
+    m_label->setFixedWidth(qMax(breite - 28 - aktionsBreite, 50));
     adjustSize();
     const int hoehe = sizeHint().height();
-    move((parentWidget()->width() - breite) / 2, parentWidget()->height() - hoehe - rand);
+    move(links, parentWidget()->height() - hoehe - rand);
     resize(breite, hoehe);
 }

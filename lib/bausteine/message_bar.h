@@ -3,26 +3,49 @@
 #include "app_global.h"
 
 #include <QFrame>
+#include <functional>
+#include <optional>
 
 class QLabel;
+class QPushButton;
 class QTimer;
 
-// The transient message at the bottom of the window: no button, it goes away
-// by itself after a few seconds. A new message replaces the one shown.
+// One button a message may offer ("Rückgängig", "Öffnen"); it works while
+// the message is shown.
+struct MeldungsAktion {
+    QString text;
+    std::function<void()> ausloesen;
+};
+
+// The transient message at the bottom of the window; it goes away by itself
+// after a few seconds. A new message replaces the one shown. The detail (the
+// library's own words behind a failure) is the message's tool-tip, for
+// whoever helps the user.
 class APP_EXPORT MessageBar : public QFrame {
     Q_OBJECT
 public:
     explicit MessageBar(QWidget* parent);
 
-    void zeige(const QString& message);
+    void zeige(const QString& message, const QString& detail = {},
+               std::optional<MeldungsAktion> aktion = std::nullopt);
     void verbergen();
     QString text() const;
-    // Keeps the bar at the bottom of its parent, as wide as the parent allows.
+    QString detail() const;
+    // The offered action's text, empty when none is shown.
+    QString aktionsText() const;
+    // Keeps the bar at the bottom of its parent, as wide as the parent allows,
+    // clear of a floating button of that width in the bottom right corner.
     void anordnen();
+    void setRechtsFreihalten(int breite);
 
     static constexpr int anzeigeDauerMs = 4000;
+    // Long enough to read the message and reach its button.
+    static constexpr int anzeigeDauerMitAktionMs = 8000;
 
 private:
     QLabel* m_label;
+    QPushButton* m_aktion;
     QTimer* m_timer;
+    std::function<void()> m_ausloesen;
+    int m_rechtsFrei = 0;
 };

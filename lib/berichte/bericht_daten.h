@@ -8,7 +8,7 @@
 // What the loads of both export screens share: the user statement, the frame
 // of the employer and service statements around each report's own columns,
 // and the loading itself. Each load opens the database file, runs its
-// statement and closes the file again; failures throw DatabaseError.
+// statement and closes the file again; failures throw Fehler.
 //
 // Only the user's id, a number from the database, is written into these
 // statements; no typed text ever reaches them.

@@ -6,10 +6,39 @@
 
 namespace {
 
+// The kinds of failure a user can do something about; SQLite's own words
+// stay in the detail.
+Fehler::Art artVon(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Fehler::Art::Belegt;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Fehler::Art::Schreibgeschuetzt;
+    case SQLITE_FULL:
+        return Fehler::Art::Voll;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Fehler::Art::Beschaedigt;
+    case SQLITE_CANTOPEN:
+        return Fehler::Art::Fehlt;
+    case SQLITE_IOERR:
+        return Fehler::Art::SchreibenFehlgeschlagen;
+    default:
+        return Fehler::Art::Sonstiges;
+    }
+}
+
 [[noreturn]] void fail(sqlite3* db, const QString& what)
 {
     const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-    throw DatabaseError(what + QStringLiteral(": ") + reason);
+    const Fehler::Art art = db ? artVon(sqlite3_extended_errcode(db)) : Fehler::Art::Sonstiges;
+    throw Fehler(art,
+                 art == Fehler::Art::Sonstiges ? QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen.")
+                                               : QString(),
+                 what + QStringLiteral(": ") + reason);
 }
 
 SqlValue columnValue(sqlite3_stmt* stmt, int column)
@@ -37,8 +66,10 @@ Database Database::open(const QString& path)
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const Fehler::Art art = artVon(rc);
         sqlite3_close(db);
-        throw DatabaseError(QStringLiteral("Datenbank %1 lässt sich nicht öffnen: %2").arg(path, reason));
+        throw Fehler(art == Fehler::Art::Sonstiges ? Fehler::Art::Fehlt : art, QString(),
+                     QStringLiteral("%1: %2").arg(path, reason));
     }
     // Several screens may work on the file at once, each with its own connection:
     // wait for a lock instead of failing at once.
@@ -77,12 +108,18 @@ void Database::close()
 void Database::executeScript(const QString& sql)
 {
     if (!m_db)
-        throw DatabaseError(QStringLiteral("Datenbank ist geschlossen"));
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Datenbank ist geschlossen"));
     char* error = nullptr;
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString reason = QString::fromUtf8(error ? error : "");
         sqlite3_free(error);
-        throw DatabaseError(QStringLiteral("Skript fehlgeschlagen: ") + reason);
+        const Fehler::Art art = artVon(sqlite3_extended_errcode(m_db));
+        throw Fehler(art,
+                     art == Fehler::Art::Sonstiges
+                         ? QStringLiteral("Die Datenbank ließ sich nicht einrichten.")
+                         : QString(),
+                     QStringLiteral("Skript: ") + reason);
     }
 }
 
@@ -99,14 +136,16 @@ ResultRows Database::query(const QString& sql, const SqlValues& values)
 PreparedStatement Database::prepare(const QString& sql)
 {
     if (!m_db)
-        throw DatabaseError(QStringLiteral("Datenbank ist geschlossen"));
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Datenbank ist geschlossen"));
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
         fail(m_db, QStringLiteral("Anweisung ungültig"));
     if (!stmt)
-        throw DatabaseError(QStringLiteral("Leere Anweisung"));
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Leere Anweisung"));
     return PreparedStatement(m_db, stmt);
 }
 
@@ -152,13 +191,15 @@ void PreparedStatement::release()
 void PreparedStatement::bind(const SqlValues& values)
 {
     if (!m_stmt)
-        throw DatabaseError(QStringLiteral("Anweisung wurde schon freigegeben"));
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Anweisung wurde schon freigegeben"));
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
     if (values.size() != sqlite3_bind_parameter_count(m_stmt))
-        throw DatabaseError(QStringLiteral("Anweisung erwartet %1 Werte, erhalten: %2")
-                                .arg(sqlite3_bind_parameter_count(m_stmt))
-                                .arg(values.size()));
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Anweisung erwartet %1 Werte, erhalten: %2")
+                         .arg(sqlite3_bind_parameter_count(m_stmt))
+                         .arg(values.size()));
     for (int i = 0; i < values.size(); ++i) {
         const SqlValue& v = values.at(i);
         int rc = SQLITE_OK;
@@ -228,7 +269,7 @@ Transaction::~Transaction()
     if (!m_done) {
         try {
             m_db.executeScript(QStringLiteral("ROLLBACK;"));
-        } catch (const DatabaseError&) {
+        } catch (const Fehler&) {
             // The connection is gone or SQLite already rolled back; nothing is left to undo.
         }
     }

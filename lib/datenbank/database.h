@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/database_error.h"
 #include "datenbank/prepared_statement.h"
 #include "datenbank/result_row.h"
+#include "fehler/fehler.h"
 
 #include <QString>
 
 struct sqlite3;
 
 // One connection to the database file, closed when the object goes away.
-// Every failure throws DatabaseError.
+// Every failure throws Fehler.
 class APP_EXPORT Database {
 public:
     // Opens the file for reading and writing and creates it when it is missing.

@@ -8,7 +8,7 @@
 // The three loads of the Excel export screen for one user: the user row, the
 // employers the user has services with, and the services. Each load opens the
 // database file, runs its statement and closes the file again; failures throw
-// DatabaseError.
+// Fehler.
 class APP_EXPORT ExcelExportDaten {
 public:
     ExcelExportDaten(const QString& datenbankPfad, qint64 benutzerNr);

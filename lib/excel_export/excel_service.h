@@ -10,13 +10,15 @@
 class QWidget;
 class Organistenabrechnung;
 
-// Builds the pay statement and stores it; every outcome, failures included,
-// ends in one German message for the message bar. Nothing is thrown.
+// Builds the pay statement and stores it. A saved file and a cancelled dialog
+// end in a German message for the message bar; a failure throws Fehler and
+// leaves no file.
 class APP_EXPORT ExcelService {
 public:
     struct Ergebnis {
         bool gespeichert = false;
         QString meldung;
+        QString pfad; // where the file went, when saved
     };
 
     // The Excel export screen's action: the workbook from the screen's rows,

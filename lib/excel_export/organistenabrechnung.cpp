@@ -3,8 +3,8 @@
 #include "berichte/dienste_einer_gemeinde.h"
 #include "datenbank/database.h"
 #include "excel_export/blattname.h"
-#include "excel_export/excel_error.h"
 #include "excel_export/xlsx_mappe.h"
+#include "fehler/fehler.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -95,7 +95,7 @@ QByteArray Organistenabrechnung::erstellen() const
         schreibeBlock(blatt, gemeinde, ladeDienste(gemeindeId));
     }
     if (mappe.blaetter().empty())
-        throw ExcelError(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+        throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
     for (const auto& blatt : mappe.blaetter()) {
         blatt->setzeSpaltenbreite(A, 11.5);
         blatt->setzeSpaltenbreite(B, 4.5);

@@ -24,7 +24,7 @@ public:
                          const ZeitraumBedingung& bedingungBis);
 
     // The workbook's bytes. Runs one statement per ticked employer; throws
-    // DatabaseError or ExcelError.
+    // Fehler or Fehler.
     QByteArray erstellen() const;
 
     // The services of one user with one employer in the period, by group, then start.

@@ -1,7 +1,7 @@
 #include "excel_export/xlsx_blatt.h"
 
-#include "excel_export/excel_error.h"
 #include "excel_export/xlsx_formate.h"
+#include "fehler/fehler.h"
 
 #include <QLocale>
 #include <cmath>
@@ -16,8 +16,8 @@ void pruefe(lxw_error fehler, const QString& blatt, int zeile, int spalte)
     if (fehler == LXW_NO_ERROR)
         return;
     const QString zelle = QChar(u'A' + spalte) + QString::number(zeile);
-    throw ExcelError(QStringLiteral("Die Zelle %1 im Blatt „%2“ lässt sich nicht schreiben (%3).")
-                         .arg(zelle, blatt, QString::fromUtf8(lxw_strerror(fehler))));
+    throw Fehler(QStringLiteral("Die Zelle %1 im Blatt „%2“ lässt sich nicht schreiben (%3).")
+                     .arg(zelle, blatt, QString::fromUtf8(lxw_strerror(fehler))));
 }
 
 // What the cell shows, as closely as a width estimate needs: euro amounts as
@@ -80,10 +80,10 @@ void XlsxBlatt::schreibe(int zeile, int spalte, const XlsxZelle& zelle)
         fehler = worksheet_write_number(m_blatt, r, c, double(*ganz), format);
     } else if (const auto* dezimal = std::get_if<double>(&zelle.wert)) {
         if (!std::isfinite(*dezimal))
-            throw ExcelError(QStringLiteral("Im Blatt „%1“ steht in Zeile %2 ein Wert, der keine "
-                                            "endliche Zahl ist.")
-                                 .arg(m_name)
-                                 .arg(zeile));
+            throw Fehler(QStringLiteral("Im Blatt „%1“ steht in Zeile %2 ein Wert, der keine "
+                                        "endliche Zahl ist.")
+                             .arg(m_name)
+                             .arg(zeile));
         fehler = worksheet_write_number(m_blatt, r, c, *dezimal, format);
     } else if (const auto* datum = std::get_if<QDate>(&zelle.wert)) {
         lxw_datetime tag = {datum->year(), datum->month(), datum->day(), 0, 0, 0.0};

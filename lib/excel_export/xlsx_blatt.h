@@ -11,7 +11,7 @@ class XlsxFormate;
 
 // One worksheet that is filled row by row from the top. Rows and columns are
 // numbered as Excel shows them: rows from 1, columns from 0 (A). Every write
-// that libxlsxwriter refuses throws ExcelError.
+// that libxlsxwriter refuses throws Fehler.
 class XlsxBlatt {
 public:
     XlsxBlatt(lxw_worksheet* blatt, const XlsxFormate& formate, const QString& name);

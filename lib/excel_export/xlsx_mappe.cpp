@@ -1,6 +1,6 @@
 #include "excel_export/xlsx_mappe.h"
 
-#include "excel_export/excel_error.h"
+#include "fehler/fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,16 +18,16 @@ QString schluessel(const QString& name)
 XlsxMappe::XlsxMappe()
 {
     if (!m_ordner.isValid())
-        throw ExcelError(QStringLiteral("Für die Excel-Datei lässt sich kein temporärer Ordner "
-                                        "anlegen (%1).")
-                             .arg(m_ordner.errorString()));
+        throw Fehler(QStringLiteral("Für die Excel-Datei lässt sich kein temporärer Ordner "
+                                    "anlegen (%1).")
+                         .arg(m_ordner.errorString()));
     m_datei = QDir(m_ordner.path()).filePath(QStringLiteral("mappe.xlsx"));
     const QByteArray ordner = QFile::encodeName(m_ordner.path());
     lxw_workbook_options optionen = {};
     optionen.tmpdir = const_cast<char*>(ordner.constData());
     m_mappe = workbook_new_opt(QFile::encodeName(m_datei).constData(), &optionen);
     if (!m_mappe)
-        throw ExcelError(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht anlegen."));
+        throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht anlegen."));
     m_formate = std::make_unique<XlsxFormate>(m_mappe);
 }
 
@@ -45,7 +45,7 @@ XlsxBlatt& XlsxMappe::blatt(const QString& name)
         return *vorhanden;
     lxw_worksheet* neu = workbook_add_worksheet(m_mappe, name.toUtf8().constData());
     if (!neu)
-        throw ExcelError(QStringLiteral("Das Tabellenblatt „%1“ lässt sich nicht anlegen.").arg(name));
+        throw Fehler(QStringLiteral("Das Tabellenblatt „%1“ lässt sich nicht anlegen.").arg(name));
     m_blaetter.push_back(std::make_unique<XlsxBlatt>(neu, *m_formate, name));
     m_nachName.insert(schluessel(name), m_blaetter.back().get());
     return *m_blaetter.back();
@@ -54,15 +54,15 @@ XlsxBlatt& XlsxMappe::blatt(const QString& name)
 QByteArray XlsxMappe::alsBytes()
 {
     if (!m_mappe)
-        throw ExcelError(QStringLiteral("Die Excel-Arbeitsmappe ist schon abgeschlossen."));
+        throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe ist schon abgeschlossen."));
     const lxw_error fehler = workbook_close(m_mappe);
     m_mappe = nullptr;
     if (fehler != LXW_NO_ERROR)
-        throw ExcelError(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht fertigstellen (%1).")
-                             .arg(QString::fromUtf8(lxw_strerror(fehler))));
+        throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht fertigstellen (%1).")
+                         .arg(QString::fromUtf8(lxw_strerror(fehler))));
     QFile datei(m_datei);
     if (!datei.open(QIODevice::ReadOnly))
-        throw ExcelError(QStringLiteral("Die fertige Excel-Arbeitsmappe lässt sich nicht lesen (%1).")
-                             .arg(datei.errorString()));
+        throw Fehler(QStringLiteral("Die fertige Excel-Arbeitsmappe lässt sich nicht lesen (%1).")
+                         .arg(datei.errorString()));
     return datei.readAll();
 }

@@ -13,7 +13,7 @@ struct lxw_workbook;
 
 // A workbook written with libxlsxwriter. libxlsxwriter only writes files, so
 // the workbook goes to a private temporary folder and comes back as bytes;
-// where it is finally stored is up to the caller. Failures throw ExcelError.
+// where it is finally stored is up to the caller. Failures throw Fehler.
 class XlsxMappe {
 public:
     XlsxMappe();

@@ -1,12 +1,12 @@
 #include "pdf/haru_doc.h"
 
-#include "pdf/pdf_error.h"
+#include "fehler/fehler.h"
 
 HaruDoc::HaruDoc()
 {
     m_doc = HPDF_New(&HaruDoc::onError, this);
     if (!m_doc)
-        throw PdfError(QStringLiteral("Das PDF-Dokument konnte nicht angelegt werden (zu wenig Speicher)."));
+        throw Fehler(QStringLiteral("Das PDF-Dokument konnte nicht angelegt werden (zu wenig Speicher)."));
 }
 
 HaruDoc::~HaruDoc()
@@ -33,7 +33,7 @@ void HaruDoc::check(const QString& step)
             .arg(m_error, 4, 16, QLatin1Char('0'))
             .arg(m_detail);
     clearError();
-    throw PdfError(message);
+    throw Fehler(message);
 }
 
 void HaruDoc::clearError()
@@ -59,7 +59,7 @@ QByteArray HaruDoc::save()
             break;
         if (status != HPDF_OK || size == 0) {
             clearError();
-            throw PdfError(
+            throw Fehler(
                 QStringLiteral("Das PDF-Dokument konnte nicht ausgegeben werden (libharu-Fehler 0x%1).")
                     .arg(status, 4, 16, QLatin1Char('0')));
         }

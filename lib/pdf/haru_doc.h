@@ -5,7 +5,7 @@
 #include <hpdf.h>
 
 // Owns one libharu document. libharu reports failures through a callback;
-// they are recorded here and turned into PdfError by check(), never thrown
+// they are recorded here and turned into Fehler by check(), never thrown
 // through libharu's C frames.
 class HaruDoc {
 public:
@@ -16,7 +16,7 @@ public:
 
     HPDF_Doc handle() const { return m_doc; }
     bool failed() const { return m_error != HPDF_OK; }
-    // Throws PdfError when libharu reported a failure since the last check.
+    // Throws Fehler when libharu reported a failure since the last check.
     void check(const QString& step);
     // Forgets a reported failure that the caller turns into its own message.
     void clearError();

@@ -1,7 +1,7 @@
 #include "pdf/haru_fonts.h"
 
+#include "fehler/fehler.h"
 #include "pdf/haru_doc.h"
-#include "pdf/pdf_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,12 +40,12 @@ QByteArray HaruFonts::loadFace(const QString& path)
     const QString message =
         QStringLiteral("Die Schrift „%1“ konnte nicht geladen werden.").arg(shown.isEmpty() ? path : shown);
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        throw PdfError(message);
+        throw Fehler(message);
     const char* name =
         HPDF_LoadTTFontFromFile(m_doc.handle(), QFile::encodeName(path).constData(), HPDF_TRUE);
     if (!name || m_doc.failed()) {
         m_doc.clearError();
-        throw PdfError(message);
+        throw Fehler(message);
     }
     return QByteArray(name);
 }

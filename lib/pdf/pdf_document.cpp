@@ -1,10 +1,10 @@
 #include "pdf/pdf_document.h"
 
+#include "fehler/fehler.h"
 #include "pdf/haru_canvas.h"
 #include "pdf/haru_doc.h"
 #include "pdf/haru_fonts.h"
 #include "pdf/pdf_column.h"
-#include "pdf/pdf_error.h"
 #include "pdf/pdf_paginator.h"
 
 #include <cstdlib>

@@ -14,7 +14,7 @@ class PdfMetrics;
 // A PDF document built from sections of elements. Each section starts on a
 // new page and flows over as many pages as it needs; pages end between
 // elements, between table rows and between the lines of a text.
-// Every failure throws PdfError.
+// Every failure throws Fehler.
 class APP_EXPORT PdfDocument {
 public:
     // Loads the theme's faces, regular, bold, italic, bold italic in this order.

@@ -8,7 +8,7 @@
 
 // The three loads of the PDF export: the user, the employers with services of
 // that user, and the user's services. Each opens the database file, runs its
-// statement and closes the file again; failures throw DatabaseError.
+// statement and closes the file again; failures throw Fehler.
 class APP_EXPORT PdfExportDaten {
 public:
     explicit PdfExportDaten(QString datenbankPfad = datenbank())

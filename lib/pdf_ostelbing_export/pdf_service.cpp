@@ -4,10 +4,9 @@
 #include "berichte/zeitraum_bedingung.h"
 #include "build_settings.h"
 #include "datenbank/database.h"
+#include "fehler/fehler.h"
 #include "pdf/pdf_document.h"
-#include "pdf/pdf_error.h"
 #include "pdf_ostelbing_export/formular_inhalt.h"
-#include "pdf_ostelbing_export/pdf_export_fehler.h"
 #include "pdf_ostelbing_export/pdf_service_abfragen.h"
 #include "plattform/assets.h"
 #include "plattform/atomic_file.h"
@@ -18,8 +17,6 @@
 #include <new>
 
 namespace {
-
-const QString kKeineDatei = QStringLiteral(" Es wurde keine PDF-Datei gespeichert.");
 
 PdfTheme schriften()
 {
@@ -111,12 +108,12 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
                                         const std::optional<QDateTime>& ende)
 {
     if (benutzer.isEmpty())
-        throw PdfExportFehler(QStringLiteral("Der Benutzer wurde nicht gefunden.") + kKeineDatei);
+        throw Fehler(QStringLiteral("Der Benutzer wurde nicht gefunden."));
     bool irgendeiner = false;
     for (int i = 0; i < gemeinden.size(); ++i)
         irgendeiner = irgendeiner || (i < gemeindeAuswahl.size() && gemeindeAuswahl[i]);
     if (!irgendeiner)
-        throw PdfExportFehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+        throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
 
     try {
         PdfDocument dokument(schriften(), dokumentInfo(benutzer.first()));
@@ -144,19 +141,8 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
         }
         db.close();
         return dokument.toBytes();
-    } catch (const AssetError& e) {
-        throw PdfExportFehler(QStringLiteral("Die Schrift „%1“ konnte nicht geladen werden.")
-                                  .arg(QFileInfo(e.name()).fileName()) +
-                              kKeineDatei);
-    } catch (const PdfError& e) {
-        throw PdfExportFehler(e.message() + kKeineDatei);
-    } catch (const DatabaseError& e) {
-        throw PdfExportFehler(
-            QStringLiteral("Die Daten für den Bericht konnten nicht gelesen werden (%1).").arg(e.detail()) +
-            kKeineDatei);
     } catch (const std::bad_alloc&) {
-        throw PdfExportFehler(QStringLiteral("Für die PDF-Datei reicht der Arbeitsspeicher nicht.") +
-                              kKeineDatei);
+        throw Fehler(QStringLiteral("Für die PDF-Datei reicht der Arbeitsspeicher nicht."));
     }
 }
 
@@ -165,14 +151,8 @@ QString PdfService::createContent(const ResultRows& dienste, const ResultRows& b
                                   const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende)
 {
     const QByteArray bytes = erstelleDokument(dienste, benutzer, gemeinden, gemeindeAuswahl, start, ende);
-    std::optional<QString> pfad;
-    try {
-        pfad = Plattform::saveFileDialog().save(m_dialogParent, QStringLiteral("Dateinamen auswählen:"),
-                                                QStringLiteral("tavik_dienst.pdf"), bytes);
-    } catch (const FileWriteError& e) {
-        throw PdfExportFehler(QStringLiteral("Die PDF-Datei konnte nicht in %1 gespeichert werden: %2")
-                                  .arg(e.path(), e.reason()));
-    }
+    const std::optional<QString> pfad = Plattform::saveFileDialog().save(
+        m_dialogParent, QStringLiteral("Dateinamen auswählen:"), QStringLiteral("tavik_dienst.pdf"), bytes);
     if (!pfad)
         return QStringLiteral("Abbruch");
     return QStringLiteral("PDF-Datei in ") + *pfad + QStringLiteral(" gespeichert.");

@@ -17,7 +17,7 @@ class QWidget;
 // the platform's save-file dialog.
 //
 // Every failure (a font that does not load, a failing statement, a file that
-// cannot be written) throws PdfExportFehler with a German message; no file,
+// cannot be written) throws Fehler with a German message; no file,
 // not even a partial one, is left then.
 class APP_EXPORT PdfService {
 public:

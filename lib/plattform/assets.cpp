@@ -1,11 +1,23 @@
 #include "plattform/assets.h"
 
+#include "fehler/fehler.h"
 #include "plattform/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+namespace {
+
+[[noreturn]] void fehlt(const QString& assetName)
+{
+    throw Fehler(Fehler::Art::Fehlt,
+                 QStringLiteral("Das Programm ist unvollständig installiert: „%1“ fehlt.").arg(assetName),
+                 assetName);
+}
+
+} // namespace
 
 QString Assets::resourcePath(const QString& assetName)
 {
@@ -16,7 +28,7 @@ QByteArray Assets::load(const QString& assetName)
 {
     QFile file(resourcePath(assetName));
     if (!file.open(QIODevice::ReadOnly))
-        throw AssetError(assetName);
+        fehlt(assetName);
     return file.readAll();
 }
 
@@ -29,15 +41,15 @@ QString Assets::fileOnDisk(const QString& assetName)
 {
     static QTemporaryDir folder;
     if (!folder.isValid())
-        throw AssetError(assetName);
+        fehlt(assetName);
     const QString target = folder.filePath(assetName);
     if (!QFileInfo::exists(target)) {
         const QByteArray bytes = load(assetName);
         QDir().mkpath(QFileInfo(target).absolutePath());
         try {
             writeFileAtomically(target, bytes);
-        } catch (const FileWriteError&) {
-            throw AssetError(assetName);
+        } catch (const Fehler&) {
+            fehlt(assetName);
         }
     }
     return target;

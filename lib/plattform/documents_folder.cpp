@@ -1,6 +1,6 @@
 #include "plattform/documents_folder.h"
 
-#include "datenbank/database_error.h"
+#include "fehler/fehler.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -11,6 +11,7 @@ QString DesktopDocumentsFolder::path()
     if (folder.isEmpty())
         folder = QDir::homePath();
     if (!QDir().mkpath(folder))
-        throw DatabaseError(QStringLiteral("Der Dokumente-Ordner %1 lässt sich nicht anlegen.").arg(folder));
+        throw Fehler(Fehler::Art::Fehlt,
+                     QStringLiteral("Der Dokumente-Ordner %1 lässt sich nicht anlegen.").arg(folder), folder);
     return folder;
 }

@@ -19,7 +19,7 @@ public:
                                            const QString& proposedName) = 0;
 
     // Asks for the path and writes the bytes there. Nothing when cancelled;
-    // throws FileWriteError when the file cannot be written (no partial file is left).
+    // throws Fehler when the file cannot be written (no partial file is left).
     std::optional<QString> save(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QByteArray& bytes);
 };

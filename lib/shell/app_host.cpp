@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "fehler/fehler.h"
 #include "plattform/assets.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
@@ -24,24 +25,25 @@ AppHost::~AppHost() = default;
 void AppHost::starten()
 {
     MyApp::einrichten();
+    QString schema;
     QString pfad;
     try {
+        schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
         pfad = datenbank();
         Database db = Database::open(pfad);
-        const QString schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
         db.executeScript(schema);
         // This connection is not used again but stays open while the program runs.
         m_schemaVerbindung.emplace(std::move(db));
-    } catch (const AssetError&) {
-        zeigeStartFehler(QStringLiteral("Das Programm ist unvollständig installiert: Die Datei "
-                                        "„assets/tavik.sql“ fehlt."));
-        return;
-    } catch (const std::exception& fehler) {
-        zeigeStartFehler(QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen oder einrichten.\n\n"
-                                        "Bitte prüfen Sie, ob der Ordner beschreibbar ist und genug "
-                                        "Speicherplatz frei ist.\n\nTechnischer Hinweis: %2")
-                             .arg(pfad.isEmpty() ? QStringLiteral("tavikdienste.db") : pfad,
-                                  QString::fromUtf8(fehler.what())));
+    } catch (const Fehler& fehler) {
+        // Before the path is known the failure speaks for itself (a missing
+        // asset, no documents folder); after it, it concerns the database.
+        QString text = fehler.meldung();
+        if (!pfad.isEmpty())
+            text = QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen oder einrichten.\n\n%2")
+                       .arg(pfad, fehler.meldung());
+        if (!fehler.detail().isEmpty())
+            text += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
+        zeigeStartFehler(text);
         return;
     }
     m_navigator = MyApp::erzeugeNavigator(this);

@@ -3,6 +3,7 @@
 #include "shell/color_scheme_reader.h"
 #include "shell/kontrast_stil.h"
 #include "shell/navigator.h"
+#include "shell/route_namen.h"
 #include "shell/theme_controller.h"
 
 #include <QApplication>
@@ -49,6 +50,6 @@ ThemeController* MyApp::themeController()
 Navigator* MyApp::erzeugeNavigator(QWidget* parent)
 {
     auto* navigator = new Navigator(parent);
-    navigator->push(QStringLiteral("/"));
+    navigator->push(Route::home);
     return navigator;
 }

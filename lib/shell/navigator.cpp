@@ -1,7 +1,6 @@
 #include "shell/navigator.h"
 
-#include "bausteine/message_bar.h"
-#include "shell/routes.h"
+#include "shell/routen_register.h"
 #include "shell/seite.h"
 #include "shell/title_bar.h"
 
@@ -21,9 +20,9 @@ Navigator::Navigator(QWidget* parent)
 
 Navigator::~Navigator() = default;
 
-Seite* Navigator::push(const QString& route)
+Seite* Navigator::erzeuge(const QString& route)
 {
-    const RouteEintrag* eintrag = Routes::finde(route);
+    const RouteEintrag* eintrag = RoutenRegister::finde(route);
     if (!eintrag) {
         qWarning("unknown route %s", qPrintable(route));
         return nullptr;
@@ -33,15 +32,45 @@ Seite* Navigator::push(const QString& route)
     seite->setNavigator(this);
     if (!eintrag->titel.isEmpty())
         seite->setTitel(eintrag->titel);
+    return seite;
+}
 
+Seite* Navigator::push(const QString& route)
+{
+    Seite* seite = erzeuge(route);
+    if (seite)
+        zeigeOben(seite);
+    return seite;
+}
+
+Seite* Navigator::ersetzeBasis(const QString& route)
+{
+    Seite* seite = erzeuge(route);
+    if (!seite)
+        return nullptr;
+    const QList<Seite*> alte = m_seiten;
+    m_seiten.clear();
+    for (Seite* alt : alte) {
+        QWidget* rahmen = alt->parentWidget();
+        m_stack->removeWidget(rahmen);
+        rahmen->hide();
+        // The old screen may be the one whose signal is running now.
+        rahmen->deleteLater();
+    }
+    zeigeOben(seite);
+    return seite;
+}
+
+void Navigator::zeigeOben(Seite* seite)
+{
     m_seiten.append(seite);
     QWidget* rahmen = rahmeFuer(seite);
     m_stack->addWidget(rahmen);
     m_stack->setCurrentWidget(rahmen);
     m_messageBar->verbergen();
+    m_messageBar->setRechtsFreihalten(seite->rechtsUntenFrei());
     seite->setFocus();
     emit obersteSeiteGeaendert(seite);
-    return seite;
 }
 
 void Navigator::pop(Seite* seite)
@@ -59,10 +88,21 @@ void Navigator::pop(Seite* seite)
         Seite* darunter = m_seiten.last();
         m_stack->setCurrentWidget(darunter->parentWidget());
         m_messageBar->verbergen();
+        m_messageBar->setRechtsFreihalten(darunter->rechtsUntenFrei());
         darunter->setFocus();
         darunter->routeGeschlossen(route);
     }
     emit obersteSeiteGeaendert(oberste());
+}
+
+bool Navigator::darfBeenden()
+{
+    // Asked from the top without closing anything, so that a screen that wants
+    // to stay finds everything above it as it was.
+    for (qsizetype i = m_seiten.size() - 1; i >= 0; --i)
+        if (!m_seiten.at(i)->darfVerlassen())
+            return false;
+    return true;
 }
 
 Seite* Navigator::oberste() const
@@ -70,9 +110,10 @@ Seite* Navigator::oberste() const
     return m_seiten.isEmpty() ? nullptr : m_seiten.last();
 }
 
-void Navigator::zeigeNachricht(const QString& message)
+void Navigator::zeigeNachricht(const QString& message, const QString& detail,
+                               std::optional<MeldungsAktion> aktion)
 {
-    m_messageBar->zeige(message);
+    m_messageBar->zeige(message, detail, std::move(aktion));
 }
 
 void Navigator::resizeEvent(QResizeEvent* event)
@@ -90,7 +131,9 @@ QWidget* Navigator::rahmeFuer(Seite* seite)
     if (seite->zeigtTitelleiste()) {
         auto* leiste = new TitleBar(seite->titel(), m_seiten.size() > 1, rahmen);
         connect(seite, &Seite::titelGeaendert, leiste, &TitleBar::setTitel);
-        connect(leiste, &TitleBar::zurueck, seite, &Seite::schliessen);
+        connect(leiste, &TitleBar::zurueck, seite, &Seite::zurueck);
+        for (QWidget* aktion : seite->titelAktionen())
+            leiste->fuegeAktionHinzu(aktion);
         layout->addWidget(leiste);
     }
     layout->addWidget(seite, 1);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app_global.h"
+#include "bausteine/message_bar.h"
 
 #include <QList>
 #include <QWidget>
 
 class QStackedWidget;
-class MessageBar;
 class Seite;
 
 // The stack of screens in the main window. Opening a route creates a fresh
@@ -21,11 +21,18 @@ public:
     Seite* push(const QString& route);
     // Removes the screen (and any above it); the bottom screen stays.
     void pop(Seite* seite);
+    // Puts a fresh screen of the route at the bottom in place of every screen
+    // open now (none of them is told); nullptr for an unknown route.
+    Seite* ersetzeBasis(const QString& route);
+    // Asks each open screen from the top whether it may be left, as closing
+    // the window does; false when one wants to stay.
+    bool darfBeenden();
 
     Seite* oberste() const;
     int tiefe() const { return int(m_seiten.size()); }
 
-    void zeigeNachricht(const QString& message);
+    void zeigeNachricht(const QString& message, const QString& detail = {},
+                        std::optional<MeldungsAktion> aktion = std::nullopt);
     MessageBar* messageBar() const { return m_messageBar; }
 
 signals:
@@ -35,6 +42,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    Seite* erzeuge(const QString& route);
+    void zeigeOben(Seite* seite);
     QWidget* rahmeFuer(Seite* seite);
 
     QStackedWidget* m_stack;

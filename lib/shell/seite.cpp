@@ -1,6 +1,9 @@
 #include "shell/seite.h"
 
+#include "fehler/fehler.h"
 #include "shell/navigator.h"
+
+#include <QTimer>
 
 Seite::Seite(QWidget* parent)
     : QWidget(parent)
@@ -43,4 +46,62 @@ void Seite::_showSnackBar(const QString& message)
 {
     if (istObersteSeite())
         m_navigator->zeigeNachricht(message);
+}
+
+void Seite::_showSnackBar(const QString& message, const MeldungsAktion& aktion)
+{
+    if (istObersteSeite())
+        m_navigator->zeigeNachricht(message, QString(), aktion);
+}
+
+void Seite::zurueck()
+{
+    if (darfVerlassen())
+        schliessen();
+}
+
+void Seite::zeigeFehler(const QString& was, const Fehler& fehler)
+{
+    const QString meldung = was + QStringLiteral("\n") + fehler.meldung();
+    const QString detail = fehler.detail();
+    const auto zeigen = [this, meldung, detail] {
+        if (istObersteSeite())
+            m_navigator->zeigeNachricht(meldung, detail);
+    };
+    if (istObersteSeite())
+        zeigen();
+    else
+        QTimer::singleShot(0, this, zeigen);
+}
+
+void Seite::fuegeTitelAktionHinzu(QWidget* aktion)
+{
+    m_titelAktionen.append(aktion);
+}
+
+QList<QWidget*> Seite::titelAktionen() const
+{
+    QList<QWidget*> aktionen;
+    for (const QPointer<QWidget>& aktion : m_titelAktionen)
+        if (aktion)
+            aktionen.append(aktion);
+    return aktionen;
+}
+
+void Seite::beiRueckkehrVon(const QString& route, std::function<void()> schritt)
+{
+    m_rueckkehr.insert(route, std::move(schritt));
+}
+
+void Seite::beiJederRueckkehr(std::function<void()> schritt)
+{
+    m_jedeRueckkehr = std::move(schritt);
+}
+
+void Seite::routeGeschlossen(const QString& route)
+{
+    if (const auto schritt = m_rueckkehr.constFind(route); schritt != m_rueckkehr.constEnd())
+        (*schritt)();
+    else if (m_jedeRueckkehr)
+        m_jedeRueckkehr();
 }

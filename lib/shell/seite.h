@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app_global.h"
+#include "bausteine/message_bar.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
+class Fehler;
 class Navigator;
 
 // Base of every screen on the stack. A screen knows the navigator that holds it,
@@ -31,23 +35,50 @@ public:
     Seite* oeffneRoute(const QString& route);
     // Leaves this screen; the screen below is told.
     void schliessen();
+    // The user asks to leave (back arrow, Escape, Alt+Left): leaves when
+    // darfVerlassen() agrees.
+    void zurueck();
+    // Whether the user may leave now; a form with unsaved changes asks first.
+    virtual bool darfVerlassen() { return true; }
 
     // Shows message in the message bar, but only while this screen is still shown.
     void _showSnackBar(const QString& message);
+    // The same with one button, "Rückgängig" or "Öffnen" say.
+    void _showSnackBar(const QString& message, const MeldungsAktion& aktion);
+    // Shows a failure in the message bar: what failed, in German, then the
+    // sentence of the failure's kind; the library's own text is the detail
+    // behind the message. A screen still being built reports once it is on top.
+    void zeigeFehler(const QString& was, const Fehler& fehler);
+
+    // Widgets for the end of this screen's title bar (an information icon,
+    // say); added before the screen is opened, in this order.
+    void fuegeTitelAktionHinzu(QWidget* aktion);
+    QList<QWidget*> titelAktionen() const;
 
     // Whether the title bar above this screen shows. Screens with a title bar of
     // their own answer false.
     virtual bool zeigtTitelleiste() const { return true; }
+    // Width of a floating button in the bottom right corner that the message
+    // bar must leave uncovered.
+    virtual int rechtsUntenFrei() const { return 0; }
 
 signals:
     void titelGeaendert(const QString& titel);
 
 protected:
     friend class Navigator;
-    // A screen opened above this one by route has closed.
-    virtual void routeGeschlossen(const QString& route) { Q_UNUSED(route); }
+    // What this screen does when a route it opened closes, as a table: one
+    // step per route, and one for every other route. A route without a step
+    // does nothing.
+    void beiRueckkehrVon(const QString& route, std::function<void()> schritt);
+    void beiJederRueckkehr(std::function<void()> schritt);
+    // A screen opened above this one by route has closed; runs the table.
+    virtual void routeGeschlossen(const QString& route);
 
 private:
+    QHash<QString, std::function<void()>> m_rueckkehr;
+    std::function<void()> m_jedeRueckkehr;
+    QList<QPointer<QWidget>> m_titelAktionen;
     QString m_titel;
     QString m_route;
     QPointer<Navigator> m_navigator;

@@ -59,6 +59,13 @@ void TitleBar::setTitel(const QString& titel)
     m_titel->setAccessibleName(titel);
 }
 
+void TitleBar::fuegeAktionHinzu(QWidget* aktion)
+{
+    aktion->setParent(this);
+    layout()->addWidget(aktion);
+    aktion->show();
+}
+
 QString TitleBar::titel() const
 {
     return m_titel->text();

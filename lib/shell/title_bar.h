@@ -15,6 +15,8 @@ public:
 
     void setTitel(const QString& titel);
     QString titel() const;
+    // A screen's own action at the end of the bar, after those added before.
+    void fuegeAktionHinzu(QWidget* aktion);
 
 signals:
     void zurueck();

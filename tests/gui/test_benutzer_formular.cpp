@@ -1,10 +1,11 @@
+#include "bausteine/formular_feld.h"
 #include "bausteine/help_bubble.h"
-#include "bausteine/stammdaten/formular_feld.h"
-#include "bausteine/stammdaten/info_button.h"
-#include "bausteine/stammdaten/symbol_bild.h"
+#include "bausteine/info_button.h"
+#include "bausteine/symbol_bild.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
-#include "test_benutzer_umgebung.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
 #include "vars_und_consts.h"
 
 #include <QCheckBox>
@@ -73,9 +74,9 @@ private slots:
     void tastatur();
 
 private:
-    BenutzerAddSeite* neuesFormular(BenutzerUmgebung& u);
-    BenutzerAddSeite* bearbeite(BenutzerUmgebung& u, qint64 id);
-    ResultRow gespeichert(BenutzerUmgebung& u, qint64 id = 1);
+    BenutzerAddSeite* neuesFormular(FensterUmgebung& u);
+    BenutzerAddSeite* bearbeite(FensterUmgebung& u, qint64 id);
+    ResultRow gespeichert(FensterUmgebung& u, qint64 id = 1);
     void pflichtAusfuellen(BenutzerAddSeite* seite);
 };
 
@@ -85,21 +86,21 @@ void TestBenutzerFormular::init()
     bearbeitePruefung = abcdItems.first();
 }
 
-BenutzerAddSeite* TestBenutzerFormular::neuesFormular(BenutzerUmgebung& u)
+BenutzerAddSeite* TestBenutzerFormular::neuesFormular(FensterUmgebung& u)
 {
     bearbeiteBenutzerNr = -1;
     bearbeitePruefung = abcdItems.first();
-    return u.oeffne<BenutzerAddSeite>(QStringLiteral("/add_benutzer"));
+    return u.oeffne<BenutzerAddSeite>(Route::benutzerHinzufuegen);
 }
 
-BenutzerAddSeite* TestBenutzerFormular::bearbeite(BenutzerUmgebung& u, qint64 id)
+BenutzerAddSeite* TestBenutzerFormular::bearbeite(FensterUmgebung& u, qint64 id)
 {
     bearbeiteBenutzerNr = id;
     bearbeitePruefung = u.db().query(holeBenutzerMitNr(id)).value(0)["pruefung"].toText();
-    return u.oeffne<BenutzerAddSeite>(QStringLiteral("/edit_benutzer"));
+    return u.oeffne<BenutzerAddSeite>(Route::benutzerBearbeiten);
 }
 
-ResultRow TestBenutzerFormular::gespeichert(BenutzerUmgebung& u, qint64 id)
+ResultRow TestBenutzerFormular::gespeichert(FensterUmgebung& u, qint64 id)
 {
     return u.db().query(holeBenutzerMitNr(id)).value(0);
 }
@@ -128,7 +129,7 @@ void TestBenutzerFormular::modusNachDemGlobal()
     QFETCH(qint64, nr);
     QFETCH(QString, route);
     QFETCH(bool, bearbeitung);
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     u.benutzer(QStringLiteral("Maxi"));
     bearbeiteBenutzerNr = nr;
     auto* seite = u.oeffne<BenutzerAddSeite>(route);
@@ -144,7 +145,7 @@ void TestBenutzerFormular::modusNachDemGlobal()
 
 void TestBenutzerFormular::felderInReihenfolgeMitGrenzen()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     auto* seite = neuesFormular(u);
     QStringList labels;
     for (FormularFeld* f : seite->felder())
@@ -184,11 +185,11 @@ void TestBenutzerFormular::felderInReihenfolgeMitGrenzen()
 
 void TestBenutzerFormular::pflichtfelderUndPruefung()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     // A level that is not in the list leaves the drop-down on its hint.
     bearbeiteBenutzerNr = -1;
     bearbeitePruefung = QString();
-    auto* seite = u.oeffne<BenutzerAddSeite>(QStringLiteral("/add_benutzer"));
+    auto* seite = u.oeffne<BenutzerAddSeite>(Route::benutzerHinzufuegen);
     QCOMPARE(feld(seite, QStringLiteral("pruefung"))->auswahl()->currentIndex(), -1);
     tippe(seite, QStringLiteral("email"), QStringLiteral("x"));
     tippe(seite, QStringLiteral("stufe"), QStringLiteral("4a2"));
@@ -213,7 +214,7 @@ void TestBenutzerFormular::pflichtfelderUndPruefung()
 
     tippe(seite, QStringLiteral("stufe"), QStringLiteral("4"));
     knopf(seite, QStringLiteral("speichernButton"))->click();
-    QCOMPARE(u.navigator.oberste()->route(), QStringLiteral("/"));
+    QCOMPARE(u.navigator.oberste()->route(), Route::home);
     const ResultRow zeile = gespeichert(u);
     QCOMPARE(zeile["pruefung"], SqlValue(QStringLiteral("C-Prüfung")));
     QCOMPARE(zeile["stufe"], SqlValue(qint64(4)));
@@ -254,7 +255,7 @@ void TestBenutzerFormular::stundensatz()
     QFETCH(bool, gueltig);
     QFETCH(double, wert);
     QFETCH(QString, wiederGeladen);
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     auto* seite = neuesFormular(u);
     pflichtAusfuellen(seite);
     tippe(seite, QStringLiteral("stundensatz"), eingabe);
@@ -298,7 +299,7 @@ void TestBenutzerFormular::datum()
     QFETCH(QString, feldText);
     QFETCH(bool, gueltig);
     QFETCH(SqlValue, wert);
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     auto* seite = neuesFormular(u);
     pflichtAusfuellen(seite);
     // Digits only: the mask writes the points.
@@ -321,7 +322,7 @@ void TestBenutzerFormular::datum()
 
 void TestBenutzerFormular::gespeichertesJahrOhneAchtStellenBleibtLeer()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Alt"));
     u.db().execute(QStringLiteral("UPDATE Benutzer SET pruefungsjahr = 2021, berufstart = 19990401"));
     auto* seite = bearbeite(u, id);
@@ -331,7 +332,7 @@ void TestBenutzerFormular::gespeichertesJahrOhneAchtStellenBleibtLeer()
 
 void TestBenutzerFormular::checkboxenAlsEinsUndNull()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     auto* seite = neuesFormular(u);
     pflichtAusfuellen(seite);
     QTest::mouseClick(seite->findChild<QCheckBox*>(QStringLiteral("organistCheckBox")), Qt::LeftButton);
@@ -352,15 +353,15 @@ void TestBenutzerFormular::checkboxenAlsEinsUndNull()
 
 void TestBenutzerFormular::aktualisierenBehaeltSonstigesUndNenntAltenNamen()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Alt"));
     u.db().execute(QStringLiteral("UPDATE Benutzer SET sonstiges = ?, benutzer_default = 1, stundenSatz = ?, "
                                   "stufe = 3, telefon = NULL"),
                    {QStringLiteral("Schlüssel im Pfarrbüro"), 21.5});
     gewaehlteBenutzerNr = id;
-    auto* liste = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* liste = u.oeffne<BenutzerSeite>(Route::benutzer);
     bearbeiteBenutzerNr = id;
-    auto* seite = qobject_cast<BenutzerAddSeite*>(liste->oeffneRoute(QStringLiteral("/edit_benutzer")));
+    auto* seite = qobject_cast<BenutzerAddSeite*>(liste->oeffneRoute(Route::benutzerBearbeiten));
     QCOMPARE(text(seite, QStringLiteral("stundensatz")), QStringLiteral("21,5"));
     QCOMPARE(text(seite, QStringLiteral("stufe")), QStringLiteral("3"));
     QCOMPARE(text(seite, QStringLiteral("telefon")), QString());
@@ -385,7 +386,7 @@ void TestBenutzerFormular::aktualisierenBehaeltSonstigesUndNenntAltenNamen()
 
 void TestBenutzerFormular::bearbeitenOhneZeileAendertNichts()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     u.benutzer(QStringLiteral("Anderer"));
     auto* seite = bearbeite(u, 99);
     QVERIFY(seite->istBearbeitung());
@@ -393,7 +394,7 @@ void TestBenutzerFormular::bearbeitenOhneZeileAendertNichts()
     pflichtAusfuellen(seite);
     feld(seite, QStringLiteral("pruefung"))->auswahl()->setCurrentIndex(0);
     knopf(seite, QStringLiteral("speichernButton"))->click();
-    QCOMPARE(u.navigator.oberste()->route(), QStringLiteral("/"));
+    QCOMPARE(u.navigator.oberste()->route(), Route::home);
     QCOMPARE(u.meldung(), QString());
     QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
     QCOMPARE(gespeichert(u)["name"], SqlValue(QStringLiteral("Anderer")));
@@ -409,7 +410,7 @@ void TestBenutzerFormular::zuruecksetzen_data()
 void TestBenutzerFormular::zuruecksetzen()
 {
     QFETCH(bool, bearbeitung);
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Maxi"), QStringLiteral("Kirchweg 3"));
     u.db().execute(QStringLiteral("UPDATE Benutzer SET stundenSatz = 19.2"));
     auto* seite = bearbeitung ? bearbeite(u, id) : neuesFormular(u);
@@ -457,7 +458,7 @@ void TestBenutzerFormular::zuruecksetzen()
 
 void TestBenutzerFormular::fehlgeschlagenesSpeichernBehaeltDieEingaben()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON Benutzer "
                                         "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;"));
     auto* seite = neuesFormular(u);
@@ -480,13 +481,13 @@ void TestBenutzerFormular::fehlgeschlagenesSpeichernBehaeltDieEingaben()
 
 void TestBenutzerFormular::ladefehlerVerhindertUeberschreiben()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Maxi"));
     // The load query cannot run, so the form shows empty fields.
     u.db().executeScript(QStringLiteral("ALTER TABLE Benutzer RENAME TO Benutzer_alt; "
                                         "CREATE VIEW Benutzer AS SELECT * FROM kaputt;"));
     bearbeiteBenutzerNr = id;
-    auto* seite = u.oeffne<BenutzerAddSeite>(QStringLiteral("/edit_benutzer"));
+    auto* seite = u.oeffne<BenutzerAddSeite>(Route::benutzerBearbeiten);
     QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Der Benutzer konnte nicht geladen werden.")));
     pflichtAusfuellen(seite);
     knopf(seite, QStringLiteral("speichernButton"))->click();
@@ -496,7 +497,7 @@ void TestBenutzerFormular::ladefehlerVerhindertUeberschreiben()
 
 void TestBenutzerFormular::infoBlasen()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     auto* seite = neuesFormular(u);
     InfoButton* info = feld(seite, QStringLiteral("pruefung"))->infoButton();
     QVERIFY(info && info->isVisible());
@@ -537,7 +538,7 @@ void TestBenutzerFormular::infoBlasen()
 
 void TestBenutzerFormular::tastatur()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     auto* seite = neuesFormular(u);
     const auto fokus = [] { return QApplication::focusWidget(); };
     QTRY_COMPARE(fokus(), feld(seite, QStringLiteral("name"))->eingabe());
@@ -585,7 +586,7 @@ void TestBenutzerFormular::tastatur()
     QCOMPARE(fokus(), knopf(seite, QStringLiteral("speichernButton")));
     QTest::keyClick(fokus(), Qt::Key_Return);
 
-    QCOMPARE(u.navigator.oberste()->route(), QStringLiteral("/"));
+    QCOMPARE(u.navigator.oberste()->route(), Route::home);
     const ResultRow zeile = gespeichert(u);
     QCOMPARE(zeile["name"], SqlValue(QStringLiteral("Maxi")));
     QCOMPARE(zeile["organist"], SqlValue(qint64(1)));

@@ -1,8 +1,9 @@
-#include "bausteine/stammdaten/runder_add_button.h"
-#include "bausteine/stammdaten/stammdaten_karte.h"
+#include "bausteine/runder_add_button.h"
+#include "bausteine/stammdaten_karte.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
-#include "test_benutzer_umgebung.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
 #include "vars_und_consts.h"
 
 #include <QCheckBox>
@@ -48,8 +49,8 @@ private slots:
 
 void TestBenutzerListe::leereListeHatNurDenAddButton()
 {
-    BenutzerUmgebung u;
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    FensterUmgebung u;
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
     QVERIFY(seite);
     QCOMPARE(seite->titel(), QStringLiteral("Benutzer verwalten"));
     QVERIFY(karten(seite).isEmpty());
@@ -65,13 +66,13 @@ void TestBenutzerListe::leereListeHatNurDenAddButton()
 
 void TestBenutzerListe::kartenZeigenNummerNameStrasseOrt()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 maxi =
         u.benutzer(QStringLiteral("Maxi"), QStringLiteral("Kirchweg 3"), QStringLiteral("12345 Lindmoos"));
     const qint64 ohne = u.benutzer(QStringLiteral("Ohne"));
     // A row written elsewhere with NULL in its texts shows empty texts.
     u.db().execute(QStringLiteral("INSERT INTO Benutzer (name) VALUES (NULL)"));
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
 
     const QList<StammdatenKarte*> alle = karten(seite);
     QCOMPARE(alle.size(), 3);
@@ -89,14 +90,14 @@ void TestBenutzerListe::kartenZeigenNummerNameStrasseOrt()
 
 void TestBenutzerListe::defaultSetzenUndAufheben()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 a = u.benutzer(QStringLiteral("Anna"));
     const qint64 b = u.benutzer(QStringLiteral("Bert"));
     const qint64 c = u.benutzer(QStringLiteral("Cora"));
     // Only exactly 1 marks the default; 2 and NULL do not.
     u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?"), {1, a});
     u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?"), {2, c});
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
     QCOMPARE(haekchen(seite), (QList<bool>{true, false, false}));
     QVERIFY(seite->istDefaultBenutzer(0));
     QVERIFY(!seite->istDefaultBenutzer(2));
@@ -134,10 +135,10 @@ void TestBenutzerListe::loeschFrageNenntDieDienste()
 {
     QFETCH(int, anzahl);
     QFETCH(QString, satz);
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Maxi"));
     u.dienste(id, anzahl);
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
 
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("abbruchButton"));
@@ -156,7 +157,7 @@ void TestBenutzerListe::loeschFrageNenntDieDienste()
 
 void TestBenutzerListe::bestaetigtesLoeschenEntferntBenutzerMitDiensten()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 bleibt = u.benutzer(QStringLiteral("Bleibt"));
     const qint64 geht = u.benutzer(QStringLiteral("Geht"));
     u.dienste(bleibt, 2);
@@ -165,7 +166,7 @@ void TestBenutzerListe::bestaetigtesLoeschenEntferntBenutzerMitDiensten()
                    {bleibt});
     gewaehlteBenutzerNr = geht;
     bearbeiteBenutzerNr = geht;
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
 
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("loeschenButton"));
@@ -192,13 +193,13 @@ void TestBenutzerListe::bestaetigtesLoeschenEntferntBenutzerMitDiensten()
 
 void TestBenutzerListe::loeschenIstAtomar()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Fest"));
     u.dienste(id, 4);
     // The services go first; when removing the user then fails, they must come back.
     u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON Benutzer "
                                         "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
 
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("loeschenButton"));
@@ -212,11 +213,11 @@ void TestBenutzerListe::loeschenIstAtomar()
 
 void TestBenutzerListe::formulareBekommenIhreGlobalsUndDieListeLaedtNeu()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 id = u.benutzer(QStringLiteral("Maxi"));
     u.db().execute(QStringLiteral("UPDATE Benutzer SET pruefung = ? WHERE benutzer_id = ?"),
                    {QStringLiteral("B-Prüfung"), id});
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
 
     bearbeiteBenutzerNr = 42;
     bearbeitePruefung = QStringLiteral("A-Prüfung");
@@ -245,10 +246,10 @@ void TestBenutzerListe::formulareBekommenIhreGlobalsUndDieListeLaedtNeu()
 
 void TestBenutzerListe::allesMitDerTastatur()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     const qint64 a = u.benutzer(QStringLiteral("Anna"));
     const qint64 b = u.benutzer(QStringLiteral("Bert"));
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
     const auto fokus = [] { return QApplication::focusWidget(); };
 
     // The keyboard starts on the first card; Space marks the default.
@@ -291,9 +292,9 @@ void TestBenutzerListe::allesMitDerTastatur()
 
 void TestBenutzerListe::ladefehlerWirdGemeldet()
 {
-    BenutzerUmgebung u;
+    FensterUmgebung u;
     u.db().executeScript(QStringLiteral("DROP TABLE Benutzer;"));
-    auto* seite = u.oeffne<BenutzerSeite>(QStringLiteral("/goto_benutzer"));
+    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
     QVERIFY(seite);
     QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Die Liste konnte nicht geladen werden.")));
     QVERIFY(karten(seite).isEmpty());

@@ -2,10 +2,12 @@
 #include "datenbank/database.h"
 #include "dialoge/ja_nein_dialog.h"
 #include "fake_platform.h"
+#include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
 #include "shell/color_scheme_reader.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
+#include "shell/route_namen.h"
 #include "shell/seite.h"
 #include "shell/theme.h"
 #include "shell/theme_controller.h"
@@ -40,6 +42,7 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { RoutenTabelle::installieren(); }
     void startCreatesDatabaseThenShowsHome();
     void secondStartKeepsRows();
     void failedStartExplainsInsteadOfCrashing();
@@ -68,7 +71,7 @@ void TestShell::startCreatesDatabaseThenShowsHome()
              4);
     QVERIFY(host.navigator());
     QCOMPARE(host.navigator()->tiefe(), 1);
-    QCOMPARE(host.navigator()->oberste()->route(), QStringLiteral("/"));
+    QCOMPARE(host.navigator()->oberste()->route(), Route::home);
     QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
     // Standard controls speak German.
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
@@ -105,7 +108,7 @@ void TestShell::routesStackAndTellTheScreenBelow()
     Navigator navigator;
     navigator.resize(800, 600);
     QVERIFY(!navigator.push(QStringLiteral("/gibt_es_nicht")));
-    Seite* home = navigator.push(QStringLiteral("/"));
+    Seite* home = navigator.push(Route::home);
     QVERIFY(home);
     navigator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&navigator));
@@ -117,7 +120,7 @@ void TestShell::routesStackAndTellTheScreenBelow()
             closedRoutes << QStringLiteral("zurück");
     });
 
-    Seite* about = home->oeffneRoute(QStringLiteral("/goto_ueber_mich"));
+    Seite* about = home->oeffneRoute(Route::ueberMich);
     QVERIFY(about);
     QCOMPARE(navigator.tiefe(), 2);
     QCOMPARE(navigator.oberste(), about);
@@ -130,7 +133,7 @@ void TestShell::routesStackAndTellTheScreenBelow()
     QCOMPARE(navigator.tiefe(), 1);
     QCOMPARE(closedRoutes, QStringList{QStringLiteral("zurück")});
 
-    Seite* again = home->oeffneRoute(QStringLiteral("/goto_ueber_mich"));
+    Seite* again = home->oeffneRoute(Route::ueberMich);
     QVERIFY(again && again != about);
     QTest::keyClick(again, Qt::Key_Escape);
     QCOMPARE(navigator.tiefe(), 1);
@@ -147,11 +150,11 @@ void TestShell::messageShowsOnlyForTheScreenOnTop()
     FakePlatform platform;
     Navigator navigator;
     navigator.resize(800, 600);
-    Seite* home = navigator.push(QStringLiteral("/"));
+    Seite* home = navigator.push(Route::home);
     navigator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&navigator));
 
-    QPointer<Seite> about = home->oeffneRoute(QStringLiteral("/goto_ueber_mich"));
+    QPointer<Seite> about = home->oeffneRoute(Route::ueberMich);
     home->_showSnackBar(QStringLiteral("verdeckt"));
     QCOMPARE(navigator.messageBar()->text(), QString());
 
@@ -269,7 +272,7 @@ void TestShell::openScreensFollowAThemeSwitch()
     MyApp::themeController()->setzeSofort(false);
     Navigator navigator;
     navigator.resize(600, 400);
-    Seite* home = navigator.push(QStringLiteral("/"));
+    Seite* home = navigator.push(Route::home);
     navigator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&navigator));
     auto* bar = home->parentWidget()->findChild<TitleBar*>(QStringLiteral("titleBar"));

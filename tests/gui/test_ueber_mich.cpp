@@ -1,5 +1,6 @@
 #include "build_settings.h"
 #include "fake_platform.h"
+#include "screens/routen_tabelle.h"
 #include "screens/ueber_mich/lizenz_dialog.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/navigator.h"
@@ -17,6 +18,7 @@ class TestUeberMich : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { RoutenTabelle::installieren(); }
     void encodesLikeRfc3986_data();
     void encodesLikeRfc3986();
     void mailLinkOpensMessageToBothRecipients();

@@ -3,9 +3,9 @@
 
 #include "bericht_fixture.h"
 #include "datenbank/database.h"
+#include "fehler/fehler.h"
 #include "pdf_leser.h"
 #include "pdf_ostelbing_export/pdf_export_daten.h"
-#include "pdf_ostelbing_export/pdf_export_fehler.h"
 #include "pdf_ostelbing_export/pdf_service.h"
 
 #include <QDir>
@@ -406,9 +406,9 @@ TEST_F(PdfBerichtTest, AFailingWriteReportsInGermanAndLeavesNoFile)
     try {
         f.speichern({benutzerId, {martin}}, pfad);
         FAIL() << "no error";
-    } catch (const PdfExportFehler& e) {
-        EXPECT_TRUE(e.meldung().startsWith(QStringLiteral("Die PDF-Datei konnte nicht in ") + pfad))
-            << e.meldung().toStdString();
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.art(), Fehler::Art::Fehlt) << e.what();
+        EXPECT_TRUE(e.detail().startsWith(pfad)) << e.what();
     }
     EXPECT_FALSE(QFileInfo::exists(pfad));
     EXPECT_TRUE(QDir(f.plattform().documentsPath()).entryList({QStringLiteral("*.pdf")}).isEmpty());
@@ -429,10 +429,9 @@ TEST_F(PdfBerichtTest, AFailingStatementReportsInGermanAndAsksForNoFile)
         PdfService(f.datenbankPfad())
             .createContent(dienste, benutzer, gemeinden, QList<bool>(gemeinden.size(), true), {}, {});
         FAIL() << "no error";
-    } catch (const PdfExportFehler& e) {
-        EXPECT_TRUE(
-            e.meldung().startsWith(QStringLiteral("Die Daten für den Bericht konnten nicht gelesen werden")))
-            << e.meldung().toStdString();
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen."));
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("EntgeltTabelle"))) << e.what();
     }
     EXPECT_EQ(f.plattform().saveFileDialog().asked, 0);
     EXPECT_FALSE(QFileInfo::exists(pfad));

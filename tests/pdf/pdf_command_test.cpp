@@ -123,7 +123,7 @@ TEST_F(PdfCommandTest, AnUnwritableTargetLeavesNoFile)
     ausgabe = QDir(f.plattform().documentsPath()).filePath(QStringLiteral("fehlt/aus.pdf"));
     const Lauf lauf = starte(argumente(QString::number(erste)));
     EXPECT_EQ(lauf.code, 2);
-    EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Die PDF-Datei konnte nicht")))
+    EXPECT_TRUE(lauf.fehler.startsWith(QStringLiteral("Es wurde nichts geschrieben: Den Ordner „")))
         << lauf.fehler.toStdString();
     EXPECT_FALSE(QFileInfo::exists(ausgabe));
 }

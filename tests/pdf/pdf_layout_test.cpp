@@ -1,8 +1,8 @@
 // The layout layer read back with poppler: pages, flow, breaks, fonts, metadata.
 
+#include "fehler/fehler.h"
 #include "pdf/pdf_column.h"
 #include "pdf/pdf_document.h"
-#include "pdf/pdf_error.h"
 #include "pdf/pdf_keep_with_next.h"
 #include "pdf/pdf_space.h"
 #include "pdf/pdf_table.h"
@@ -181,8 +181,8 @@ TEST(PdfLayoutTest, AFontThatCannotLoadNamesTheFile)
         try {
             PdfDocument doc(schriften, {});
             FAIL() << pfad.toStdString();
-        } catch (const PdfError& e) {
-            EXPECT_TRUE(e.message().contains(QFileInfo(pfad).fileName())) << e.message().toStdString();
+        } catch (const Fehler& e) {
+            EXPECT_TRUE(e.meldung().contains(QFileInfo(pfad).fileName())) << e.meldung().toStdString();
         }
     }
 }

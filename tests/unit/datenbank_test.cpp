@@ -119,8 +119,8 @@ TEST_F(DatenbankTest, FailuresThrowAndLeaveTheDataAsItWas)
 {
     schema();
     Database db = open();
-    EXPECT_THROW(db.execute("INSERT INTO GibtEsNicht VALUES (1)"), DatabaseError);
-    EXPECT_THROW(db.execute("INSERT INTO Benutzer (name) VALUES (?)", {}), DatabaseError)
+    EXPECT_THROW(db.execute("INSERT INTO GibtEsNicht VALUES (1)"), Fehler);
+    EXPECT_THROW(db.execute("INSERT INTO Benutzer (name) VALUES (?)", {}), Fehler)
         << "a missing value is an error, not a silent NULL";
 
     db.execute("INSERT INTO Dienste (benutzer_id) VALUES (1)");
@@ -129,14 +129,14 @@ TEST_F(DatenbankTest, FailuresThrowAndLeaveTheDataAsItWas)
         db.execute("DELETE FROM Dienste WHERE benutzer_id = ?", {1});
         db.execute("DELETE FROM GibtEsNicht WHERE benutzer_id = ?", {1});
         tx.commit();
-    } catch (const DatabaseError&) {
+    } catch (const Fehler&) {
     }
     EXPECT_EQ(db.query("SELECT * FROM Dienste").size(), 1) << "the first delete was rolled back";
 }
 
 TEST_F(DatenbankTest, OpeningAnUnusablePathThrows)
 {
-    EXPECT_THROW(Database::open(platform.documentsPath() + "/fehlt/ganz/tavik.db"), DatabaseError);
+    EXPECT_THROW(Database::open(platform.documentsPath() + "/fehlt/ganz/tavik.db"), Fehler);
 }
 
 TEST(QueryBuilder, WritesTheNumberIntoTheStatement)

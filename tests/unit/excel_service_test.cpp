@@ -4,6 +4,7 @@
 #include "excel_export/excel_service.h"
 #include "excel_export/organistenabrechnung.h"
 #include "fake_platform.h"
+#include "fehler/fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,26 +81,32 @@ TEST_F(ExcelServiceTest, CancelledDialogWritesNothing)
     EXPECT_EQ(QDir(platform.documentsPath()).entryList({QStringLiteral("*.xlsx")}), QStringList());
 }
 
-TEST_F(ExcelServiceTest, FailuresGiveAMessageAndNoFile)
+TEST_F(ExcelServiceTest, FailuresThrowTheirKindAndLeaveNoFile)
 {
     // The file cannot be written: the folder does not exist.
     const QString ohneOrdner = ziel(QStringLiteral("fehlt/abrechnung.xlsx"));
     platform.saveFileDialog().setNextFileName(ohneOrdner);
-    EXPECT_TRUE(
-        speichere({true, true})
-            .startsWith(QStringLiteral("Die Excel-Datei ließ sich nicht nach %1 schreiben").arg(ohneOrdner)));
+    try {
+        speichere({true, true});
+        ADD_FAILURE() << "no error";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.art(), Fehler::Art::Fehlt);
+        EXPECT_TRUE(e.detail().startsWith(ohneOrdner)) << e.what();
+    }
     EXPECT_FALSE(QFile::exists(ohneOrdner));
 
     // Nothing ticked: no workbook and no dialog.
-    EXPECT_EQ(speichere({false, false}),
-              QStringLiteral("Die Excel-Datei wurde nicht erstellt: Es wurde kein Dienstgeber ausgewählt."));
+    try {
+        speichere({false, false});
+        ADD_FAILURE() << "no error";
+    } catch (const Fehler& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+    }
 
     // The database cannot be read: the dialog is not even asked.
     Database::open(platform.databasePath()).executeScript(QStringLiteral("DROP TABLE Dienste;"));
     platform.saveFileDialog().setNextFileName(ziel(QStringLiteral("nie.xlsx")));
-    EXPECT_TRUE(speichere({true, true})
-                    .startsWith(QStringLiteral(
-                        "Die Excel-Datei wurde nicht erstellt: Die Daten ließen sich nicht lesen")));
+    EXPECT_THROW(speichere({true, true}), Fehler);
     EXPECT_EQ(platform.saveFileDialog().asked, 1);
     EXPECT_FALSE(QFile::exists(ziel(QStringLiteral("nie.xlsx"))));
 }

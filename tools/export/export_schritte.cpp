@@ -1,6 +1,7 @@
 #include "export_schritte.h"
 
 #include "ausgabe_datei_dialog.h"
+#include "fehler/fehler.h"
 #include "plattform/plattform.h"
 
 #include <QFileInfo>
@@ -26,4 +27,12 @@ int ExportSchritte::nichtsGeschrieben(const QString& meldung)
 {
     QTextStream(stderr) << meldung << Qt::endl;
     return 2;
+}
+
+int ExportSchritte::fehlgeschlagen(const Fehler& fehler)
+{
+    QString zeile = QStringLiteral("Es wurde nichts geschrieben: ") + fehler.meldung();
+    if (!fehler.detail().isEmpty())
+        zeile += QStringLiteral(" (") + fehler.detail() + QStringLiteral(")");
+    return nichtsGeschrieben(zeile);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Fehler;
+
 // The steps in which both export commands do the same: the check of --db,
 // where the report goes, and how the outcome is told.
 class ExportSchritte {
@@ -18,4 +20,6 @@ public:
     static int geschrieben(const QString& meldung);
     // One line on stderr; the exit code for "nothing written".
     static int nichtsGeschrieben(const QString& meldung);
+    // The same for a failure: its German sentence, the library's words behind it.
+    static int fehlgeschlagen(const Fehler& fehler);
 };

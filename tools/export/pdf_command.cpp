@@ -1,9 +1,8 @@
 #include "berichte/gemeinde_auswahl.h"
-#include "datenbank/database_error.h"
 #include "export_commands.h"
 #include "export_schritte.h"
+#include "fehler/fehler.h"
 #include "pdf_ostelbing_export/pdf_export_daten.h"
-#include "pdf_ostelbing_export/pdf_export_fehler.h"
 #include "pdf_ostelbing_export/pdf_service.h"
 
 // Runs the loads of the PDF export screen for the given user, ticks the given
@@ -37,11 +36,7 @@ int runPdfExport(const ExportArguments& argumente)
         return ExportSchritte::geschrieben(
             PdfService(argumente.datenbank)
                 .createContent(dienste, benutzer, gemeinden, auswahl.haken, argumente.von, argumente.bis));
-    } catch (const PdfExportFehler& e) {
-        return ExportSchritte::nichtsGeschrieben(e.meldung());
-    } catch (const DatabaseError& e) {
-        return ExportSchritte::nichtsGeschrieben(
-            QStringLiteral("Die Datenbank „%1“ kann nicht gelesen werden (%2).")
-                .arg(argumente.datenbank, e.detail()));
+    } catch (const Fehler& e) {
+        return ExportSchritte::fehlgeschlagen(e);
     }
 }

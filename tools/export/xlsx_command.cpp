@@ -1,10 +1,10 @@
 #include "berichte/gemeinde_auswahl.h"
-#include "datenbank/database_error.h"
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/excel_service.h"
 #include "excel_export/organistenabrechnung.h"
 #include "export_commands.h"
 #include "export_schritte.h"
+#include "fehler/fehler.h"
 
 // Runs the Excel export screen's loads for the user, ticks the employers given
 // by id and writes the same workbook the screen saves, to --out.
@@ -22,9 +22,8 @@ int runXlsxExport(const ExportArguments& argumente)
         benutzer = daten.getBenutzerData();
         gemeinden = daten.getGemeindeData();
         dienste = daten.getData();
-    } catch (const DatabaseError& e) {
-        return ExportSchritte::nichtsGeschrieben(
-            QStringLiteral("Die Datenbank lässt sich nicht lesen: %1").arg(e.detail()));
+    } catch (const Fehler& e) {
+        return ExportSchritte::fehlgeschlagen(e);
     }
     if (benutzer.isEmpty())
         return ExportSchritte::nichtsGeschrieben(
@@ -44,8 +43,12 @@ int runXlsxExport(const ExportArguments& argumente)
                                           ZeitraumBedingung::ab(argumente.von),
                                           ZeitraumBedingung::bis(argumente.bis));
     ExportSchritte::ausgabeNach(argumente.ausgabe);
-    const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
-    if (!ergebnis.gespeichert)
-        return ExportSchritte::nichtsGeschrieben(ergebnis.meldung);
-    return ExportSchritte::geschrieben(ergebnis.meldung);
+    try {
+        const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
+        if (!ergebnis.gespeichert)
+            return ExportSchritte::nichtsGeschrieben(ergebnis.meldung);
+        return ExportSchritte::geschrieben(ergebnis.meldung);
+    } catch (const Fehler& e) {
+        return ExportSchritte::fehlgeschlagen(e);
+    }
 }

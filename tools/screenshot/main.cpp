@@ -1,4 +1,5 @@
 #include "plattform/plattform.h"
+#include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
         Plattform::registerDocumentsFolder(
             std::make_unique<FixedDocumentsFolder>(parser.value(QStringLiteral("docs"))));
     }
+    RoutenTabelle::installieren();
     const QStringList groesse = parser.value(QStringLiteral("size")).split(QLatin1Char('x'));
     AppHost host;
     host.resize(groesse.value(0).toInt(), groesse.value(1).toInt());

@@ -1,7 +1,7 @@
 #include "screens/benutzer/benutzer_add_seite.h"
 
 #include "bausteine/datum_eingabe_formatierer.h"
-#include "bausteine/stammdaten/feld_werte.h"
+#include "bausteine/feld_werte.h"
 #include "build_settings.h"
 #include "datenbank/database.h"
 #include "vars_und_consts.h"
@@ -126,8 +126,8 @@ void BenutzerAddSeite::_initDatabase()
     try {
         Database db = Database::open(datenbank());
         m_geladenerBenutzer = db.query(holeBenutzerMitNr(bearbeiteBenutzerNr));
-    } catch (const DatabaseError& e) {
-        ladenFehlgeschlagen(QStringLiteral("Der Benutzer konnte nicht geladen werden."), e.detail());
+    } catch (const Fehler& e) {
+        ladenFehlgeschlagen(QStringLiteral("Der Benutzer konnte nicht geladen werden."), e);
         return;
     }
     if (!m_geladenerBenutzer.isEmpty())

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app_global.h"
-#include "bausteine/stammdaten/stammdaten_formular_seite.h"
 #include "datenbank/result_row.h"
+#include "screens/stammdaten/stammdaten_formular_seite.h"
 
 class QCheckBox;
 

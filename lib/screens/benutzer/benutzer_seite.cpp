@@ -1,6 +1,7 @@
 #include "screens/benutzer/benutzer_seite.h"
 
-#include "bausteine/stammdaten/zaehl_satz.h"
+#include "bausteine/zaehl_satz.h"
+#include "shell/route_namen.h"
 #include "vars_und_consts.h"
 
 namespace {
@@ -15,8 +16,8 @@ StammdatenListenSeite::Tabelle benutzerTabelle()
     t.defaultSetzen = QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?;");
     t.loeschAnweisungen = {QStringLiteral("DELETE FROM Dienste WHERE benutzer_id = ?"),
                            QStringLiteral("DELETE FROM Benutzer WHERE benutzer_id = ?")};
-    t.hinzufuegenRoute = QStringLiteral("/add_benutzer");
-    t.bearbeitenRoute = QStringLiteral("/edit_benutzer");
+    t.hinzufuegenRoute = Route::benutzerHinzufuegen;
+    t.bearbeitenRoute = Route::benutzerBearbeiten;
     return t;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "bausteine/stammdaten/stammdaten_listen_seite.h"
+#include "screens/stammdaten/stammdaten_listen_seite.h"
 
 // All users (the musicians) as cards; adds, edits, marks the default user and
 // deletes a user together with the services recorded for it.

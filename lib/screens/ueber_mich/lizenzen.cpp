@@ -1,5 +1,6 @@
 #include "screens/ueber_mich/lizenzen.h"
 
+#include "fehler/fehler.h"
 #include "plattform/assets.h"
 
 #include <hpdf_version.h>
@@ -63,7 +64,7 @@ QString schriftLizenz()
 {
     try {
         return Assets::loadText(QStringLiteral("assets/fonts/LICENSE-SourceSansPro.md"));
-    } catch (const AssetError&) {
+    } catch (const Fehler&) {
         return QStringLiteral("SIL Open Font License, Version 1.1");
     }
 }

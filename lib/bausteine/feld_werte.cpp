@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/feld_werte.h"
+#include "bausteine/feld_werte.h"
 
 #include "bausteine/datum_eingabe_formatierer.h"
 

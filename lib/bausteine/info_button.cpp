@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/info_button.h"
+#include "bausteine/info_button.h"
 
 InfoButton::InfoButton(const QString& hilfeText, const QString& name, QWidget* parent)
     : SymbolButton(Symbol::Info, name, parent)

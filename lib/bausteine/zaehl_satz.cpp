@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/zaehl_satz.h"
+#include "bausteine/zaehl_satz.h"
 
 QString ZaehlSatz::bilde(qint64 anzahl, const ZaehlSatzZusatz& zusatz)
 {

@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/symbole.h"
+#include "bausteine/symbole.h"
 
 #include <QPainter>
 #include <QPainterPath>

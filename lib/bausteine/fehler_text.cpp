@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/fehler_text.h"
+#include "bausteine/fehler_text.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "bausteine/stammdaten/stammdaten_karte.h"
+#include "bausteine/stammdaten_karte.h"
 #include "datenbank/result_row.h"
 #include "shell/seite.h"
 
@@ -88,7 +88,6 @@ private:
     std::optional<FokusZiel> aktuellerFokus() const;
     void fokusWiederherstellen(const FokusZiel& ziel);
     qint64 idAn(int position) const;
-    void zeigeFehler(const QString& was, const QString& detail);
 
     Tabelle m_tabelle;
     ResultRows m_zeilen;

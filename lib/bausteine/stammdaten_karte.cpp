@@ -1,6 +1,6 @@
-#include "bausteine/stammdaten/stammdaten_karte.h"
+#include "bausteine/stammdaten_karte.h"
 
-#include "bausteine/stammdaten/symbol_button.h"
+#include "bausteine/symbol_button.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

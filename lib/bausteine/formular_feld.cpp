@@ -1,9 +1,9 @@
-#include "bausteine/stammdaten/formular_feld.h"
+#include "bausteine/formular_feld.h"
 
+#include "bausteine/fehler_text.h"
 #include "bausteine/formatted_line_edit.h"
-#include "bausteine/stammdaten/fehler_text.h"
-#include "bausteine/stammdaten/info_button.h"
-#include "bausteine/stammdaten/symbol_bild.h"
+#include "bausteine/info_button.h"
+#include "bausteine/symbol_bild.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/symbol_bild.h"
+#include "bausteine/symbol_bild.h"
 
 #include <QPainter>
 

@@ -1,7 +1,6 @@
-#include "bausteine/stammdaten/stammdaten_listen_seite.h"
+#include "screens/stammdaten/stammdaten_listen_seite.h"
 
-#include "bausteine/stammdaten/fehler_meldung.h"
-#include "bausteine/stammdaten/runder_add_button.h"
+#include "bausteine/runder_add_button.h"
 #include "datenbank/database.h"
 #include "dialoge/ja_nein_dialog.h"
 #include "vars_und_consts.h"
@@ -82,9 +81,9 @@ void StammdatenListenSeite::_updateList()
     try {
         Database db = Database::open(datenbank());
         m_zeilen = db.query(m_tabelle.listenAbfrage);
-    } catch (const DatabaseError& e) {
+    } catch (const Fehler& e) {
         // The cards keep showing what was loaded before.
-        zeigeFehler(QStringLiteral("Die Liste konnte nicht geladen werden."), e.detail());
+        zeigeFehler(QStringLiteral("Die Liste konnte nicht geladen werden."), e);
         return;
     }
     zeichneListe();
@@ -113,8 +112,8 @@ void StammdatenListenSeite::changeDefault(int position, qint64 id, bool setzen)
         transaction.commit();
         if (setzen)
             _showSnackBar(defaultMeldung(zeile));
-    } catch (const DatabaseError& e) {
-        zeigeFehler(QStringLiteral("Die Vorauswahl konnte nicht gespeichert werden."), e.detail());
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Die Vorauswahl konnte nicht gespeichert werden."), e);
     }
     _initDatabase();
 }
@@ -143,8 +142,8 @@ void StammdatenListenSeite::loeschen(int position)
                 db.execute(anweisung, {id});
             transaction.commit();
         }
-    } catch (const DatabaseError& e) {
-        zeigeFehler(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht."), e.detail());
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht."), e);
     }
     _initDatabase();
     if (fokus)
@@ -274,9 +273,4 @@ void StammdatenListenSeite::fokusWiederherstellen(const FokusZiel& ziel)
 qint64 StammdatenListenSeite::idAn(int position) const
 {
     return m_zeilen.value(position).value(m_tabelle.idSpalte).toInt();
-}
-
-void StammdatenListenSeite::zeigeFehler(const QString& was, const QString& detail)
-{
-    FehlerMeldung::zeige(this, was, detail);
 }

@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/hervorgehobener_button.h"
+#include "bausteine/hervorgehobener_button.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "app_global.h"
 #include "bausteine/help_bubble.h"
-#include "bausteine/stammdaten/symbol_button.h"
+#include "bausteine/symbol_button.h"
 
 #include <QPointer>
 

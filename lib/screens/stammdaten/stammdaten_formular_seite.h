@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "bausteine/stammdaten/formular_feld.h"
+#include "bausteine/formular_feld.h"
 #include "shell/seite.h"
 
 #include <QMap>
@@ -50,14 +50,14 @@ protected:
     void standNachPruefung() { m_standNachPruefung = true; }
     // Loading the stored record failed: the form stays open, and saving is
     // refused so that the empty fields cannot overwrite the record.
-    void ladenFehlgeschlagen(const QString& was, const QString& grund);
+    void ladenFehlgeschlagen(const QString& was, const Fehler& fehler);
 
     // Hands the field values to the form's state before checking and writing.
     virtual void uebergeben() {}
     // After the fields have returned to the last refresh.
     virtual void nachZuruecksetzen() {}
     // Writes the record; returns the message to show after the form has closed
-    // ("" for none). Throws DatabaseError.
+    // ("" for none). Throws Fehler.
     virtual QString schreiben() = 0;
 
 private:

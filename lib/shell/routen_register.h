@@ -2,6 +2,7 @@
 
 #include "app_global.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -13,9 +14,12 @@ struct RouteEintrag {
     std::function<Seite*()> erzeuge;
 };
 
-// The route table: every route name, the screen it creates and the title it shows.
-class APP_EXPORT Routes {
+// The routes the navigator can open. The shell knows no screen: the table is
+// handed in from above (the runner, the tools and the tests install it) before
+// the first screen opens.
+class APP_EXPORT RoutenRegister {
 public:
+    static void setzeTabelle(QList<RouteEintrag> tabelle);
     static const RouteEintrag* finde(const QString& route);
     static const QList<RouteEintrag>& alle();
 };

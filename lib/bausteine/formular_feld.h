@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app_global.h"
+#include "bausteine/feld_pruefungen.h"
 #include "bausteine/field_value.h"
-#include "bausteine/stammdaten/feld_pruefungen.h"
-#include "bausteine/stammdaten/symbole.h"
+#include "bausteine/symbole.h"
 
 #include <QStringList>
 #include <QWidget>

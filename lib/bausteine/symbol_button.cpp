@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/symbol_button.h"
+#include "bausteine/symbol_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,10 +1,9 @@
-#include "bausteine/stammdaten/stammdaten_formular_seite.h"
+#include "screens/stammdaten/stammdaten_formular_seite.h"
 
-#include "bausteine/stammdaten/fehler_meldung.h"
-#include "bausteine/stammdaten/hervorgehobener_button.h"
-#include "bausteine/stammdaten/info_button.h"
+#include "bausteine/hervorgehobener_button.h"
+#include "bausteine/info_button.h"
 #include "build_settings.h"
-#include "datenbank/database_error.h"
+#include "fehler/fehler.h"
 #include "shell/navigator.h"
 
 #include <QApplication>
@@ -158,10 +157,10 @@ void StammdatenFormularSeite::merkeStand()
         m_stand.insert(feld, feld->text());
 }
 
-void StammdatenFormularSeite::ladenFehlgeschlagen(const QString& was, const QString& grund)
+void StammdatenFormularSeite::ladenFehlgeschlagen(const QString& was, const Fehler& fehler)
 {
     m_ladenFehlgeschlagen = true;
-    FehlerMeldung::zeige(this, was, grund);
+    zeigeFehler(was, fehler);
 }
 
 void StammdatenFormularSeite::zuruecksetzen()
@@ -198,9 +197,8 @@ void StammdatenFormularSeite::speichern()
     QString meldung;
     try {
         meldung = schreiben();
-    } catch (const DatabaseError& e) {
-        FehlerMeldung::zeige(this, QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."),
-                             e.detail());
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
         return;
     }
     // The message belongs to the screen below, which the form returns to.

@@ -1,6 +1,6 @@
-#include "bausteine/stammdaten/runder_add_button.h"
+#include "bausteine/runder_add_button.h"
 
-#include "bausteine/stammdaten/symbole.h"
+#include "bausteine/symbole.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "bausteine/stammdaten/feld_pruefungen.h"
+#include "bausteine/feld_pruefungen.h"
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/email_check.h"

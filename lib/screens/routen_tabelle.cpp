@@ -1,0 +1,21 @@
+#include "screens/routen_tabelle.h"
+
+#include "alle_dienste_seite.h"
+#include "screens/benutzer/benutzer_add_seite.h"
+#include "screens/benutzer/benutzer_seite.h"
+#include "screens/ueber_mich/ueber_mich_seite.h"
+#include "shell/route_namen.h"
+#include "shell/routen_register.h"
+
+void RoutenTabelle::installieren()
+{
+    RoutenRegister::setzeTabelle({
+        {Route::home, QString(), [] { return new AlleDiensteSeite; }},
+        {Route::ueberMich, QString(), [] { return new UeberMichSeite; }},
+        {Route::benutzerHinzufuegen, QStringLiteral("Benutzer hinzufügen"),
+         [] { return new BenutzerAddSeite; }},
+        {Route::benutzerBearbeiten, QStringLiteral("Benutzer bearbeiten"),
+         [] { return new BenutzerAddSeite; }},
+        {Route::benutzer, QStringLiteral("Benutzer verwalten"), [] { return new BenutzerSeite; }},
+    });
+}
