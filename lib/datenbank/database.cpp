@@ -149,6 +149,12 @@ PreparedStatement Database::prepare(const QString& sql)
     return PreparedStatement(m_db, stmt);
 }
 
+void Database::setzeWartezeit(int millisekunden)
+{
+    if (m_db)
+        sqlite3_busy_timeout(m_db, millisekunden);
+}
+
 qint64 Database::lastInsertId() const
 {
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;

@@ -30,6 +30,10 @@ public:
     ResultRows query(const QString& sql, const SqlValues& values = {});
     PreparedStatement prepare(const QString& sql);
 
+    // How long a statement waits for another connection's lock before it
+    // fails as Belegt; five seconds from open().
+    void setzeWartezeit(int millisekunden);
+
     qint64 lastInsertId() const;
     int changes() const;
 

@@ -7,6 +7,12 @@
 #include "shell/seite.h"
 
 #include <QDateTime>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
 #include <QString>
 #include <functional>
 

@@ -57,6 +57,8 @@ StammdatenListenSeite::StammdatenListenSeite(Tabelle tabelle, QWidget* parent)
     auto* neu = new QShortcut(QKeySequence::New, this);
     neu->setContext(Qt::WidgetWithChildrenShortcut);
     connect(neu, &QShortcut::activated, this, &StammdatenListenSeite::hinzufuegen);
+    // Whatever was opened from the list, it may have changed the rows.
+    beiJederRueckkehr([this] { nachFormular(); });
 }
 
 void StammdatenListenSeite::focusInEvent(QFocusEvent* event)
@@ -166,9 +168,13 @@ void StammdatenListenSeite::bearbeiten(int position)
     oeffneRoute(m_tabelle.bearbeitenRoute);
 }
 
-void StammdatenListenSeite::routeGeschlossen(const QString& route)
+int StammdatenListenSeite::rechtsUntenFrei() const
 {
-    Q_UNUSED(route);
+    return m_addButton->width() + addButtonRand;
+}
+
+void StammdatenListenSeite::nachFormular()
+{
     _initDatabase();
     if (m_fokusVorFormular)
         fokusWiederherstellen(*m_fokusVorFormular);

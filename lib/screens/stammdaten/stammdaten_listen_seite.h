@@ -72,7 +72,7 @@ protected:
     void hinzufuegen();
     void bearbeiten(int position);
 
-    void routeGeschlossen(const QString& route) override;
+    int rechtsUntenFrei() const override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -83,6 +83,7 @@ private:
         int position = -1;
         std::optional<StammdatenKarte::Teil> teil; // none: the add button
     };
+    void nachFormular();
     void zeichneListe();
     void ordneTabReihenfolge();
     std::optional<FokusZiel> aktuellerFokus() const;

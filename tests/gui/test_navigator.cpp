@@ -1,0 +1,180 @@
+#include "bausteine/message_bar.h"
+#include "fehler/fehler.h"
+#include "shell/navigator.h"
+#include "shell/routen_register.h"
+#include "shell/seite.h"
+#include "shell/title_bar.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// A screen that records what the navigator tells it.
+class ProbeSeite : public Seite {
+    Q_OBJECT
+public:
+    QStringList rueckkehr;
+    bool bleiben = false;
+    int breiteUntenRechts = 0;
+
+    using Seite::beiJederRueckkehr;
+    using Seite::beiRueckkehrVon;
+
+    bool darfVerlassen() override { return !bleiben; }
+    int rechtsUntenFrei() const override { return breiteUntenRechts; }
+};
+
+} // namespace
+
+class TestNavigator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void replacingTheBaseDropsEveryScreen();
+    void titleBarCarriesTheScreensActions();
+    void returnStepsRunByRoute();
+    void aScreenMayRefuseToBeLeft();
+    void failuresShowTheirKindWithTheDetailBehind();
+    void aMessageMayOfferOneAction();
+    void theMessageLeavesTheFloatingButtonUncovered();
+
+private:
+    Navigator* navigator = nullptr;
+};
+
+void TestNavigator::init()
+{
+    delete navigator;
+    RoutenRegister::setzeTabelle({
+        {QStringLiteral("/"), QString(), [] { return new ProbeSeite; }},
+        {QStringLiteral("/a"), QStringLiteral("Seite A"), [] { return new ProbeSeite; }},
+        {QStringLiteral("/b"), QStringLiteral("Seite B"), [] { return new ProbeSeite; }},
+        {QStringLiteral("/mit_knopf"), QStringLiteral("Mit Knopf"),
+         [] {
+             auto* seite = new ProbeSeite;
+             seite->breiteUntenRechts = 80;
+             return seite;
+         }},
+        {QStringLiteral("/mit_aktion"), QStringLiteral("Mit Aktion"),
+         [] {
+             auto* seite = new ProbeSeite;
+             auto* knopf = new QToolButton;
+             knopf->setObjectName(QStringLiteral("infoAktion"));
+             seite->fuegeTitelAktionHinzu(knopf);
+             return seite;
+         }},
+    });
+    navigator = new Navigator;
+    navigator->resize(800, 600);
+    navigator->push(QStringLiteral("/"));
+    navigator->show();
+}
+
+void TestNavigator::replacingTheBaseDropsEveryScreen()
+{
+    QPointer<Seite> alteBasis = navigator->oberste();
+    QPointer<Seite> a = navigator->push(QStringLiteral("/a"));
+    Seite* neu = navigator->ersetzeBasis(QStringLiteral("/b"));
+    QVERIFY(neu);
+    QCOMPARE(navigator->tiefe(), 1);
+    QCOMPARE(navigator->oberste(), neu);
+    QTRY_VERIFY(!alteBasis && !a);
+    // The new bottom screen has no way back.
+    auto* zurueck = neu->parentWidget()->findChild<QToolButton*>(QStringLiteral("zurueckButton"));
+    QVERIFY(zurueck && !zurueck->isVisible());
+    QVERIFY(!navigator->ersetzeBasis(QStringLiteral("/gibt_es_nicht")));
+    QCOMPARE(navigator->oberste(), neu);
+}
+
+void TestNavigator::titleBarCarriesTheScreensActions()
+{
+    Seite* seite = navigator->push(QStringLiteral("/mit_aktion"));
+    auto* leiste = seite->parentWidget()->findChild<TitleBar*>();
+    QVERIFY(leiste);
+    auto* aktion = leiste->findChild<QToolButton*>(QStringLiteral("infoAktion"));
+    QVERIFY(aktion);
+    QVERIFY(aktion->isVisible());
+    QCOMPARE(leiste->titel(), QStringLiteral("Mit Aktion"));
+}
+
+void TestNavigator::returnStepsRunByRoute()
+{
+    auto* basis = static_cast<ProbeSeite*>(navigator->oberste());
+    basis->beiRueckkehrVon(QStringLiteral("/a"), [basis] { basis->rueckkehr << QStringLiteral("von a"); });
+    basis->beiJederRueckkehr([basis] { basis->rueckkehr << QStringLiteral("sonst"); });
+    navigator->pop(navigator->push(QStringLiteral("/a")));
+    navigator->pop(navigator->push(QStringLiteral("/b")));
+    QCOMPARE(basis->rueckkehr, QStringList({QStringLiteral("von a"), QStringLiteral("sonst")}));
+}
+
+void TestNavigator::aScreenMayRefuseToBeLeft()
+{
+    auto* a = static_cast<ProbeSeite*>(navigator->push(QStringLiteral("/a")));
+    a->bleiben = true;
+    QTest::keyClick(a, Qt::Key_Escape);
+    QCOMPARE(navigator->oberste(), a);
+    QVERIFY(!navigator->darfBeenden());
+    a->bleiben = false;
+    QVERIFY(navigator->darfBeenden());
+    QTest::keyClick(a, Qt::Key_Escape);
+    QVERIFY(navigator->oberste() != a);
+}
+
+void TestNavigator::failuresShowTheirKindWithTheDetailBehind()
+{
+    Seite* basis = navigator->oberste();
+    Seite* a = navigator->push(QStringLiteral("/a"));
+    const Fehler belegt(Fehler::Art::Belegt, QString(), QStringLiteral("database is locked"));
+    a->zeigeFehler(QStringLiteral("Speichern fehlgeschlagen."), belegt);
+    QCOMPARE(navigator->messageBar()->text(),
+             QStringLiteral("Speichern fehlgeschlagen.\n") + Fehler::satz(Fehler::Art::Belegt));
+    QVERIFY(navigator->messageBar()->detail().contains(QStringLiteral("database is locked")));
+    QVERIFY(!navigator->messageBar()->text().contains(QStringLiteral("locked")));
+
+    // Only the screen on top reports.
+    navigator->messageBar()->verbergen();
+    basis->zeigeFehler(QStringLiteral("Laden fehlgeschlagen."), belegt);
+    QTest::qWait(20);
+    QCOMPARE(navigator->messageBar()->text(), QString());
+}
+
+void TestNavigator::aMessageMayOfferOneAction()
+{
+    Seite* basis = navigator->oberste();
+    int ausgeloest = 0;
+    basis->_showSnackBar(QStringLiteral("Gelöscht."), MeldungsAktion{QStringLiteral("Rückgängig"), [&] { ++ausgeloest; }});
+    QCOMPARE(navigator->messageBar()->aktionsText(), QStringLiteral("Rückgängig"));
+    auto* knopf = navigator->messageBar()->findChild<QPushButton*>(QStringLiteral("meldungsAktion"));
+    QVERIFY(knopf && knopf->isVisible());
+    knopf->click();
+    QCOMPARE(ausgeloest, 1);
+    QCOMPARE(navigator->messageBar()->text(), QString());
+
+    // A later plain message offers nothing.
+    basis->_showSnackBar(QStringLiteral("Gespeichert."));
+    QCOMPARE(navigator->messageBar()->aktionsText(), QString());
+}
+
+void TestNavigator::theMessageLeavesTheFloatingButtonUncovered()
+{
+    Seite* seite = navigator->push(QStringLiteral("/mit_knopf"));
+    navigator->resize(420, 500);
+    QTest::qWait(10);
+    seite->_showSnackBar(QStringLiteral("Eine recht lange Meldung, die auf einem schmalen Fenster umbricht."));
+    const QRect balken = navigator->messageBar()->geometry();
+    QVERIFY2(balken.right() < navigator->width() - 80, qPrintable(QString::number(balken.right())));
+    QVERIFY(balken.left() >= 0);
+
+    // A screen without such a button gets the bar centred again.
+    navigator->pop(seite);
+    navigator->oberste()->_showSnackBar(QStringLiteral("Kurz."));
+    const QRect mitte = navigator->messageBar()->geometry();
+    QVERIFY(qAbs(mitte.left() - (navigator->width() - mitte.right())) <= 2);
+}
+
+QTEST_MAIN(TestNavigator)
+#include "test_navigator.moc"
