@@ -1,0 +1,4 @@
+#include "daten/stammdaten_tabelle.h"
+
+// Defined here so that the interface's type information lives in the library once.
+StammdatenTabelle::~StammdatenTabelle() = default;

@@ -1,0 +1,178 @@
+#include "daten/dienste_daten.h"
+#include "daten_umgebung.h"
+#include "fehler/fehler.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace {
+
+class DatenDienste : public DatenTest {
+protected:
+    void SetUp() override
+    {
+        DatenTest::SetUp();
+        maxi = benutzer("Maxi");
+        moritz = benutzer("Moritz");
+        georg = gemeinde("St. Georg", "12", "Orgel stimmen");
+        marien = gemeinde("St. Marien");
+        predigt = entgelt("C", "Predigtgottesdienst");
+        taufe = entgelt("D", "Taufe bis 30 Min.", 1.5);
+    }
+
+    static qint64 ms(const QString& text)
+    {
+        return QDateTime::fromString(text, Qt::ISODate).toMSecsSinceEpoch();
+    }
+
+    DienstWerte werte(qint64 gemeindeNr, qint64 entgeltNr, const QString& von, const QString& bis)
+    {
+        return {gemeindeNr, entgeltNr, ms(von), ms(bis), "7,5", "mit Chor"};
+    }
+
+    qint64 maxi = 0, moritz = 0, georg = 0, marien = 0, predigt = 0, taufe = 0;
+};
+
+TEST_F(DatenDienste, EinfuegenSpeichertZeitenDauerUndTexteWieEingegeben)
+{
+    DiensteDaten daten(pfad);
+    EXPECT_EQ(daten.anzahl(maxi), 0);
+    const qint64 id = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:30"));
+    const qint64 rueckwaerts =
+        daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T11:30", "2025-03-15T10:00"));
+
+    const ResultRow z = daten.zeile(id).value();
+    EXPECT_EQ(z["benutzer_id"], SqlValue(maxi));
+    EXPECT_EQ(z["gemeinde_id"], SqlValue(georg));
+    EXPECT_EQ(z["entgelt_id"], SqlValue(predigt));
+    EXPECT_EQ(z["datum_von"], SqlValue(ms("2025-03-15T10:00")));
+    EXPECT_EQ(z["stundenGenau"], SqlValue(5400000));
+    EXPECT_EQ(z["km"], SqlValue("7,5"));
+    EXPECT_EQ(z["bemerkung"], SqlValue("mit Chor"));
+    EXPECT_EQ(daten.zeile(rueckwaerts).value()["stundenGenau"], SqlValue(-5400000))
+        << "an end before the start is stored as it is";
+
+    EXPECT_EQ(daten.anzahl(maxi), 2);
+    EXPECT_EQ(daten.anzahl(moritz), 0);
+    EXPECT_EQ(daten.anzahl(std::nullopt), 0) << "no user selected";
+}
+
+TEST_F(DatenDienste, ListeZeigtNurDieDiensteDesBenutzersMitVollstaendigenStammdaten)
+{
+    DiensteDaten daten(pfad);
+    const qint64 a = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
+    daten.fuegeHinzu(moritz, werte(georg, predigt, "2025-03-16T10:00", "2025-03-16T11:00"));
+    daten.fuegeHinzu(maxi, werte(marien, taufe, "2025-03-17T10:00", "2025-03-17T11:00"));
+    daten.fuegeHinzu(maxi, werte(georg, 99, "2025-03-18T10:00", "2025-03-18T11:00"));
+
+    const ResultRows liste = daten.diensteListe(maxi);
+    ASSERT_EQ(liste.size(), 2) << "the service without a pay rate is not listed";
+    const ResultRow& erster = liste.first();
+    EXPECT_EQ(erster["dienste_id"], SqlValue(a));
+    EXPECT_EQ(erster["benutzer_id"], SqlValue(maxi));
+    EXPECT_EQ(erster["datum_von"], SqlValue(ms("2025-03-15T10:00")));
+    EXPECT_EQ(erster["datum_bis"], SqlValue(ms("2025-03-15T11:00")));
+    EXPECT_EQ(erster["NutzerName"], SqlValue("Maxi"));
+    EXPECT_EQ(erster["GemeindeName"], SqlValue("St. Georg"));
+    EXPECT_EQ(erster["entgelt_id"], SqlValue(predigt));
+    EXPECT_EQ(erster["Dienstart"], SqlValue("Predigtgottesdienst"));
+    EXPECT_EQ(erster["gruppe"], SqlValue("C"));
+    EXPECT_EQ(liste[1]["GemeindeName"], SqlValue("St. Marien"));
+
+    EXPECT_TRUE(daten.diensteListe(std::nullopt).isEmpty());
+    EXPECT_TRUE(daten.diensteListe(42).isEmpty());
+}
+
+TEST_F(DatenDienste, LadenUndAendernEinesDienstes)
+{
+    DiensteDaten daten(pfad);
+    const qint64 id = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
+    const qint64 anderer =
+        daten.fuegeHinzu(moritz, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
+
+    const ResultRow geladen = daten.ladeDienst(id).value(0);
+    EXPECT_EQ(geladen["dienste_id"], SqlValue(id));
+    EXPECT_EQ(geladen["gemeinde_id"], SqlValue(georg));
+    EXPECT_EQ(geladen["km"], SqlValue("7,5"));
+    EXPECT_EQ(geladen["bemerkung"], SqlValue("mit Chor"));
+    EXPECT_EQ(geladen["NutzerName"], SqlValue("Maxi"));
+    EXPECT_EQ(geladen["Dienstart"], SqlValue("Predigtgottesdienst"));
+
+    DienstWerte neu = werte(marien, taufe, "2025-03-15T10:00", "2025-03-15T11:30");
+    neu.km = "";
+    neu.bemerkung = "";
+    EXPECT_TRUE(daten.aktualisiere(id, neu));
+    const ResultRow z = daten.zeile(id).value();
+    EXPECT_EQ(z["gemeinde_id"], SqlValue(marien));
+    EXPECT_EQ(z["entgelt_id"], SqlValue(taufe));
+    EXPECT_EQ(z["stundenGenau"], SqlValue(5400000));
+    EXPECT_EQ(z["km"], SqlValue(""));
+    EXPECT_EQ(z["benutzer_id"], SqlValue(maxi)) << "the user stays";
+    EXPECT_EQ(daten.zeile(anderer).value()["gemeinde_id"], SqlValue(georg)) << "only that service changes";
+
+    EXPECT_FALSE(daten.aktualisiere(999, neu));
+    EXPECT_TRUE(daten.ladeDienst(999).isEmpty());
+    db().execute("DELETE FROM Gemeinde WHERE gemeinde_id = ?", {marien});
+    EXPECT_TRUE(daten.ladeDienst(id).isEmpty()) << "a service without its employer cannot be edited";
+}
+
+TEST_F(DatenDienste, GeloeschterDienstLaesstSichMitSeinerNummerWiederherstellen)
+{
+    DiensteDaten daten(pfad);
+    const qint64 a = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
+    const qint64 b = daten.fuegeHinzu(maxi, werte(marien, taufe, "2025-03-16T10:00", "2025-03-16T11:00"));
+    const ResultRow vorher = daten.zeile(a).value();
+    EXPECT_EQ(vorher.columns().size(), 9);
+
+    daten.loesche(a);
+    EXPECT_FALSE(daten.zeile(a).has_value());
+    EXPECT_TRUE(daten.zeile(b).has_value()) << "only that service goes";
+    EXPECT_EQ(daten.anzahl(maxi), 1);
+
+    daten.stelleWiederHer(vorher);
+    const ResultRow nachher = daten.zeile(a).value();
+    for (const QString& spalte : vorher.columns())
+        EXPECT_EQ(nachher[spalte], vorher[spalte]) << spalte.toStdString();
+    EXPECT_EQ(daten.diensteListe(maxi).first()["dienste_id"], SqlValue(a));
+}
+
+TEST_F(DatenDienste, WiederherstellenUeberschreibtKeinenAnderenDienst)
+{
+    DiensteDaten daten(pfad);
+    const qint64 a = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
+    const ResultRow alt = daten.zeile(a).value();
+    daten.loesche(a);
+    // The freed number is given to the next new service.
+    const qint64 neu = daten.fuegeHinzu(moritz, werte(marien, taufe, "2025-04-01T10:00", "2025-04-01T11:00"));
+    ASSERT_EQ(neu, a);
+
+    EXPECT_THROW(daten.stelleWiederHer(alt), std::exception);
+    EXPECT_EQ(daten.zeile(a).value()["benutzer_id"], SqlValue(moritz));
+    EXPECT_THROW(daten.stelleWiederHer(ResultRow()), Fehler);
+    EXPECT_EQ(anzahl("Dienste"), 1);
+}
+
+TEST_F(DatenDienste, DateiOhneDatenbankScheitert)
+{
+    keineDatenbank();
+    DiensteDaten daten(pfad);
+    EXPECT_THROW(daten.anzahl(1), std::exception);
+    EXPECT_THROW(daten.diensteListe(1), std::exception);
+    EXPECT_THROW(daten.fuegeHinzu(1, {}), std::exception);
+}
+
+TEST_F(DatenDienste, NurLesbareDateiAendertNichts)
+{
+    DiensteDaten daten(pfad);
+    const qint64 a = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
+    nurLesbar();
+    EXPECT_THROW(daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00")),
+                 std::exception);
+    EXPECT_THROW(daten.loesche(a), std::exception);
+    EXPECT_THROW(daten.aktualisiere(a, werte(marien, taufe, "2025-03-15T10:00", "2025-03-15T11:00")),
+                 std::exception);
+    EXPECT_EQ(daten.zeile(a).value()["gemeinde_id"], SqlValue(georg));
+    EXPECT_EQ(daten.anzahl(maxi), 1);
+}
+
+} // namespace
