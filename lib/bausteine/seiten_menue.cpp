@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -38,13 +39,20 @@ SeitenMenue::SeitenMenue(Seite seite, QWidget* parent)
     m_liste->setAccessibleName(QStringLiteral("Menüeinträge"));
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setIconSize(QSize(24, 24));
+    // Entries read as a menu: a little larger than body text.
+    QFont schrift = m_liste->font();
+    schrift.setPointSizeF(schrift.pointSizeF() + 1);
+    m_liste->setFont(schrift);
     m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     // The list lies on the panel's colour, like the rest of the menu.
     m_liste->viewport()->setBackgroundRole(QPalette::Window);
     m_liste->installEventFilter(this);
-    m_panelLayout->addWidget(m_liste, 1);
+    auto* listenRand = new QHBoxLayout;
+    listenRand->setContentsMargins(8, 4, 8, 4);
+    listenRand->addWidget(m_liste);
+    m_panelLayout->addLayout(listenRand, 1);
 
     m_fuss = new QLabel(m_panel);
     m_fuss->setObjectName(QStringLiteral("fuss"));

@@ -18,8 +18,11 @@ QIcon SymbolIcon::icon(Symbol symbol)
 void SymbolIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State)
 {
     const QPalette palette = QGuiApplication::palette();
-    const QColor farbe =
-        palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+    QColor farbe = palette.color(QPalette::Active, QPalette::WindowText);
+    if (mode == QIcon::Disabled)
+        farbe = palette.color(QPalette::Disabled, QPalette::WindowText);
+    else if (mode == QIcon::Selected)
+        farbe = palette.color(QPalette::Active, QPalette::HighlightedText);
     const int seite = std::min(rect.width(), rect.height());
     const QRectF quadrat(rect.x() + (rect.width() - seite) / 2.0, rect.y() + (rect.height() - seite) / 2.0,
                          seite, seite);

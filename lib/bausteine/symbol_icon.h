@@ -8,7 +8,8 @@
 // One of our drawn symbols as a QIcon, for places that take icons (menu
 // entries, list items). It is drawn when shown, in the text colour of the
 // application's palette at that moment, so it follows a theme switch; the
-// disabled form takes the palette's disabled text colour.
+// disabled form takes the palette's disabled text colour, the selected form
+// that of highlighted text.
 class APP_EXPORT SymbolIcon : public QIconEngine {
 public:
     explicit SymbolIcon(Symbol symbol);
