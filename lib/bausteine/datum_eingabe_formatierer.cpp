@@ -145,6 +145,11 @@ std::shared_ptr<MaskFormatter> MaskFormatter::datumMaske()
     return std::make_shared<MaskFormatter>(QStringList{QStringLiteral("##.##.####")});
 }
 
+std::shared_ptr<MaskFormatter> MaskFormatter::datumZeitMaske()
+{
+    return std::make_shared<MaskFormatter>(QStringList{QStringLiteral("##.##.#### ##:##")});
+}
+
 std::shared_ptr<MaskFormatter> datumMaske()
 {
     return MaskFormatter::datumMaske();

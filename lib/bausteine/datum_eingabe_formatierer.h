@@ -32,6 +32,8 @@ public:
 
     // The formatter of the date fields: "##.##.####".
     static std::shared_ptr<MaskFormatter> datumMaske();
+    // The formatter of the date-time fields: "##.##.#### ##:##".
+    static std::shared_ptr<MaskFormatter> datumZeitMaske();
 
     FieldValue formatEditUpdate(const FieldValue& oldValue, const FieldValue& newValue) override;
 

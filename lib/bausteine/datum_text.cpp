@@ -61,3 +61,27 @@ QString DatumText::skeleton(const QDate& date, const QString& skeleton)
     format->format(UDate(noon.toMSecsSinceEpoch()), text);
     return fromIcu(text);
 }
+
+QString DatumText::skeleton(const QDateTime& zeitpunkt, const QString& skeleton)
+{
+    if (!zeitpunkt.isValid())
+        return {};
+    const QDateTime lokal = zeitpunkt.toLocalTime();
+    const icu::SimpleDateFormat* format = formatFor(skeleton);
+    if (!format)
+        return lokal.toString(QStringLiteral("d.M.yyyy HH:mm"));
+    // The formatter works in UTC; the local wall clock is handed over as if it
+    // were UTC, so ICU's and Qt's time-zone tables can never disagree.
+    const QDateTime wandUhr(lokal.date(), lokal.time(), QTimeZone::utc());
+    icu::UnicodeString text;
+    format->format(UDate(wandUhr.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
+}
+
+QString DatumText::datumUndUhrzeit(const QDateTime& zeitpunkt)
+{
+    if (!zeitpunkt.isValid())
+        return {};
+    return skeleton(zeitpunkt.toLocalTime().date(), QStringLiteral("yMMMMd")) + u' ' +
+           skeleton(zeitpunkt, QStringLiteral("Hm"));
+}

@@ -158,6 +158,10 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
                                   QPointF(17.5, 16.5), QPointF(17.5, 11.8)}));
         p.drawLine(QPointF(22, 9.5), QPointF(22, 15.5));
         break;
+    case Symbol::Kreuz:
+        p.drawLine(QPointF(7, 7), QPointF(17, 17));
+        p.drawLine(QPointF(17, 7), QPointF(7, 17));
+        break;
     }
     p.restore();
 }

@@ -27,6 +27,7 @@ enum class Symbol {
     Stufen,
     Notiz,
     Abschluss,
+    Kreuz,
 };
 
 class APP_EXPORT Symbole {

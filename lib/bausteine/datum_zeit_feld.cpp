@@ -1,0 +1,243 @@
+#include "bausteine/datum_zeit_feld.h"
+
+#include "bausteine/datum_eingabe_formatierer.h"
+#include "bausteine/datum_text.h"
+#include "bausteine/datum_zeit_auswahl.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/rad_sperre.h"
+#include "bausteine/stammdaten/fehler_text.h"
+#include "bausteine/stammdaten/symbol_button.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString eingabeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
+const QString maskenHinweis = QStringLiteral("tt.mm.jjjj hh:mm");
+
+QDateTime aufMinuten(const QDateTime& wert)
+{
+    return QDateTime(wert.date(), QTime(wert.time().hour(), wert.time().minute()));
+}
+
+void platzHalten(QWidget* widget)
+{
+    // Buttons that come and go must not make the input jump.
+    QSizePolicy politik = widget->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(politik);
+}
+
+} // namespace
+
+DatumZeitFeld::DatumZeitFeld(QWidget* parent)
+    : QWidget(parent)
+{
+    m_eingabe = new FormattedLineEdit(this);
+    m_eingabe->setObjectName(QStringLiteral("eingabe"));
+    m_eingabe->setFormatter(MaskFormatter::datumZeitMaske());
+    // What is shown without the focus is the worded date, not mask input.
+    m_eingabe->setAcceptDrops(false);
+    m_eingabe->setToolTip(QStringLiteral("Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben, "
+                                         "Alt+Pfeil nach unten öffnet den Kalender"));
+    m_eingabe->installEventFilter(this);
+
+    m_loeschen = new SymbolButton(Symbol::Kreuz, QStringLiteral("Eingabe löschen"), this);
+    m_loeschen->setObjectName(QStringLiteral("loeschen"));
+    m_waehlen = new SymbolButton(Symbol::Kalender, QStringLiteral("Datum und Uhrzeit wählen"), this);
+    m_waehlen->setObjectName(QStringLiteral("waehlen"));
+    platzHalten(m_loeschen);
+
+    m_fehler = new FehlerText(this);
+    m_fehler->setObjectName(QStringLiteral("fehler"));
+    m_fehler->hide();
+
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(0, 0, 0, 0);
+    zeile->setSpacing(2);
+    zeile->addWidget(m_eingabe, 1);
+    zeile->addWidget(m_loeschen);
+    zeile->addWidget(m_waehlen);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(zeile);
+    layout->addWidget(m_fehler);
+
+    setFocusProxy(m_eingabe);
+    RadSperre::schuetze(this);
+
+    connect(m_eingabe, &QLineEdit::textEdited, this, &DatumZeitFeld::getippt);
+    connect(m_waehlen, &QToolButton::clicked, this, &DatumZeitFeld::oeffneAuswahl);
+    connect(m_loeschen, &QToolButton::clicked, this, [this] {
+        m_eingabe->setFocus(Qt::OtherFocusReason);
+        m_eingabe->clear();
+        m_eingabeMeldung.clear();
+        knoepfeAnpassen();
+        uebernehmeWert(std::nullopt);
+    });
+    knoepfeAnpassen();
+}
+
+QDateTime DatumZeitFeld::kleinsterWert()
+{
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
+
+QDateTime DatumZeitFeld::groessterWert()
+{
+    return QDateTime(QDate(2100, 1, 1), QTime(23, 59, 59, 999));
+}
+
+bool DatumZeitFeld::imBereich(const QDateTime& wert)
+{
+    return wert.isValid() && wert >= kleinsterWert() && wert <= groessterWert();
+}
+
+QString DatumZeitFeld::eingabeText(const QDateTime& wert)
+{
+    return wert.isValid() ? wert.toLocalTime().toString(eingabeFormat) : QString();
+}
+
+void DatumZeitFeld::setWert(const std::optional<QDateTime>& wert)
+{
+    m_wert = wert && wert->isValid() ? wert : std::nullopt;
+    m_eingabeMeldung.clear();
+    zeigeWert();
+}
+
+void DatumZeitFeld::setPlatzhalter(const QString& text)
+{
+    m_platzhalter = text;
+    if (!m_eingabe->hasFocus())
+        m_eingabe->setPlaceholderText(text);
+}
+
+void DatumZeitFeld::setPruefung(Pruefung pruefung)
+{
+    m_pruefung = std::move(pruefung);
+}
+
+QString DatumZeitFeld::pruefen()
+{
+    QString meldung = m_eingabeMeldung;
+    if (meldung.isEmpty() && m_pruefung)
+        meldung = m_pruefung(m_wert);
+    setFehler(meldung);
+    return meldung;
+}
+
+QString DatumZeitFeld::fehler() const
+{
+    return m_fehler->text();
+}
+
+void DatumZeitFeld::setFehler(const QString& meldung)
+{
+    m_fehler->setText(meldung);
+    m_fehler->setVisible(!meldung.isEmpty());
+}
+
+void DatumZeitFeld::oeffneAuswahl()
+{
+    if (m_auswahl)
+        return;
+    if (!m_wert) {
+        // The calendar starts at today, and so does the field, at once.
+        m_eingabeMeldung.clear();
+        uebernehmeWert(aufMinuten(QDateTime::currentDateTime()));
+        zeigeWert();
+    }
+    const QDateTime start = std::clamp(m_wert->toLocalTime(), kleinsterWert(), aufMinuten(groessterWert()));
+    m_auswahl = new DatumZeitAuswahl(start, kleinsterWert(), groessterWert(), this);
+    connect(m_auswahl, &DatumZeitAuswahl::uebernommen, this, [this](const QDateTime& gewaehlt) {
+        if (!imBereich(gewaehlt))
+            return;
+        m_eingabeMeldung.clear();
+        uebernehmeWert(gewaehlt);
+        zeigeWert();
+    });
+    connect(m_auswahl, &DatumZeitAuswahl::geschlossen, this,
+            [this] { m_eingabe->setFocus(Qt::PopupFocusReason); });
+    m_auswahl->zeigeUnter(m_eingabe);
+}
+
+bool DatumZeitFeld::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_eingabe)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const bool altRunter = taste->key() == Qt::Key_Down && (taste->modifiers() & Qt::AltModifier);
+        if (altRunter || (taste->key() == Qt::Key_F4 && taste->modifiers() == Qt::NoModifier)) {
+            oeffneAuswahl();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        m_eingabe->setPlaceholderText(maskenHinweis);
+        zeigeWert();
+        break;
+    case QEvent::FocusOut:
+        // The line edit's own context menu takes the focus for a moment; its
+        // Paste must still find the typed form.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason && !m_auswahl)
+            break;
+        m_eingabe->setPlaceholderText(m_platzhalter);
+        zeigeWert();
+        emit eingabeGeprueft(m_eingabeMeldung);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DatumZeitFeld::getippt(const QString& text)
+{
+    std::optional<QDateTime> gelesen;
+    m_eingabeMeldung.clear();
+    if (!text.isEmpty()) {
+        const QDate datum = QDate::fromString(text.left(10), QStringLiteral("dd.MM.yyyy"));
+        const QTime zeit = QTime::fromString(text.mid(11), QStringLiteral("HH:mm"));
+        const QDateTime zeitpunkt(datum, zeit);
+        if (text.size() != eingabeFormat.size() || !datum.isValid() || !zeit.isValid())
+            m_eingabeMeldung = QStringLiteral("Bitte Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben.");
+        else if (!imBereich(zeitpunkt))
+            m_eingabeMeldung = QStringLiteral("Nur Zeitpunkte vom 1. Januar 1900, 0:00 Uhr bis zum "
+                                              "1. Januar 2100, 23:59 Uhr sind möglich.");
+        else
+            gelesen = zeitpunkt;
+    }
+    knoepfeAnpassen();
+    uebernehmeWert(gelesen);
+}
+
+void DatumZeitFeld::uebernehmeWert(const std::optional<QDateTime>& wert)
+{
+    if (wert == m_wert)
+        return;
+    m_wert = wert;
+    emit wertGeaendert(m_wert);
+}
+
+void DatumZeitFeld::zeigeWert()
+{
+    // Text that gives no value stays as typed, so that it can be corrected.
+    if (m_wert)
+        m_eingabe->setText(m_eingabe->hasFocus() ? eingabeText(*m_wert)
+                                                 : DatumText::datumUndUhrzeit(*m_wert));
+    else if (!eingabeUngueltig())
+        m_eingabe->clear();
+    knoepfeAnpassen();
+}
+
+void DatumZeitFeld::knoepfeAnpassen()
+{
+    m_loeschen->setVisible(!m_eingabe->text().isEmpty());
+}
