@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/abfrage_bausteine.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,11 +19,5 @@ APP_EXPORT extern std::optional<qint64> bearbeiteDienstNr;
 // The exam levels in the order the user form offers them; the first is a new user's.
 APP_EXPORT extern const QStringList abcdItems;
 
-APP_EXPORT extern const QString prepareInsertEntgelte;
-
 // Path of the database file in the user's documents folder.
 APP_EXPORT QString datenbank();
-
-APP_EXPORT QString holeBenutzerMitNr(qint64 nr);
-APP_EXPORT QString holeGemeindeMitNr(qint64 nr);
-APP_EXPORT QString holeEntgeltMitNr(qint64 nr);

@@ -5,8 +5,8 @@
 #include "bausteine/datum_zeit_auswahl.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/rad_sperre.h"
-#include "bausteine/stammdaten/fehler_text.h"
-#include "bausteine/stammdaten/symbol_button.h"
+#include "bausteine/fehler_text.h"
+#include "bausteine/symbol_button.h"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

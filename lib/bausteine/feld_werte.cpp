@@ -6,22 +6,21 @@
 #include <QRegularExpression>
 #include <cmath>
 
-SqlValue FeldWerte::datum(const QString& feldText)
+std::optional<qint64> FeldWerte::datum(const QString& feldText)
 {
     return ganzzahl(convertDatumZuDate(feldText));
 }
 
-SqlValue FeldWerte::ganzzahl(const QString& feldText)
+std::optional<qint64> FeldWerte::ganzzahl(const QString& feldText)
 {
     bool ok = false;
     const qint64 zahl = feldText.toLongLong(&ok);
-    return ok ? SqlValue(zahl) : SqlValue();
+    return ok ? std::optional<qint64>(zahl) : std::nullopt;
 }
 
-SqlValue FeldWerte::kommazahl(const QString& feldText)
+std::optional<double> FeldWerte::kommazahl(const QString& feldText)
 {
-    const std::optional<double> zahl = alsKommazahl(feldText);
-    return zahl ? SqlValue(*zahl) : SqlValue();
+    return alsKommazahl(feldText);
 }
 
 std::optional<double> FeldWerte::alsKommazahl(const QString& text)

@@ -10,12 +10,12 @@
 // stores. An empty field stores NULL in the number and date columns.
 class APP_EXPORT FeldWerte {
 public:
-    // "dd.mm.yyyy" as the integer yyyymmdd; NULL when the field is empty.
-    static SqlValue datum(const QString& feldText);
-    // Digits as an integer; NULL when empty.
-    static SqlValue ganzzahl(const QString& feldText);
-    // A decimal number with "." as separator; NULL when empty.
-    static SqlValue kommazahl(const QString& feldText);
+    // "dd.mm.yyyy" as the integer yyyymmdd; none (stored as NULL) when the field is empty.
+    static std::optional<qint64> datum(const QString& feldText);
+    // Digits as an integer; none when empty.
+    static std::optional<qint64> ganzzahl(const QString& feldText);
+    // A decimal number with "." as separator; none when empty.
+    static std::optional<double> kommazahl(const QString& feldText);
 
     // A plain decimal number: digits with at most one "." and at least one
     // digit, finite. Exponents, signs, "inf" and "nan" are not numbers here.

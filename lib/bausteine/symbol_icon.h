@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "bausteine/stammdaten/symbole.h"
+#include "bausteine/symbole.h"
 
 #include <QIconEngine>
 

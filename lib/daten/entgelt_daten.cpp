@@ -1,7 +1,7 @@
 #include "daten/entgelt_daten.h"
 
 #include "datenbank/database.h"
-#include "vars_und_consts.h"
+#include "daten/abfrage_bausteine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "daten/optionaler_wert.h"
 #include "datenbank/database.h"
-#include "vars_und_consts.h"
+#include "daten/abfrage_bausteine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "bausteine/datum_zeit_auswahl.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
-#include "bausteine/stammdaten/symbol_button.h"
+#include "bausteine/symbol_button.h"
 #include "rad_drehen.h"
 
 #include <QCalendarWidget>

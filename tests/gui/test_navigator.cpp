@@ -146,7 +146,8 @@ void TestNavigator::aMessageMayOfferOneAction()
 {
     Seite* basis = navigator->oberste();
     int ausgeloest = 0;
-    basis->_showSnackBar(QStringLiteral("Gelöscht."), MeldungsAktion{QStringLiteral("Rückgängig"), [&] { ++ausgeloest; }});
+    basis->_showSnackBar(QStringLiteral("Gelöscht."),
+                         MeldungsAktion{QStringLiteral("Rückgängig"), [&] { ++ausgeloest; }});
     QCOMPARE(navigator->messageBar()->aktionsText(), QStringLiteral("Rückgängig"));
     auto* knopf = navigator->messageBar()->findChild<QPushButton*>(QStringLiteral("meldungsAktion"));
     QVERIFY(knopf && knopf->isVisible());
@@ -164,7 +165,8 @@ void TestNavigator::theMessageLeavesTheFloatingButtonUncovered()
     Seite* seite = navigator->push(QStringLiteral("/mit_knopf"));
     navigator->resize(420, 500);
     QTest::qWait(10);
-    seite->_showSnackBar(QStringLiteral("Eine recht lange Meldung, die auf einem schmalen Fenster umbricht."));
+    seite->_showSnackBar(
+        QStringLiteral("Eine recht lange Meldung, die auf einem schmalen Fenster umbricht."));
     const QRect balken = navigator->messageBar()->geometry();
     QVERIFY2(balken.right() < navigator->width() - 80, qPrintable(QString::number(balken.right())));
     QVERIFY(balken.left() >= 0);

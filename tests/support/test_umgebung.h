@@ -6,14 +6,14 @@
 #include "shell/navigator.h"
 #include "shell/seite.h"
 
-#include <QDateTime>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
 #include <QTimer>
 #include <QtTest>
-#include <QString>
 #include <functional>
 
 // The one environment of the tests that touch the program's state: a real

@@ -17,10 +17,7 @@ protected:
     FakePlatform platform;
     QString pfad = platform.databasePath();
 
-    void SetUp() override
-    {
-        platform.createSchema();
-    }
+    void SetUp() override { platform.createSchema(); }
 
     Fehler erwarteFehler(const std::function<void()>& schritt)
     {
@@ -81,15 +78,16 @@ TEST_F(FehlerArtTest, SqliteFailuresBecomeTheirKind)
         EXPECT_EQ(int(f.art()), int(fall.art)) << fall.name << ": " << f.what();
         EXPECT_FALSE(f.meldung().isEmpty()) << fall.name;
         EXPECT_FALSE(f.detail().isEmpty()) << fall.name;
-        EXPECT_FALSE(f.meldung().contains(f.detail())) << fall.name << ": the library's words stay in the detail";
+        EXPECT_FALSE(f.meldung().contains(f.detail()))
+            << fall.name << ": the library's words stay in the detail";
     }
 }
 
 TEST(FehlerSatz, EveryKindHasItsOwnGermanSentence)
 {
-    const QList<Fehler::Art> arten = {Fehler::Art::Belegt,      Fehler::Art::Schreibgeschuetzt,
-                                      Fehler::Art::Voll,        Fehler::Art::Beschaedigt,
-                                      Fehler::Art::Fehlt,       Fehler::Art::SchreibenFehlgeschlagen,
+    const QList<Fehler::Art> arten = {Fehler::Art::Belegt,   Fehler::Art::Schreibgeschuetzt,
+                                      Fehler::Art::Voll,     Fehler::Art::Beschaedigt,
+                                      Fehler::Art::Fehlt,    Fehler::Art::SchreibenFehlgeschlagen,
                                       Fehler::Art::Sonstiges};
     QStringList saetze;
     for (Fehler::Art art : arten) {

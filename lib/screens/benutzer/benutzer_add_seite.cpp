@@ -3,7 +3,8 @@
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/feld_werte.h"
 #include "build_settings.h"
-#include "datenbank/database.h"
+#include "daten/benutzer_daten.h"
+#include "fehler/fehler.h"
 #include "vars_und_consts.h"
 
 #include <QCheckBox>
@@ -124,8 +125,7 @@ void BenutzerAddSeite::_initDatabase()
     }
     setBearbeitung(true);
     try {
-        Database db = Database::open(datenbank());
-        m_geladenerBenutzer = db.query(holeBenutzerMitNr(bearbeiteBenutzerNr));
+        m_geladenerBenutzer = BenutzerDaten(datenbank()).lade(bearbeiteBenutzerNr);
     } catch (const Fehler& e) {
         ladenFehlgeschlagen(QStringLiteral("Der Benutzer konnte nicht geladen werden."), e);
         return;
@@ -167,29 +167,12 @@ void BenutzerAddSeite::initController()
 
 void BenutzerAddSeite::addBenutzerRecord()
 {
-    Database db = Database::open(datenbank());
-    PreparedStatement insert = db.prepare(QStringLiteral(
-        "INSERT INTO Benutzer (name, vorname, nachname, strasse, ort ,chorleiter, organist, pruefung, stufe, "
-        "stundensatz, pruefungsjahr, berufstart, telefon, email, bemerkung, sonstiges) VALUES (?, ?, ?, ?, "
-        "?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"));
-    insert.execute(werte());
-    insert.release();
-    db.close();
+    BenutzerDaten(datenbank()).fuegeHinzu(werte());
 }
 
 QString BenutzerAddSeite::_updateRecord()
 {
-    Database db = Database::open(datenbank());
-    SqlValues values = werte();
-    values.append(bearbeiteBenutzerNr);
-    db.execute(
-        QStringLiteral("UPDATE Benutzer SET name = ?, vorname = ?, nachname = ?, strasse = ?, ort = ?, "
-                       "chorleiter =?, organist =?, pruefung = ?, stufe = ?, stundensatz = ?, "
-                       "pruefungsjahr = ?, berufstart = ?, telefon = ?, email = ?, bemerkung = ?, "
-                       "sonstiges = ? WHERE benutzer_id = ?"),
-        values);
-    db.close();
+    BenutzerDaten(datenbank()).aktualisiere(bearbeiteBenutzerNr, werte());
     if (m_geladenerBenutzer.isEmpty())
         return {};
     return QStringLiteral("Daten von ") + m_geladenerBenutzer.first()["name"].toText() +
@@ -237,22 +220,24 @@ QString BenutzerAddSeite::pruefeStundensatz(const QString& text)
     return {};
 }
 
-SqlValues BenutzerAddSeite::werte() const
+BenutzerWerte BenutzerAddSeite::werte() const
 {
-    return {m_name->text(),
-            m_vorname->text(),
-            m_nachname->text(),
-            m_strasse->text(),
-            m_ort->text(),
-            m_istChorleiter ? 1 : 0,
-            m_istOrganist ? 1 : 0,
-            m_gewaehltePruefung,
-            FeldWerte::ganzzahl(m_stufe->text()),
-            FeldWerte::kommazahl(m_stundensatz->text()),
-            FeldWerte::datum(m_pruefungsdatum->text()),
-            FeldWerte::datum(m_berufstart->text()),
-            m_telefon->text(),
-            m_email->text(),
-            m_bemerkung->text(),
-            m_sonstiges};
+    BenutzerWerte w;
+    w.name = m_name->text();
+    w.vorname = m_vorname->text();
+    w.nachname = m_nachname->text();
+    w.strasse = m_strasse->text();
+    w.ort = m_ort->text();
+    w.chorleiter = m_istChorleiter;
+    w.organist = m_istOrganist;
+    w.pruefung = m_gewaehltePruefung;
+    w.stufe = FeldWerte::ganzzahl(m_stufe->text());
+    w.stundensatz = FeldWerte::kommazahl(m_stundensatz->text());
+    w.pruefungsjahr = FeldWerte::datum(m_pruefungsdatum->text());
+    w.berufstart = FeldWerte::datum(m_berufstart->text());
+    w.telefon = m_telefon->text();
+    w.email = m_email->text();
+    w.bemerkung = m_bemerkung->text();
+    w.sonstiges = m_sonstiges;
+    return w;
 }

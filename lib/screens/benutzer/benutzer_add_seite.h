@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/benutzer_werte.h"
 #include "datenbank/result_row.h"
 #include "screens/stammdaten/stammdaten_formular_seite.h"
 
@@ -34,7 +35,7 @@ protected:
 
 private:
     QString pruefeStundensatz(const QString& text);
-    SqlValues werte() const;
+    BenutzerWerte werte() const;
 
     FormularFeld* m_name;
     FormularFeld* m_vorname;

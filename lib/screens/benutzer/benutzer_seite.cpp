@@ -1,30 +1,13 @@
 #include "screens/benutzer/benutzer_seite.h"
 
 #include "bausteine/zaehl_satz.h"
+#include "daten/benutzer_daten.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
 
-namespace {
-
-StammdatenListenSeite::Tabelle benutzerTabelle()
-{
-    StammdatenListenSeite::Tabelle t;
-    t.listenAbfrage = QStringLiteral("SELECT * from Benutzer; ");
-    t.idSpalte = QStringLiteral("benutzer_id");
-    t.defaultSpalte = QStringLiteral("benutzer_default");
-    t.defaultAlleLoeschen = QStringLiteral("UPDATE Benutzer SET benutzer_default = ? ");
-    t.defaultSetzen = QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?;");
-    t.loeschAnweisungen = {QStringLiteral("DELETE FROM Dienste WHERE benutzer_id = ?"),
-                           QStringLiteral("DELETE FROM Benutzer WHERE benutzer_id = ?")};
-    t.hinzufuegenRoute = Route::benutzerHinzufuegen;
-    t.bearbeitenRoute = Route::benutzerBearbeiten;
-    return t;
-}
-
-} // namespace
-
 BenutzerSeite::BenutzerSeite(QWidget* parent)
-    : StammdatenListenSeite(benutzerTabelle(), parent)
+    : StammdatenListenSeite(std::make_unique<BenutzerDaten>(datenbank()),
+                            {Route::benutzerHinzufuegen, Route::benutzerBearbeiten}, parent)
 {
     setObjectName(QStringLiteral("benutzerSeite"));
     _initDatabase();
@@ -44,13 +27,6 @@ QString BenutzerSeite::defaultMeldung(const ResultRow& zeile) const
 {
     return QStringLiteral("Der Benutzer ") + zeile["name"].toText() +
            QStringLiteral(" wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt angezeigt.");
-}
-
-QString BenutzerSeite::zaehlAbfrage(qint64 id) const
-{
-    return QStringLiteral("            SELECT COUNT(benutzer_id)\n            FROM Dienste\n"
-                          "            WHERE benutzer_id = %1\n          ")
-        .arg(id);
 }
 
 StammdatenListenSeite::LoeschFrage BenutzerSeite::loeschFrage(const ResultRow& zeile,

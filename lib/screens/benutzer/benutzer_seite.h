@@ -21,7 +21,6 @@ protected:
     QString kartenTitel(const ResultRow& zeile) const override;
     QString kartenText(const ResultRow& zeile) const override;
     QString defaultMeldung(const ResultRow& zeile) const override;
-    QString zaehlAbfrage(qint64 id) const override;
     LoeschFrage loeschFrage(const ResultRow& zeile, const ResultRow& zaehlung) const override;
     void vorHinzufuegen() override;
     void vorBearbeiten(const ResultRow& zeile) override;

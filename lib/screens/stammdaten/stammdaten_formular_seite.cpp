@@ -2,6 +2,7 @@
 
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/info_button.h"
+#include "bausteine/rad_sperre.h"
 #include "build_settings.h"
 #include "fehler/fehler.h"
 #include "shell/navigator.h"
@@ -137,6 +138,8 @@ void StammdatenFormularSeite::abschliessen()
 
     for (qsizetype i = 1; i < m_fokusReihe.size(); ++i)
         QWidget::setTabOrder(m_fokusReihe.at(i - 1), m_fokusReihe.at(i));
+    // Scrolling the page must not change a drop-down the pointer passes over.
+    RadSperre::schuetzeAlleUnter(this);
 }
 
 void StammdatenFormularSeite::setBearbeitung(bool bearbeitung)

@@ -1,9 +1,8 @@
 #include "screens/stammdaten/stammdaten_listen_seite.h"
 
 #include "bausteine/runder_add_button.h"
-#include "datenbank/database.h"
 #include "dialoge/ja_nein_dialog.h"
-#include "vars_und_consts.h"
+#include "fehler/fehler.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -18,9 +17,11 @@ constexpr int maxInhaltsBreite = 760;
 constexpr int addButtonRand = 24;
 } // namespace
 
-StammdatenListenSeite::StammdatenListenSeite(Tabelle tabelle, QWidget* parent)
+StammdatenListenSeite::StammdatenListenSeite(std::unique_ptr<StammdatenTabelle> daten, Formular formular,
+                                             QWidget* parent)
     : Seite(parent)
-    , m_tabelle(std::move(tabelle))
+    , m_daten(std::move(daten))
+    , m_formular(std::move(formular))
     , m_scroll(new QScrollArea(this))
     , m_inhalt(new QWidget)
     , m_kartenLayout(new QVBoxLayout)
@@ -81,8 +82,7 @@ void StammdatenListenSeite::_updateList()
 {
     const std::optional<FokusZiel> fokus = aktuellerFokus();
     try {
-        Database db = Database::open(datenbank());
-        m_zeilen = db.query(m_tabelle.listenAbfrage);
+        m_zeilen = m_daten->liste();
     } catch (const Fehler& e) {
         // The cards keep showing what was loaded before.
         zeigeFehler(QStringLiteral("Die Liste konnte nicht geladen werden."), e);
@@ -97,7 +97,7 @@ bool StammdatenListenSeite::istDefault(int position) const
 {
     if (position < 0 || position >= m_zeilen.size())
         return false;
-    const SqlValue wert = m_zeilen.at(position).value(m_tabelle.defaultSpalte);
+    const SqlValue wert = m_zeilen.at(position).value(m_daten->defaultSpalte());
     return (wert.isInteger() || wert.isReal()) && wert.toDouble() == 1.0;
 }
 
@@ -105,13 +105,7 @@ void StammdatenListenSeite::changeDefault(int position, qint64 id, bool setzen)
 {
     const ResultRow zeile = m_zeilen.value(position);
     try {
-        Database db = Database::open(datenbank());
-        // Both steps or neither: a failure in between must not leave the old
-        // default unmarked.
-        Transaction transaction(db);
-        db.execute(m_tabelle.defaultAlleLoeschen, {0});
-        db.execute(m_tabelle.defaultSetzen, {setzen ? 1 : 0, id});
-        transaction.commit();
+        m_daten->setzeDefault(id, setzen);
         if (setzen)
             _showSnackBar(defaultMeldung(zeile));
     } catch (const Fehler& e) {
@@ -130,20 +124,12 @@ void StammdatenListenSeite::loeschen(int position)
     vorLoeschen(zeile);
     QPointer<StammdatenListenSeite> selbst(this);
     try {
-        // One connection from the count to the delete, open while the dialog asks.
-        Database db = Database::open(datenbank());
-        const ResultRows zaehlung = db.query(zaehlAbfrage(id));
-        const LoeschFrage frage = loeschFrage(zeile, zaehlung.value(0));
+        const LoeschFrage frage = loeschFrage(zeile, m_daten->zaehlung(id));
         const bool bestaetigt = loeschenJaNeinDialog(this, frage.titel, frage.text);
         if (!selbst)
             return; // the list went away while the dialog was open: nothing is deleted
-        if (bestaetigt) {
-            // Services and record go together or not at all.
-            Transaction transaction(db);
-            for (const QString& anweisung : m_tabelle.loeschAnweisungen)
-                db.execute(anweisung, {id});
-            transaction.commit();
-        }
+        if (bestaetigt)
+            m_daten->loesche(id);
     } catch (const Fehler& e) {
         zeigeFehler(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht."), e);
     }
@@ -156,7 +142,7 @@ void StammdatenListenSeite::hinzufuegen()
 {
     m_fokusVorFormular = aktuellerFokus();
     vorHinzufuegen();
-    oeffneRoute(m_tabelle.hinzufuegenRoute);
+    oeffneRoute(m_formular.hinzufuegenRoute);
 }
 
 void StammdatenListenSeite::bearbeiten(int position)
@@ -165,7 +151,7 @@ void StammdatenListenSeite::bearbeiten(int position)
         return;
     m_fokusVorFormular = aktuellerFokus();
     vorBearbeiten(m_zeilen.at(position));
-    oeffneRoute(m_tabelle.bearbeitenRoute);
+    oeffneRoute(m_formular.bearbeitenRoute);
 }
 
 int StammdatenListenSeite::rechtsUntenFrei() const
@@ -278,5 +264,5 @@ void StammdatenListenSeite::fokusWiederherstellen(const FokusZiel& ziel)
 
 qint64 StammdatenListenSeite::idAn(int position) const
 {
-    return m_zeilen.value(position).value(m_tabelle.idSpalte).toInt();
+    return m_zeilen.value(position).value(m_daten->idSpalte()).toInt();
 }

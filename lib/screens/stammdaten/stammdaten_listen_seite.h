@@ -2,9 +2,11 @@
 
 #include "app_global.h"
 #include "bausteine/stammdaten_karte.h"
+#include "daten/stammdaten_tabelle.h"
 #include "datenbank/result_row.h"
 #include "shell/seite.h"
 
+#include <memory>
 #include <optional>
 
 class QScrollArea;
@@ -14,18 +16,12 @@ class RunderAddButton;
 // The list screen of one master-data table: a card per row with the default
 // check box, edit and delete buttons, and the round add button. It loads the
 // rows, keeps at most one default, asks before a cascading delete and reloads
-// after every change. A table's screen supplies the statements and texts.
+// after every change. A table's screen supplies its data unit and texts.
 class APP_EXPORT StammdatenListenSeite : public Seite {
     Q_OBJECT
 public:
-    // The statements of one table, quoted as the table's screen runs them.
-    struct Tabelle {
-        QString listenAbfrage;         // all rows, e.g. "SELECT * from Benutzer; "
-        QString idSpalte;              // e.g. "benutzer_id"
-        QString defaultSpalte;         // exactly 1 marks the default row
-        QString defaultAlleLoeschen;   // one value: 0
-        QString defaultSetzen;         // values: the flag, the id
-        QStringList loeschAnweisungen; // each with the id; services first, then the record
+    // Where the add and edit buttons lead.
+    struct Formular {
         QString hinzufuegenRoute;
         QString bearbeitenRoute;
     };
@@ -39,7 +35,8 @@ public:
     void _updateList();
 
 protected:
-    explicit StammdatenListenSeite(Tabelle tabelle, QWidget* parent = nullptr);
+    StammdatenListenSeite(std::unique_ptr<StammdatenTabelle> daten, Formular formular,
+                          QWidget* parent = nullptr);
 
     // What a card shows of its row.
     virtual QString kartenTitel(const ResultRow& zeile) const = 0;
@@ -47,8 +44,6 @@ protected:
     // The message after a row became the default.
     virtual QString defaultMeldung(const ResultRow& zeile) const = 0;
 
-    // The query that counts the services of the row; its text holds only the id.
-    virtual QString zaehlAbfrage(qint64 id) const = 0;
     struct LoeschFrage {
         QString titel;
         QString text;
@@ -90,7 +85,8 @@ private:
     void fokusWiederherstellen(const FokusZiel& ziel);
     qint64 idAn(int position) const;
 
-    Tabelle m_tabelle;
+    std::unique_ptr<StammdatenTabelle> m_daten;
+    Formular m_formular;
     ResultRows m_zeilen;
     QList<StammdatenKarte*> m_karten;
     QScrollArea* m_scroll;
