@@ -82,6 +82,10 @@ ResultRows Organistenabrechnung::ladeDienste(qint64 gemeindeId) const
 
 QByteArray Organistenabrechnung::erstellen() const
 {
+    // An inverted period selects nothing; sheets without services would look
+    // like a statement.
+    if (m_ab.millisekunden() && m_bis.millisekunden() && *m_bis.millisekunden() < *m_ab.millisekunden())
+        throw Fehler(QStringLiteral("Der Zeitraum ist ungültig: sein Ende liegt vor seinem Beginn."));
     // No sheet "Tabelle1" is made and later removed: the workbook only ever
     // holds employer sheets, so an employer of that name keeps its sheet.
     XlsxMappe mappe;

@@ -141,8 +141,8 @@ TEST_F(PdfBerichtTest, OnlyTheTickedEmployerGetsAForm)
     EXPECT_TRUE(formulare[0].contains(QStringLiteral("Maria-Hilf")));
 }
 
-// The period keeps exactly the services that start not before its start and
-// end not after its end.
+// The period keeps exactly the services that start in it, from its start up
+// to and including its end, wherever they end.
 struct ZeitraumFall {
     const char* name;
     int startMinuten; // relative to the period start
@@ -178,9 +178,37 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, PdfZeitraumTest,
                                            ZeitraumFall{"EndsAtTheEnd", kMonat - 60, 60, true},
                                            ZeitraumFall{"Inside", 10 * 24 * 60, 90, true},
                                            ZeitraumFall{"StartsAMinuteEarly", -1, 60, false},
-                                           ZeitraumFall{"EndsAMinuteLate", kMonat - 59, 60, false},
+                                           ZeitraumFall{"StartsInsideEndsAfterTheEnd", kMonat - 59, 60, true},
+                                           ZeitraumFall{"StartsAtTheEnd", kMonat, 60, true},
+                                           ZeitraumFall{"StartsAMinuteLate", kMonat + 1, 60, false},
                                            ZeitraumFall{"SpansThePeriod", -60, kMonat + 120, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfBerichtTest, AServiceAcrossNewYearCountsInTheYearItStarts)
+{
+    dienst(martin, kPredigtC, BerichtFixture::zeit(2024, 12, 31, 23, 0), 90);
+    const auto jahr = [this](int j) {
+        return bericht({martin}, BerichtFixture::zeit(j, 1, 1, 0, 0), BerichtFixture::zeit(j, 12, 31, 23, 59))
+            .formulare()
+            .value(0);
+    };
+    EXPECT_EQ(anzahl(jahr(2024), QStringLiteral("C")), QStringLiteral("1"));
+    EXPECT_EQ(anzahl(jahr(2025), QStringLiteral("C")), kKeine);
+}
+
+TEST_F(PdfBerichtTest, AnEndBeforeTheStartIsRefused)
+{
+    dienst(martin, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
+    try {
+        bericht({martin}, BerichtFixture::zeit(2024, 6, 30), BerichtFixture::zeit(2024, 6, 1));
+        FAIL() << "no error";
+    } catch (const Fehler& e) {
+        EXPECT_TRUE(e.meldung().startsWith(QStringLiteral("Der Zeitraum ist ungültig"))) << e.what();
+    }
+    // Equal bounds are a period of one moment, not an error.
+    const QDateTime t = BerichtFixture::zeit(2024, 6, 2);
+    EXPECT_EQ(anzahl(bericht({martin}, t, t).formulare().value(0), QStringLiteral("C")), QStringLiteral("1"));
+}
 
 TEST_F(PdfBerichtTest, WithoutAPeriodEveryServiceCountsAndTheDatesAreBlank)
 {

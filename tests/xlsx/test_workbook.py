@@ -73,6 +73,7 @@ def baue_datenbank(pfad):
         (1, 7, 3, ms(2024, 3, 9, 14, 0), ms(2024, 3, 9, 15, 0), ""),
         (1, 8, 2, ms(2024, 3, 9, 16, 0), ms(2024, 3, 9, 17, 0), ""),
         (1, 9, 2, ms(2023, 6, 1, 10, 0), ms(2023, 6, 1, 11, 0), ""),
+        (1, 9, 1, ms(2023, 12, 31, 23, 0), ms(2024, 1, 1, 0, 30), ""),  # New Year's Eve into 2024
         (2, 1, 1, ms(2024, 3, 10, 10, 0), ms(2024, 3, 10, 11, 0), ""),
     ]
     db.executemany(
@@ -203,16 +204,35 @@ class WorkbookTest(unittest.TestCase):
             self.assertAlmostEqual(angezeigte_breite(ws, spalte), breite, delta=0.15, msg=spalte)
         self.assertGreaterEqual(angezeigte_breite(ws, "F"), len("Kilometersatz:"))
 
-    def test_period_keeps_services_inside_both_bounds(self):
+    def test_period_keeps_services_by_their_start(self):
         formeln, werte = self.export("--benutzer", "1", "--gemeinde", "1",
                                      "--von", "2024-03-01T00:00", "--bis", "2024-03-31T23:59").mappen()
         ws = formeln["St. Peter"]
-        # The service of 31 March ends on 1 April and the one of February starts too early.
-        self.assertEqual([ws[f"A{r}"].value for r in (12, 13)],
-                         [datetime.datetime(2024, 3, 10), datetime.datetime(2024, 3, 3)])
-        self.assertEqual(ws["D14"].value, "Summe:")
-        self.assertEqual(ws["E14"].value, "=SUM(E12:E13)")
-        self.assertEqual(werte["St. Peter"]["E14"].value, 5.0)
+        # The service of 31 March ends on 1 April and still belongs to March;
+        # the one of February starts too early.
+        self.assertEqual([ws[f"A{r}"].value for r in (12, 13, 14)],
+                         [datetime.datetime(2024, 3, 10), datetime.datetime(2024, 3, 3),
+                          datetime.datetime(2024, 3, 31)])
+        self.assertEqual(ws["D15"].value, "Summe:")
+        self.assertEqual(ws["E15"].value, "=SUM(E12:E14)")
+        self.assertEqual(werte["St. Peter"]["E15"].value, 7.0)
+
+    def test_service_across_new_year_belongs_to_the_year_it_starts_in(self):
+        jahre = {}
+        for jahr in (2023, 2024):
+            formeln, _ = self.export("--benutzer", "1", "--gemeinde", "9",
+                                     "--von", f"{jahr}-01-01T00:00", "--bis", f"{jahr}-12-31T23:59",
+                                     name=f"jahr{jahr}.xlsx").mappen()
+            ws = formeln["Nur 2023"]
+            zeilen = []
+            r = 12
+            while ws[f"D{r}"].value != "Summe:":
+                zeilen.append((ws[f"A{r}"].value, ws[f"C{r}"].value))
+                r += 1
+            jahre[jahr] = zeilen
+        self.assertEqual(jahre[2023], [(datetime.datetime(2023, 12, 31), "A | Hauptgottesdienst mit Abendmahl"),
+                                       (datetime.datetime(2023, 6, 1), "B | Predigtgottesdienst")])
+        self.assertEqual(jahre[2024], [])
 
     def test_sheet_without_services_in_period_totals_zero(self):
         formeln, werte = self.export("--benutzer", "1", "--gemeinde", "9", "--von", "2024-01-01T00:00").mappen()
@@ -290,6 +310,8 @@ class WorkbookTest(unittest.TestCase):
             "user without services": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "3", "--gemeinde", "1", "--out", "{out}"], None),
             "employer without services": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1,10", "--out", "{out}"], None),
             "missing database": ([EXPORT, "xlsx", "--db", fehlend, "--benutzer", "1", "--gemeinde", "1", "--out", "{out}"], fehlend),
+            "end before start": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
+                                  "--von", "2024-03-02T00:00", "--bis", "2024-03-01T00:00", "--out", "{out}"], None),
             "folder missing": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
                                 "--out", os.path.join(self.tmp.name, "fehlt", "a.xlsx")], None),
         }
