@@ -22,6 +22,8 @@ WAEHRUNG = "#,##0.00 [$€-407];[RED]-#,##0.00 [$€-407]"
 GRAU = "FFC0C0C0"
 LINIE = "_" * 41
 LANGER_NAME = "Evangelische Kirchengemeinde St Nikolaus"  # 40 characters
+NIKOLAI = "Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai"
+PETRI = "Evangelisch-Lutherische Kirchengemeinde Sankt Petri"
 
 
 def ms(*teile):
@@ -52,6 +54,8 @@ def baue_datenbank(pfad):
         (8, "MARIA HILF", ""),
         (9, "Nur 2023", ""),
         (10, "Ohne Dienste", ""),
+        (11, NIKOLAI, ""),
+        (12, PETRI, ""),
     ]
     db.executemany("INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) VALUES (?,?,?)", gemeinden)
     db.executemany(
@@ -74,6 +78,9 @@ def baue_datenbank(pfad):
         (1, 8, 2, ms(2024, 3, 9, 16, 0), ms(2024, 3, 9, 17, 0), ""),
         (1, 9, 2, ms(2023, 6, 1, 10, 0), ms(2023, 6, 1, 11, 0), ""),
         (1, 9, 1, ms(2023, 12, 31, 23, 0), ms(2024, 1, 1, 0, 30), ""),  # New Year's Eve into 2024
+        (1, 11, 1, ms(2024, 3, 9, 10, 0), ms(2024, 3, 9, 11, 0), ""),
+        (1, 12, 2, ms(2024, 3, 9, 10, 0), ms(2024, 3, 9, 11, 0), ""),
+        (1, 12, 3, ms(2024, 3, 16, 10, 0), ms(2024, 3, 16, 11, 0), ""),
         (2, 1, 1, ms(2024, 3, 10, 10, 0), ms(2024, 3, 10, 11, 0), ""),
     ]
     db.executemany(
@@ -267,19 +274,22 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(formeln["Tabelle1"]["A5"].value, "Tabelle1")
 
     def test_equal_sheet_names_share_one_sheet_block_below_block(self):
-        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "2,4,8").mappen()
-        self.assertEqual(len(formeln.sheetnames), 1)
+        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "2,4").mappen()
+        self.assertEqual(formeln.sheetnames, ["Maria Hilf"])
         ws, wv = formeln.worksheets[0], werte.worksheets[0]
-        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in (2, 4, 8)]
-        dienste = {2: 2, 4: 1, 8: 1}
-        namen = {2: "Maria-Hilf", 4: "Maria Hilf", 8: "MARIA HILF"}
-        self.assertEqual(formeln.sheetnames[0], "Maria Hilf" if reihenfolge[0] != 8 else "MARIA HILF")
+        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in (2, 4)]
+        dienste = {2: 2, 4: 1}
+        namen = {2: "Maria-Hilf", 4: "Maria Hilf"}
 
         start = 1
         merges = set()
         for gid in reihenfolge:
             n = dienste[gid]
             with self.subTest(gemeinde=gid, start=start):
+                if start > 1:
+                    # Two empty rows between the blocks.
+                    for r in (start - 2, start - 1):
+                        self.assertTrue(all(c.value is None for c in ws[r]), r)
                 self.assertEqual(ws[f"E{start}"].value, "Organistenabrechnung für:")
                 self.assertEqual(ws[f"E{start}"].fill.fgColor.rgb, GRAU)
                 self.assertEqual(ws[f"A{start}"].value, "Anna Orgel\nKirchweg 3\n12345 Tavik")
@@ -293,11 +303,32 @@ class WorkbookTest(unittest.TestCase):
                 self.assertEqual(ws[f"E{letzte + 1}"].value, f"=SUM(E{erste}:E{letzte})")
                 self.assertEqual(ws[f"A{letzte + 7}"].value, "Unterschrift Organist/Organistin")
             merges |= {f"A{start}:C{start + 2}", f"E{start}:G{start}"}
-            start += 18 + n
+            start += 18 + n + 2
         self.assertEqual({str(r) for r in ws.merged_cells.ranges}, merges)
-        self.assertEqual(ws.max_row, start - 1)
+        self.assertEqual(ws.max_row, start - 3)
         # The first block is the one the rules name: E12 and its formula against G5.
         self.assertEqual(ws["F12"].value, "=E12*G5")
+
+    def test_names_equal_only_by_cut_or_case_get_their_own_sheets(self):
+        ids = [2, 8, 11, 12]
+        formeln, _ = self.export("--benutzer", "1", "--gemeinde", ",".join(map(str, ids))).mappen()
+        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in ids]
+        gestellt = {2: "Maria-Hilf", 8: "MARIA HILF", 11: NIKOLAI, 12: PETRI}
+        self.assertEqual(len(formeln.sheetnames), 4)
+        # Each sheet holds exactly one employer's block, in the list's order.
+        self.assertEqual([ws["A5"].value for ws in formeln.worksheets], [gestellt[i] for i in reihenfolge])
+        dienste = {2: 2, 8: 1, 11: 1, 12: 2}
+        for ws, gid in zip(formeln.worksheets, reihenfolge):
+            with self.subTest(blatt=ws.title):
+                self.assertLessEqual(len(ws.title), 31)
+                self.assertEqual(ws.max_row, 18 + dienste[gid])
+        erste_maria = min(reihenfolge.index(2), reihenfolge.index(8))
+        zweite_maria = max(reihenfolge.index(2), reihenfolge.index(8))
+        self.assertEqual(formeln.worksheets[zweite_maria].title.lower(), "maria hilf (2)")
+        self.assertEqual(formeln.worksheets[erste_maria].title.lower(), "maria hilf")
+        erste, zweite = sorted([reihenfolge.index(11), reihenfolge.index(12)])
+        self.assertEqual(formeln.worksheets[erste].title, "Evangelisch Lutherische Kirchen")
+        self.assertEqual(formeln.worksheets[zweite].title, "Evangelisch Lutherische Kir (2)")
 
     # -- refusals: one line on stderr, exit code 2, nothing written ---------------------
 
