@@ -63,17 +63,26 @@ PdfElementPtr pruefungsZeile(const SqlValue& pruefung)
     return PdfRow::make(teile);
 }
 
+// One flowing text, so a long parish name wraps at its blanks like any other
+// text, while "seit" and the date move to the next line together and the date
+// is never cut.
 PdfElementPtr taetigSeitZeile(const ResultRow& gemeinde)
 {
-    const PdfTextStyle unterstrichen = PdfTextStyle{}.withUnderline();
+    const PdfTextStyle standard;
+    const PdfTextStyle unterstrichen = standard.withUnderline();
     const QString name = gemeinde["name"].toText();
     const SqlValue seit = gemeinde["taetigseit"];
-    return PdfRow::make({B::textLinksbuendig(QStringLiteral("Ich bin bei der Kirchengemeinde ")),
-                         name.isEmpty() ? B::zeichneLinie() : PdfText::make(name, unterstrichen),
-                         PdfText::make(QStringLiteral(" seit ")),
-                         PdfText::make(seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(seit),
-                                       unterstrichen)},
-                        PdfRow::Alignment::Top);
+    const QString datum = seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(seit);
+    const PdfTextSpan einleitung{QStringLiteral("Ich bin bei der Kirchengemeinde "), standard.withSize(10)};
+    const PdfTextSpans seitDatum{{QStringLiteral("seit "), standard, true}, {datum, unterstrichen, true}};
+    if (name.isEmpty()) {
+        // The blank line for the missing name leaves no room beside it.
+        return PdfColumn::make(
+            {PdfRow::make({PdfText::make({einleitung}), B::zeichneLinie()}, PdfRow::Alignment::Top),
+             PdfText::make(seitDatum)});
+    }
+    return PdfText::make(PdfTextSpans{einleitung, {name, unterstrichen}, {QStringLiteral(" "), standard}} +
+                         seitDatum);
 }
 
 PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
@@ -136,8 +145,9 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
             {PdfText::make(zeile["Dienstart"].toText())},
             {PdfText::make(mehrdauerText(zeile["stundenFaktor"].toDouble(), w.minimumD.value_or(0.0)))}};
     }
-    // A gap after each column keeps the header words apart.
-    return PdfTable::make({PdfTable::ColumnWidth::intrinsic(), PdfTable::ColumnWidth::intrinsic(),
+    // A gap after each column keeps the header words apart. Date and extra
+    // duration keep their width; a long kind of service wraps between words.
+    return PdfTable::make({PdfTable::ColumnWidth::intrinsic(), PdfTable::ColumnWidth::fitted(),
                            PdfTable::ColumnWidth::intrinsic()},
                           zeilen, PdfEdgeInsets{0, 0, 16, 0});
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -463,6 +464,94 @@ TEST_F(PdfBerichtTest, AFailingStatementReportsInGermanAndAsksForNoFile)
     }
     EXPECT_EQ(f.plattform().saveFileDialog().asked, 0);
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+// The right edge of the text inside the framed employment box (1 pt border, 2 pt padding).
+const double kKastenInnenRechts = 595.2755905511811 - 63 - 3;
+
+const PdfLeser::Wort* wort(const std::vector<PdfLeser::Wort>& woerter, const QString& text, int ab = 0)
+{
+    for (size_t i = size_t(ab); i < woerter.size(); ++i) {
+        if (woerter[i].text == text)
+            return &woerter[i];
+    }
+    return nullptr;
+}
+
+TEST_F(PdfBerichtTest, ALongParishNameWrapsAtItsBlanksAndSeitStaysWithTheWholeDate)
+{
+    const QString namen[] = {
+        QStringLiteral("Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai"), // 53 characters
+        QStringLiteral("Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai und Sankt Petri zu Lindmoos "
+                       "im Kirchenkreis Tavikow"), // 105 characters
+    };
+    for (const QString& name : namen) {
+        SCOPED_TRACE(name.size());
+        const qint64 gemeinde =
+            f.gemeinde({{QStringLiteral("name"), name}, {QStringLiteral("taetigseit"), 20190101}});
+        dienst(gemeinde, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
+        const PdfLeser pdf = bericht({gemeinde});
+        const auto woerter = pdf.woerter(0);
+
+        const PdfLeser::Wort* einleitung = wort(woerter, QStringLiteral("Kirchengemeinde"));
+        ASSERT_NE(einleitung, nullptr);
+        const int start = int(einleitung - woerter.data());
+        // The name's words follow whole and in order, none beyond the box.
+        int bei = start + 1;
+        for (const QString& teil : name.split(QLatin1Char(' '))) {
+            ASSERT_LT(bei, int(woerter.size()));
+            EXPECT_EQ(woerter[size_t(bei)].text, teil);
+            EXPECT_LE(woerter[size_t(bei)].box.right(), kKastenInnenRechts + 0.5) << teil.toStdString();
+            ++bei;
+        }
+        ASSERT_LT(bei + 1, int(woerter.size()));
+        const PdfLeser::Wort& seit = woerter[size_t(bei)];
+        const PdfLeser::Wort& datum = woerter[size_t(bei + 1)];
+        EXPECT_EQ(seit.text, QStringLiteral("seit"));
+        EXPECT_EQ(datum.text, QStringLiteral("01.01.2019"));
+        EXPECT_NEAR(seit.box.top(), datum.box.top(), 1.0);
+        EXPECT_LT(seit.box.right(), datum.box.left());
+        EXPECT_LE(datum.box.right(), kKastenInnenRechts + 0.5);
+        // Long enough to wrap: the date is on a later line than the sentence's start.
+        EXPECT_GT(datum.box.top(), einleitung->box.bottom());
+    }
+}
+
+TEST_F(PdfBerichtTest, ALongKindOfServiceWrapsWhileDateAndExtraDurationStayWhole)
+{
+    const QString art = QStringLiteral("Beerdigung mit Orgelvorspiel, Chorgesang und Auszug zur Grabstätte");
+    ASSERT_EQ(art.size(), 66);
+    dienst(martin, f.entgelt(QStringLiteral("D"), art, 2.25), BerichtFixture::zeit(2024, 11, 13));
+    const PdfLeser pdf = bericht({martin});
+    std::vector<PdfLeser::Wort> woerter;
+    for (int s = 0; s < pdf.seiten() && woerter.empty(); ++s) {
+        if (pdf.text(s).contains(QStringLiteral("Mehrdauer Kasualien")))
+            woerter = pdf.woerter(s);
+    }
+    const PdfLeser::Wort* kopf = wort(woerter, QStringLiteral("Kasualien"));
+    ASSERT_NE(kopf, nullptr);
+    const int ab = int(kopf - woerter.data()) - 1;
+    for (const char* ganz : {"Datum", "Mehrdauer", "13.11.2024", "0,75"})
+        EXPECT_NE(wort(woerter, QString::fromUtf8(ganz), ab), nullptr) << ganz;
+    const PdfLeser::Wort* datum = wort(woerter, QStringLiteral("13.11.2024"), ab);
+    const PdfLeser::Wort* mehrdauer = wort(woerter, QStringLiteral("0,75"), ab);
+    ASSERT_TRUE(datum && mehrdauer);
+
+    // The kind's words, whole and between the two, over more than one line.
+    QList<double> zeilen;
+    int bei = int(datum - woerter.data()) + 1;
+    for (const QString& teil : art.split(QLatin1Char(' '))) {
+        const PdfLeser::Wort* w = wort(woerter, teil, bei);
+        ASSERT_NE(w, nullptr) << teil.toStdString();
+        EXPECT_GT(w->box.left(), datum->box.right()) << teil.toStdString();
+        EXPECT_LT(w->box.right(), mehrdauer->box.left()) << teil.toStdString();
+        if (!zeilen.contains(std::round(w->box.top())))
+            zeilen << std::round(w->box.top());
+        bei = int(w - woerter.data()) + 1;
+    }
+    EXPECT_GE(zeilen.size(), 2);
+    EXPECT_NEAR(datum->box.top(), zeilen.first(), 2.0);
+    EXPECT_LE(mehrdauer->box.right(), 595.2755905511811 - 63 + 0.5);
 }
 
 } // namespace
