@@ -152,7 +152,32 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
                           zeilen, PdfEdgeInsets{0, 0, 16, 0});
 }
 
+QString zeitraumImFuss(const FormularWerte& w)
+{
+    const QString von = w.zeitraumVon.trimmed();
+    const QString bis = w.zeitraumBis.trimmed();
+    if (!von.isEmpty() && !bis.isEmpty())
+        return QStringLiteral("Zeitraum %1 bis %2").arg(von, bis);
+    if (!von.isEmpty())
+        return QStringLiteral("Zeitraum ab ") + von;
+    if (!bis.isEmpty())
+        return QStringLiteral("Zeitraum bis ") + bis;
+    return QStringLiteral("Zeitraum unbegrenzt");
+}
+
 } // namespace
+
+PdfElementPtr formularFusszeile(const FormularWerte& w, int seite, int seiten)
+{
+    const PdfTextStyle klein = PdfTextStyle{}.withSize(8);
+    const QString wer = absenderName(w.dienst) + QStringLiteral(" · ") + w.gemeinde["name"].toText() +
+                        QStringLiteral(" · ") + zeitraumImFuss(w);
+    return PdfTable::make(
+        {PdfTable::ColumnWidth::flex(), PdfTable::ColumnWidth::fixed(12), PdfTable::ColumnWidth::intrinsic()},
+        {{{PdfText::make(wer, klein)},
+          {},
+          {PdfText::make(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten), klein)}}});
+}
 
 PdfElements formularInhalt(const FormularWerte& w)
 {
@@ -259,8 +284,9 @@ PdfElements formularInhalt(const FormularWerte& w)
     if (w.mehrdauerListe.isEmpty())
         e << B::textLinksbuendig(QStringLiteral("\n") + unterstriche(80));
 
-    // Closing
-    e << B::abstand(35) << B::datumUnterschrift() << B::abstand();
+    // Closing: the parish office's part stays on the page of the musician's
+    // signature, so it never stands alone on a page of its own.
+    e << B::abstand(35) << PdfKeepWithNext::make(B::datumUnterschrift()) << B::abstand();
     e << B::ueberschrift(QStringLiteral("Vom Pfarramt auszufüllen")) << B::abstand();
     // The confirmation stays on one page with the signature under it.
     e << PdfKeepWithNext::make(

@@ -141,7 +141,8 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
             zaehle(db, w, benutzerId, gemeindeId, ab, bis);
             w.minimumD = minimumD(db);
             w.mehrdauerListe = mehrdauerListe(db, w, benutzerId, gemeindeId, ab, bis);
-            dokument.addSection(seite, formularInhalt(w));
+            dokument.addSection(seite, formularInhalt(w),
+                                [w](int nr, int seiten) { return formularFusszeile(w, nr, seiten); });
         }
         db.close();
         return dokument.toBytes();

@@ -554,4 +554,57 @@ TEST_F(PdfBerichtTest, ALongKindOfServiceWrapsWhileDateAndExtraDurationStayWhole
     EXPECT_LE(mehrdauer->box.right(), 595.2755905511811 - 63 + 0.5);
 }
 
+// However long section 8 grows, the parish office's part shares its page with
+// the musician's signature, and every page names musician, parish, period and
+// its place in its copy of the form.
+TEST_F(PdfBerichtTest, EveryPageHasItsFooterAndTheParishBlockStaysWithTheSignature)
+{
+    const QRegularExpression fuss(QStringLiteral(
+        "Huber, Maria · (.+) · Zeitraum 1\\.1\\.2024 bis 31\\.12\\.2024\\s+Seite (\\d+) von (\\d+)\\s*$"));
+    int dreiSeitig = 0;
+    for (int zeilen = 0; zeilen <= 30; zeilen += 3) {
+        SCOPED_TRACE(zeilen);
+        f.ausfuehren(QStringLiteral("DELETE FROM Dienste"));
+        for (int i = 0; i < zeilen; ++i)
+            dienst(martin, kBeerdigungUeber45, BerichtFixture::zeit(2024, 1, 1).addDays(i));
+        dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 3, 1));
+        dienst(mariaHilf, kPredigtC, BerichtFixture::zeit(2024, 3, 1));
+        const PdfLeser pdf = bericht({martin, mariaHilf}, BerichtFixture::zeit(2024, 1, 1, 0, 0),
+                                     BerichtFixture::zeit(2024, 12, 31, 23, 59));
+
+        struct Seite {
+            QString gemeinde;
+            int nr;
+            int von;
+        };
+        QList<QList<Seite>> formulare;
+        for (int s = 0; s < pdf.seiten(); ++s) {
+            const QString text = pdf.text(s);
+            const auto treffer = fuss.match(text.trimmed());
+            ASSERT_TRUE(treffer.hasMatch()) << "page " << s << "\n" << text.toStdString();
+            const Seite seite{treffer.captured(1), treffer.captured(2).toInt(), treffer.captured(3).toInt()};
+            if (seite.nr == 1)
+                formulare.append(QList<Seite>());
+            ASSERT_FALSE(formulare.isEmpty());
+            formulare.last().append(seite);
+            if (text.contains(QStringLiteral("Vom Pfarramt auszufüllen"))) {
+                EXPECT_EQ(text.count(QStringLiteral("Ort, Datum")), 2) << "page " << s;
+                EXPECT_EQ(seite.nr, seite.von) << "page " << s;
+            }
+        }
+        ASSERT_EQ(formulare.size(), 2);
+        const QString gemeinden[] = {QStringLiteral("St. Martin"), QStringLiteral("Maria-Hilf")};
+        for (int i = 0; i < 2; ++i) {
+            for (int k = 0; k < formulare[i].size(); ++k) {
+                EXPECT_EQ(formulare[i][k].gemeinde, gemeinden[i]);
+                EXPECT_EQ(formulare[i][k].nr, k + 1);
+                EXPECT_EQ(formulare[i][k].von, formulare[i].size());
+            }
+        }
+        if (formulare[0].size() >= 3)
+            ++dreiSeitig;
+    }
+    EXPECT_GT(dreiSeitig, 0) << "section 8 should have grown onto a third page";
+}
+
 } // namespace
