@@ -14,7 +14,10 @@ ZeitraumBedingung ZeitraumBedingung::ab(const std::optional<QDateTime>& zeitpunk
 
 ZeitraumBedingung ZeitraumBedingung::bis(const std::optional<QDateTime>& zeitpunkt)
 {
-    return ZeitraumBedingung("AND datum_bis <= ", zeitpunkt);
+    // By the start as well: a service that runs past the end of a period (New
+    // Year's Eve 23:00 to 00:30) belongs to the period it starts in, and would
+    // otherwise be paid in neither.
+    return ZeitraumBedingung("AND datum_von <= ", zeitpunkt);
 }
 
 QString ZeitraumBedingung::beide(const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)

@@ -7,8 +7,9 @@
 #include <optional>
 
 // One bound of the export period as the report statements need it: either
-// nothing ("") or "AND datum_von >= …" / "AND datum_bis <= …" with the bound in
-// milliseconds. Only that integer ever reaches the statement text, so no
+// nothing ("") or "AND datum_von >= …" / "AND datum_von <= …" with the bound in
+// milliseconds. Both bounds test the start: a service belongs to the period
+// in which it starts, wherever it ends. Only that integer ever reaches the statement text, so no
 // caller can slip other SQL into a report query.
 class APP_EXPORT ZeitraumBedingung {
 public:
@@ -16,7 +17,7 @@ public:
 
     // The start bound: services that start before it are left out.
     static ZeitraumBedingung ab(const std::optional<QDateTime>& zeitpunkt);
-    // The end bound: services that end after it are left out.
+    // The end bound: services that start after it are left out.
     static ZeitraumBedingung bis(const std::optional<QDateTime>& zeitpunkt);
 
     // Both bounds as the statements join them: the two texts with one space between.

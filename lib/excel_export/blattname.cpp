@@ -11,7 +11,7 @@ bool erlaubt(QChar c)
 
 } // namespace
 
-QString Blattname::fuerGemeinde(const QString& name, qint64 gemeindeId)
+QString Blattname::ersetzt(const QString& name)
 {
     // Character by character (UTF-16 units), so the length stays as typed and
     // an emoji becomes two spaces like any other pair of foreign units.
@@ -20,6 +20,12 @@ QString Blattname::fuerGemeinde(const QString& name, qint64 gemeindeId)
         if (!erlaubt(c))
             c = QLatin1Char(' ');
     }
+    return blatt;
+}
+
+QString Blattname::fuerGemeinde(const QString& name, qint64 gemeindeId)
+{
+    QString blatt = ersetzt(name);
     // Excel refuses longer names; only allowed characters are left, all of them
     // single UTF-16 units, so this cut never splits a character.
     blatt.truncate(maximaleLaenge);

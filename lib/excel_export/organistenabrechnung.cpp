@@ -2,7 +2,7 @@
 
 #include "berichte/dienste_einer_gemeinde.h"
 #include "datenbank/database.h"
-#include "excel_export/blattname.h"
+#include "excel_export/blattnamen.h"
 #include "excel_export/xlsx_mappe.h"
 #include "fehler/fehler.h"
 
@@ -82,16 +82,21 @@ ResultRows Organistenabrechnung::ladeDienste(qint64 gemeindeId) const
 
 QByteArray Organistenabrechnung::erstellen() const
 {
+    // An inverted period selects nothing; sheets without services would look
+    // like a statement.
+    if (m_ab.millisekunden() && m_bis.millisekunden() && *m_bis.millisekunden() < *m_ab.millisekunden())
+        throw Fehler(QStringLiteral("Der Zeitraum ist ungültig: sein Ende liegt vor seinem Beginn."));
     // No sheet "Tabelle1" is made and later removed: the workbook only ever
     // holds employer sheets, so an employer of that name keeps its sheet.
     XlsxMappe mappe;
+    Blattnamen blattnamen;
     for (int i = 0; i < m_gemeinden.size(); ++i) {
         if (!m_auswahl.value(i, false))
             continue;
         const ResultRow& gemeinde = m_gemeinden.at(i);
         const qint64 gemeindeId = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
         const QString name = gemeinde.value(QStringLiteral("name")).toText();
-        XlsxBlatt& blatt = mappe.blatt(Blattname::fuerGemeinde(name, gemeindeId));
+        XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(name, gemeindeId));
         schreibeBlock(blatt, gemeinde, ladeDienste(gemeindeId));
     }
     if (mappe.blaetter().empty())
@@ -118,8 +123,12 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
     const XlsxZelle leer(QString{});
 
     // A block starts on row 1 of a new sheet; a second employer with the same
-    // sheet name gets its block below, with the same heading, merges and
-    // styles counted from its own first row.
+    // sheet name gets its block below, after two empty rows, with the same
+    // heading, merges and styles counted from its own first row.
+    if (blatt.letzteZeile() > 0) {
+        blatt.zeileAnhaengen({});
+        blatt.zeileAnhaengen({});
+    }
     const int kopf = blatt.zeileAnhaengen(
         {name, leer, leer, leer, XlsxZelle("Organistenabrechnung für:", XlsxStil::Grau)});
     blatt.zeileAnhaengen({strasse, leer, leer, leer, leer, XlsxZelle("Jahr:", XlsxStil::Grau),

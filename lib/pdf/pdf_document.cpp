@@ -8,8 +8,12 @@
 #include "pdf/pdf_paginator.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
+
+// Between the content and the footer.
+constexpr double kFooterGap = 8.0;
 
 void setInfo(HaruDoc& doc, HPDF_InfoType type, const QString& value)
 {
@@ -62,17 +66,30 @@ PdfDocument::PdfDocument(const PdfTheme& theme, const PdfDocumentInfo& info)
 
 PdfDocument::~PdfDocument() = default;
 
-void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& elements)
+void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& elements,
+                             const PdfFooter& footer)
 {
+    // The page count is known only after the content is cut into pages, so
+    // the footer's room is measured with page numbers as wide as a report's get.
+    double footerRoom = 0.0;
+    if (footer)
+        footerRoom = footer(99, 99)->layout(d->fonts, format.contentWidth())->height() + kFooterGap;
     const PdfBlockPtr content = PdfColumn(elements).layout(d->fonts, format.contentWidth());
-    const auto slices = PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight());
-    for (const auto& slice : slices) {
+    const auto slices =
+        PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight() - footerRoom);
+    for (int i = 0; i < slices.size(); ++i) {
         HPDF_Page page = HPDF_AddPage(d->doc.handle());
         d->doc.check(QStringLiteral("Seite"));
         HPDF_Page_SetWidth(page, HPDF_REAL(format.width));
         HPDF_Page_SetHeight(page, HPDF_REAL(format.height));
         HaruCanvas canvas(page, d->fonts, format.height);
-        content->paint(canvas, format.marginLeft, format.marginTop, slice.from, slice.to);
+        content->paint(canvas, format.marginLeft, format.marginTop, slices[i].from, slices[i].to);
+        if (footer) {
+            const PdfBlockPtr foot =
+                footer(i + 1, int(slices.size()))->layout(d->fonts, format.contentWidth());
+            foot->paint(canvas, format.marginLeft, format.height - format.marginBottom - foot->height(), 0.0,
+                        std::numeric_limits<double>::infinity());
+        }
         d->doc.check(QStringLiteral("Seiteninhalt"));
         ++d->pages;
     }

@@ -7,9 +7,13 @@
 #include "pdf/pdf_theme.h"
 
 #include <QByteArray>
+#include <functional>
 #include <memory>
 
 class PdfMetrics;
+
+// The foot line of a page of a section: page counts from 1 within the section.
+using PdfFooter = std::function<PdfElementPtr(int page, int pageCount)>;
 
 // A PDF document built from sections of elements. Each section starts on a
 // new page and flows over as many pages as it needs; pages end between
@@ -23,7 +27,9 @@ public:
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    void addSection(const PdfPageFormat& format, const PdfElements& elements);
+    // A footer, when given, stands at the foot of every page of the section,
+    // inside the margins; the content keeps clear of it.
+    void addSection(const PdfPageFormat& format, const PdfElements& elements, const PdfFooter& footer = {});
     int pageCount() const;
     const PdfMetrics& metrics() const;
     QByteArray toBytes();

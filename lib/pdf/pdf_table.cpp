@@ -32,6 +32,7 @@ QList<double> PdfTable::columnWidths(const PdfMetrics& metrics, double maxWidth)
     QList<double> widths(m_columns.size(), 0.0);
     double fixed = 0.0;
     double intrinsic = 0.0;
+    double fitted = 0.0;
     double flexFactors = 0.0;
     for (int c = 0; c < m_columns.size(); ++c) {
         switch (m_columns[c].kind) {
@@ -43,14 +44,29 @@ QList<double> PdfTable::columnWidths(const PdfMetrics& metrics, double maxWidth)
             widths[c] = widestCell(metrics, c);
             intrinsic += widths[c];
             break;
+        case ColumnWidth::Kind::Fitted:
+            widths[c] = widestCell(metrics, c);
+            fitted += widths[c];
+            break;
         case ColumnWidth::Kind::Flex:
             flexFactors += m_columns[c].value;
             break;
         }
     }
     double rest = maxWidth - fixed - intrinsic;
+    // Fitted columns give way first, in proportion, so the content-sized
+    // columns beside them keep their content whole.
+    if (fitted > 0.0 && fitted > rest) {
+        const double scale = std::max(0.0, rest) / fitted;
+        for (int c = 0; c < m_columns.size(); ++c) {
+            if (m_columns[c].kind == ColumnWidth::Kind::Fitted)
+                widths[c] *= scale;
+        }
+        fitted = std::max(0.0, rest);
+    }
+    rest -= fitted;
     if (rest < 0.0 && intrinsic > 0.0) {
-        // Content-sized columns give way first, in proportion, so the table keeps to the page.
+        // Then content-sized columns, in proportion, so the table keeps to the page.
         const double scale = std::max(0.0, maxWidth - fixed) / intrinsic;
         for (int c = 0; c < m_columns.size(); ++c) {
             if (m_columns[c].kind == ColumnWidth::Kind::Intrinsic)

@@ -8,18 +8,21 @@
 #include <QList>
 
 // A table without lines. Columns are fixed, flexible (sharing what the fixed
-// and content-sized columns leave) or as wide as their widest cell. Cells sit
-// at the top of their row; a page may end between rows.
+// and content-sized columns leave), as wide as their widest cell, or fitted:
+// as wide as their widest cell while there is room, else what the other
+// columns leave, their texts wrapping between words. Cells sit at the top of
+// their row; a page may end between rows.
 class APP_EXPORT PdfTable : public PdfElement {
 public:
     struct ColumnWidth {
-        enum class Kind { Fixed, Flex, Intrinsic };
+        enum class Kind { Fixed, Flex, Intrinsic, Fitted };
         Kind kind = Kind::Flex;
         double value = 1.0;
 
         static ColumnWidth fixed(double points) { return {Kind::Fixed, points}; }
         static ColumnWidth flex(double factor = 1.0) { return {Kind::Flex, factor}; }
         static ColumnWidth intrinsic() { return {Kind::Intrinsic, 0.0}; }
+        static ColumnWidth fitted() { return {Kind::Fitted, 0.0}; }
     };
     struct Cell {
         PdfElementPtr element;

@@ -31,10 +31,16 @@ QList<Token> tokenize(const PdfTextSpans& spans, const PdfMetrics& metrics)
                 ++i;
                 continue;
             }
-            const bool space = c == QLatin1Char(' ');
+            const bool space = c == QLatin1Char(' ') && !spans[s].keepWhole;
             int j = i + 1;
-            while (j < text.size() && text[j] != QLatin1Char('\n') && (text[j] == QLatin1Char(' ')) == space)
-                ++j;
+            if (spans[s].keepWhole) {
+                while (j < text.size() && text[j] != QLatin1Char('\n'))
+                    ++j;
+            } else {
+                while (j < text.size() && text[j] != QLatin1Char('\n') &&
+                       (text[j] == QLatin1Char(' ')) == space)
+                    ++j;
+            }
             Token token{space ? Kind::Space : Kind::Word, text.mid(i, j - i), s};
             token.width = metrics.textWidth(spans[s].style, token.text);
             tokens.append(token);

@@ -63,17 +63,26 @@ PdfElementPtr pruefungsZeile(const SqlValue& pruefung)
     return PdfRow::make(teile);
 }
 
+// One flowing text, so a long parish name wraps at its blanks like any other
+// text, while "seit" and the date move to the next line together and the date
+// is never cut.
 PdfElementPtr taetigSeitZeile(const ResultRow& gemeinde)
 {
-    const PdfTextStyle unterstrichen = PdfTextStyle{}.withUnderline();
+    const PdfTextStyle standard;
+    const PdfTextStyle unterstrichen = standard.withUnderline();
     const QString name = gemeinde["name"].toText();
     const SqlValue seit = gemeinde["taetigseit"];
-    return PdfRow::make({B::textLinksbuendig(QStringLiteral("Ich bin bei der Kirchengemeinde ")),
-                         name.isEmpty() ? B::zeichneLinie() : PdfText::make(name, unterstrichen),
-                         PdfText::make(QStringLiteral(" seit ")),
-                         PdfText::make(seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(seit),
-                                       unterstrichen)},
-                        PdfRow::Alignment::Top);
+    const QString datum = seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(seit);
+    const PdfTextSpan einleitung{QStringLiteral("Ich bin bei der Kirchengemeinde "), standard.withSize(10)};
+    const PdfTextSpans seitDatum{{QStringLiteral("seit "), standard, true}, {datum, unterstrichen, true}};
+    if (name.isEmpty()) {
+        // The blank line for the missing name leaves no room beside it.
+        return PdfColumn::make(
+            {PdfRow::make({PdfText::make({einleitung}), B::zeichneLinie()}, PdfRow::Alignment::Top),
+             PdfText::make(seitDatum)});
+    }
+    return PdfText::make(PdfTextSpans{einleitung, {name, unterstrichen}, {QStringLiteral(" "), standard}} +
+                         seitDatum);
 }
 
 PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
@@ -136,13 +145,39 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
             {PdfText::make(zeile["Dienstart"].toText())},
             {PdfText::make(mehrdauerText(zeile["stundenFaktor"].toDouble(), w.minimumD.value_or(0.0)))}};
     }
-    // A gap after each column keeps the header words apart.
-    return PdfTable::make({PdfTable::ColumnWidth::intrinsic(), PdfTable::ColumnWidth::intrinsic(),
+    // A gap after each column keeps the header words apart. Date and extra
+    // duration keep their width; a long kind of service wraps between words.
+    return PdfTable::make({PdfTable::ColumnWidth::intrinsic(), PdfTable::ColumnWidth::fitted(),
                            PdfTable::ColumnWidth::intrinsic()},
                           zeilen, PdfEdgeInsets{0, 0, 16, 0});
 }
 
+QString zeitraumImFuss(const FormularWerte& w)
+{
+    const QString von = w.zeitraumVon.trimmed();
+    const QString bis = w.zeitraumBis.trimmed();
+    if (!von.isEmpty() && !bis.isEmpty())
+        return QStringLiteral("Zeitraum %1 bis %2").arg(von, bis);
+    if (!von.isEmpty())
+        return QStringLiteral("Zeitraum ab ") + von;
+    if (!bis.isEmpty())
+        return QStringLiteral("Zeitraum bis ") + bis;
+    return QStringLiteral("Zeitraum unbegrenzt");
+}
+
 } // namespace
+
+PdfElementPtr formularFusszeile(const FormularWerte& w, int seite, int seiten)
+{
+    const PdfTextStyle klein = PdfTextStyle{}.withSize(8);
+    const QString wer = absenderName(w.dienst) + QStringLiteral(" · ") + w.gemeinde["name"].toText() +
+                        QStringLiteral(" · ") + zeitraumImFuss(w);
+    return PdfTable::make(
+        {PdfTable::ColumnWidth::flex(), PdfTable::ColumnWidth::fixed(12), PdfTable::ColumnWidth::intrinsic()},
+        {{{PdfText::make(wer, klein)},
+          {},
+          {PdfText::make(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten), klein)}}});
+}
 
 PdfElements formularInhalt(const FormularWerte& w)
 {
@@ -249,8 +284,9 @@ PdfElements formularInhalt(const FormularWerte& w)
     if (w.mehrdauerListe.isEmpty())
         e << B::textLinksbuendig(QStringLiteral("\n") + unterstriche(80));
 
-    // Closing
-    e << B::abstand(35) << B::datumUnterschrift() << B::abstand();
+    // Closing: the parish office's part stays on the page of the musician's
+    // signature, so it never stands alone on a page of its own.
+    e << B::abstand(35) << PdfKeepWithNext::make(B::datumUnterschrift()) << B::abstand();
     e << B::ueberschrift(QStringLiteral("Vom Pfarramt auszufüllen")) << B::abstand();
     // The confirmation stays on one page with the signature under it.
     e << PdfKeepWithNext::make(

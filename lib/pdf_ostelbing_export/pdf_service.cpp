@@ -2,6 +2,7 @@
 
 #include "bausteine/datum_text.h"
 #include "berichte/zeitraum_bedingung.h"
+#include "berichte/zeitraum_gueltig.h"
 #include "build_settings.h"
 #include "datenbank/database.h"
 #include "fehler/fehler.h"
@@ -114,6 +115,9 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
         irgendeiner = irgendeiner || (i < gemeindeAuswahl.size() && gemeindeAuswahl[i]);
     if (!irgendeiner)
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+    // An inverted period selects nothing; empty forms would look like a report.
+    if (!zeitraumGueltig(start, ende))
+        throw Fehler(QStringLiteral("Der Zeitraum ist ungültig: sein Ende liegt vor seinem Beginn."));
 
     try {
         PdfDocument dokument(schriften(), dokumentInfo(benutzer.first()));
@@ -137,7 +141,8 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
             zaehle(db, w, benutzerId, gemeindeId, ab, bis);
             w.minimumD = minimumD(db);
             w.mehrdauerListe = mehrdauerListe(db, w, benutzerId, gemeindeId, ab, bis);
-            dokument.addSection(seite, formularInhalt(w));
+            dokument.addSection(seite, formularInhalt(w),
+                                [w](int nr, int seiten) { return formularFusszeile(w, nr, seiten); });
         }
         db.close();
         return dokument.toBytes();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,8 +142,8 @@ TEST_F(PdfBerichtTest, OnlyTheTickedEmployerGetsAForm)
     EXPECT_TRUE(formulare[0].contains(QStringLiteral("Maria-Hilf")));
 }
 
-// The period keeps exactly the services that start not before its start and
-// end not after its end.
+// The period keeps exactly the services that start in it, from its start up
+// to and including its end, wherever they end.
 struct ZeitraumFall {
     const char* name;
     int startMinuten; // relative to the period start
@@ -178,9 +179,37 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, PdfZeitraumTest,
                                            ZeitraumFall{"EndsAtTheEnd", kMonat - 60, 60, true},
                                            ZeitraumFall{"Inside", 10 * 24 * 60, 90, true},
                                            ZeitraumFall{"StartsAMinuteEarly", -1, 60, false},
-                                           ZeitraumFall{"EndsAMinuteLate", kMonat - 59, 60, false},
+                                           ZeitraumFall{"StartsInsideEndsAfterTheEnd", kMonat - 59, 60, true},
+                                           ZeitraumFall{"StartsAtTheEnd", kMonat, 60, true},
+                                           ZeitraumFall{"StartsAMinuteLate", kMonat + 1, 60, false},
                                            ZeitraumFall{"SpansThePeriod", -60, kMonat + 120, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfBerichtTest, AServiceAcrossNewYearCountsInTheYearItStarts)
+{
+    dienst(martin, kPredigtC, BerichtFixture::zeit(2024, 12, 31, 23, 0), 90);
+    const auto jahr = [this](int j) {
+        return bericht({martin}, BerichtFixture::zeit(j, 1, 1, 0, 0), BerichtFixture::zeit(j, 12, 31, 23, 59))
+            .formulare()
+            .value(0);
+    };
+    EXPECT_EQ(anzahl(jahr(2024), QStringLiteral("C")), QStringLiteral("1"));
+    EXPECT_EQ(anzahl(jahr(2025), QStringLiteral("C")), kKeine);
+}
+
+TEST_F(PdfBerichtTest, AnEndBeforeTheStartIsRefused)
+{
+    dienst(martin, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
+    try {
+        bericht({martin}, BerichtFixture::zeit(2024, 6, 30), BerichtFixture::zeit(2024, 6, 1));
+        FAIL() << "no error";
+    } catch (const Fehler& e) {
+        EXPECT_TRUE(e.meldung().startsWith(QStringLiteral("Der Zeitraum ist ungültig"))) << e.what();
+    }
+    // Equal bounds are a period of one moment, not an error.
+    const QDateTime t = BerichtFixture::zeit(2024, 6, 2);
+    EXPECT_EQ(anzahl(bericht({martin}, t, t).formulare().value(0), QStringLiteral("C")), QStringLiteral("1"));
+}
 
 TEST_F(PdfBerichtTest, WithoutAPeriodEveryServiceCountsAndTheDatesAreBlank)
 {
@@ -435,6 +464,147 @@ TEST_F(PdfBerichtTest, AFailingStatementReportsInGermanAndAsksForNoFile)
     }
     EXPECT_EQ(f.plattform().saveFileDialog().asked, 0);
     EXPECT_FALSE(QFileInfo::exists(pfad));
+}
+
+// The right edge of the text inside the framed employment box (1 pt border, 2 pt padding).
+const double kKastenInnenRechts = 595.2755905511811 - 63 - 3;
+
+const PdfLeser::Wort* wort(const std::vector<PdfLeser::Wort>& woerter, const QString& text, int ab = 0)
+{
+    for (size_t i = size_t(ab); i < woerter.size(); ++i) {
+        if (woerter[i].text == text)
+            return &woerter[i];
+    }
+    return nullptr;
+}
+
+TEST_F(PdfBerichtTest, ALongParishNameWrapsAtItsBlanksAndSeitStaysWithTheWholeDate)
+{
+    const QString namen[] = {
+        QStringLiteral("Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai"), // 53 characters
+        QStringLiteral("Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai und Sankt Petri zu Lindmoos "
+                       "im Kirchenkreis Tavikow"), // 105 characters
+    };
+    for (const QString& name : namen) {
+        SCOPED_TRACE(name.size());
+        const qint64 gemeinde =
+            f.gemeinde({{QStringLiteral("name"), name}, {QStringLiteral("taetigseit"), 20190101}});
+        dienst(gemeinde, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
+        const PdfLeser pdf = bericht({gemeinde});
+        const auto woerter = pdf.woerter(0);
+
+        const PdfLeser::Wort* einleitung = wort(woerter, QStringLiteral("Kirchengemeinde"));
+        ASSERT_NE(einleitung, nullptr);
+        const int start = int(einleitung - woerter.data());
+        // The name's words follow whole and in order, none beyond the box.
+        int bei = start + 1;
+        for (const QString& teil : name.split(QLatin1Char(' '))) {
+            ASSERT_LT(bei, int(woerter.size()));
+            EXPECT_EQ(woerter[size_t(bei)].text, teil);
+            EXPECT_LE(woerter[size_t(bei)].box.right(), kKastenInnenRechts + 0.5) << teil.toStdString();
+            ++bei;
+        }
+        ASSERT_LT(bei + 1, int(woerter.size()));
+        const PdfLeser::Wort& seit = woerter[size_t(bei)];
+        const PdfLeser::Wort& datum = woerter[size_t(bei + 1)];
+        EXPECT_EQ(seit.text, QStringLiteral("seit"));
+        EXPECT_EQ(datum.text, QStringLiteral("01.01.2019"));
+        EXPECT_NEAR(seit.box.top(), datum.box.top(), 1.0);
+        EXPECT_LT(seit.box.right(), datum.box.left());
+        EXPECT_LE(datum.box.right(), kKastenInnenRechts + 0.5);
+        // Long enough to wrap: the date is on a later line than the sentence's start.
+        EXPECT_GT(datum.box.top(), einleitung->box.bottom());
+    }
+}
+
+TEST_F(PdfBerichtTest, ALongKindOfServiceWrapsWhileDateAndExtraDurationStayWhole)
+{
+    const QString art = QStringLiteral("Beerdigung mit Orgelvorspiel, Chorgesang und Auszug zur Grabstätte");
+    ASSERT_EQ(art.size(), 66);
+    dienst(martin, f.entgelt(QStringLiteral("D"), art, 2.25), BerichtFixture::zeit(2024, 11, 13));
+    const PdfLeser pdf = bericht({martin});
+    std::vector<PdfLeser::Wort> woerter;
+    for (int s = 0; s < pdf.seiten() && woerter.empty(); ++s) {
+        if (pdf.text(s).contains(QStringLiteral("Mehrdauer Kasualien")))
+            woerter = pdf.woerter(s);
+    }
+    const PdfLeser::Wort* kopf = wort(woerter, QStringLiteral("Kasualien"));
+    ASSERT_NE(kopf, nullptr);
+    const int ab = int(kopf - woerter.data()) - 1;
+    for (const char* ganz : {"Datum", "Mehrdauer", "13.11.2024", "0,75"})
+        EXPECT_NE(wort(woerter, QString::fromUtf8(ganz), ab), nullptr) << ganz;
+    const PdfLeser::Wort* datum = wort(woerter, QStringLiteral("13.11.2024"), ab);
+    const PdfLeser::Wort* mehrdauer = wort(woerter, QStringLiteral("0,75"), ab);
+    ASSERT_TRUE(datum && mehrdauer);
+
+    // The kind's words, whole and between the two, over more than one line.
+    QList<double> zeilen;
+    int bei = int(datum - woerter.data()) + 1;
+    for (const QString& teil : art.split(QLatin1Char(' '))) {
+        const PdfLeser::Wort* w = wort(woerter, teil, bei);
+        ASSERT_NE(w, nullptr) << teil.toStdString();
+        EXPECT_GT(w->box.left(), datum->box.right()) << teil.toStdString();
+        EXPECT_LT(w->box.right(), mehrdauer->box.left()) << teil.toStdString();
+        if (!zeilen.contains(std::round(w->box.top())))
+            zeilen << std::round(w->box.top());
+        bei = int(w - woerter.data()) + 1;
+    }
+    EXPECT_GE(zeilen.size(), 2);
+    EXPECT_NEAR(datum->box.top(), zeilen.first(), 2.0);
+    EXPECT_LE(mehrdauer->box.right(), 595.2755905511811 - 63 + 0.5);
+}
+
+// However long section 8 grows, the parish office's part shares its page with
+// the musician's signature, and every page names musician, parish, period and
+// its place in its copy of the form.
+TEST_F(PdfBerichtTest, EveryPageHasItsFooterAndTheParishBlockStaysWithTheSignature)
+{
+    const QRegularExpression fuss(QStringLiteral(
+        "Huber, Maria · (.+) · Zeitraum 1\\.1\\.2024 bis 31\\.12\\.2024\\s+Seite (\\d+) von (\\d+)\\s*$"));
+    int dreiSeitig = 0;
+    for (int zeilen = 0; zeilen <= 30; zeilen += 3) {
+        SCOPED_TRACE(zeilen);
+        f.ausfuehren(QStringLiteral("DELETE FROM Dienste"));
+        for (int i = 0; i < zeilen; ++i)
+            dienst(martin, kBeerdigungUeber45, BerichtFixture::zeit(2024, 1, 1).addDays(i));
+        dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 3, 1));
+        dienst(mariaHilf, kPredigtC, BerichtFixture::zeit(2024, 3, 1));
+        const PdfLeser pdf = bericht({martin, mariaHilf}, BerichtFixture::zeit(2024, 1, 1, 0, 0),
+                                     BerichtFixture::zeit(2024, 12, 31, 23, 59));
+
+        struct Seite {
+            QString gemeinde;
+            int nr;
+            int von;
+        };
+        QList<QList<Seite>> formulare;
+        for (int s = 0; s < pdf.seiten(); ++s) {
+            const QString text = pdf.text(s);
+            const auto treffer = fuss.match(text.trimmed());
+            ASSERT_TRUE(treffer.hasMatch()) << "page " << s << "\n" << text.toStdString();
+            const Seite seite{treffer.captured(1), treffer.captured(2).toInt(), treffer.captured(3).toInt()};
+            if (seite.nr == 1)
+                formulare.append(QList<Seite>());
+            ASSERT_FALSE(formulare.isEmpty());
+            formulare.last().append(seite);
+            if (text.contains(QStringLiteral("Vom Pfarramt auszufüllen"))) {
+                EXPECT_EQ(text.count(QStringLiteral("Ort, Datum")), 2) << "page " << s;
+                EXPECT_EQ(seite.nr, seite.von) << "page " << s;
+            }
+        }
+        ASSERT_EQ(formulare.size(), 2);
+        const QString gemeinden[] = {QStringLiteral("St. Martin"), QStringLiteral("Maria-Hilf")};
+        for (int i = 0; i < 2; ++i) {
+            for (int k = 0; k < formulare[i].size(); ++k) {
+                EXPECT_EQ(formulare[i][k].gemeinde, gemeinden[i]);
+                EXPECT_EQ(formulare[i][k].nr, k + 1);
+                EXPECT_EQ(formulare[i][k].von, formulare[i].size());
+            }
+        }
+        if (formulare[0].size() >= 3)
+            ++dreiSeitig;
+    }
+    EXPECT_GT(dreiSeitig, 0) << "section 8 should have grown onto a third page";
 }
 
 } // namespace

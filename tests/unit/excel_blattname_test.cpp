@@ -1,4 +1,5 @@
 #include "excel_export/blattname.h"
+#include "excel_export/blattnamen.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,54 @@ TEST(BlattnameTest, FollowsTheSheetNameRule)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(Blattname::fuerGemeinde(QString::fromUtf8(fall.name), 5), QString::fromUtf8(fall.blatt));
+    }
+}
+
+// Employers in list order, each with the sheet it gets in one workbook.
+struct Gemeinde {
+    const char* name;
+    qint64 id;
+    const char* blatt;
+};
+struct Mappe {
+    const char* name;
+    QList<Gemeinde> gemeinden;
+};
+
+const Mappe mappen[] = {
+    // Equal only through the cut: each parish office gets its own statement.
+    {"cut",
+     {{"Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai", 1, "Evangelisch Lutherische Kirchen"},
+      {"Evangelisch-Lutherische Kirchengemeinde Sankt Petri", 2, "Evangelisch Lutherische Kir (2)"},
+      {"Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai", 3, "Evangelisch Lutherische Kirchen"},
+      {"Evangelisch-Lutherische Kirchengemeinde St. Marien", 4, "Evangelisch Lutherische Kir (3)"}}},
+    // Equal after the replacement: one sheet, as the rule says.
+    {"replacement", {{"Maria-Hilf", 1, "Maria Hilf"}, {"Maria Hilf", 2, "Maria Hilf"}}},
+    // Equal only in case, which Excel ignores in sheet names.
+    {"case",
+     {{"Maria Hilf", 1, "Maria Hilf"},
+      {"MARIA HILF", 2, "MARIA HILF (2)"},
+      {"maria hilf", 3, "maria hilf (3)"}}},
+    // The suffix stays inside 31 characters and leaves no blanks before itself.
+    {"blank at the cut",
+     {{"Kirchengemeinde Sankt Niko    x", 1, "Kirchengemeinde Sankt Niko    x"},
+      {"KIRCHENGEMEINDE SANKT NIKO    X", 2, "KIRCHENGEMEINDE SANKT NIKO (2)"}}},
+    // Names with nothing usable: one sheet per employer, named by its number;
+    // a real employer of that name does not take the other's sheet.
+    {"blank names",
+     {{"???", 5, "Dienstgeber 5"}, {"???", 6, "Dienstgeber 6"}, {"Dienstgeber 5", 7, "Dienstgeber 5 (2)"}}},
+};
+
+TEST(BlattnamenTest, SharesASheetOnlyForNamesEqualAfterTheRule)
+{
+    for (const Mappe& mappe : mappen) {
+        SCOPED_TRACE(mappe.name);
+        Blattnamen blattnamen;
+        for (const Gemeinde& gemeinde : mappe.gemeinden) {
+            const QString blatt = blattnamen.fuerGemeinde(QString::fromUtf8(gemeinde.name), gemeinde.id);
+            EXPECT_EQ(blatt, QString::fromUtf8(gemeinde.blatt)) << gemeinde.name;
+            EXPECT_LE(blatt.size(), Blattname::maximaleLaenge) << gemeinde.name;
+        }
     }
 }
 

@@ -103,6 +103,17 @@ TEST_F(ExcelServiceTest, FailuresThrowTheirKindAndLeaveNoFile)
         EXPECT_EQ(e.meldung(), QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
     }
 
+    // An end before the start: no empty sheets that look like a statement.
+    const QDateTime ab = QDateTime::fromMSecsSinceEpoch(1710061200000);
+    try {
+        ExcelService::saveToExcel(nullptr, benutzer, gemeinden, {true, true}, ZeitraumBedingung::ab(ab),
+                                  ZeitraumBedingung::bis(ab.addSecs(-60)));
+        ADD_FAILURE() << "no error";
+    } catch (const Fehler& e) {
+        EXPECT_TRUE(e.meldung().startsWith(QStringLiteral("Der Zeitraum ist ungültig"))) << e.what();
+    }
+    EXPECT_EQ(platform.saveFileDialog().asked, 1);
+
     // The database cannot be read: the dialog is not even asked.
     Database::open(platform.databasePath()).executeScript(QStringLiteral("DROP TABLE Dienste;"));
     platform.saveFileDialog().setNextFileName(ziel(QStringLiteral("nie.xlsx")));
@@ -115,7 +126,8 @@ TEST(ZeitraumBedingungTest, OnlyTheBoundInMillisecondsReachesTheStatement)
 {
     const QDateTime zeit = QDateTime::fromMSecsSinceEpoch(1710061200123);
     EXPECT_EQ(ZeitraumBedingung::ab(zeit).text(), QStringLiteral("AND datum_von >= 1710061200123"));
-    EXPECT_EQ(ZeitraumBedingung::bis(zeit).text(), QStringLiteral("AND datum_bis <= 1710061200123"));
+    // Both bounds test the start: a service belongs to the period it starts in.
+    EXPECT_EQ(ZeitraumBedingung::bis(zeit).text(), QStringLiteral("AND datum_von <= 1710061200123"));
     EXPECT_EQ(ZeitraumBedingung::ab(std::nullopt).text(), QString());
     EXPECT_EQ(ZeitraumBedingung::bis(QDateTime()).text(), QString());
     EXPECT_EQ(ZeitraumBedingung().text(), QString());

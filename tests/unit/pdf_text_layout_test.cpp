@@ -73,6 +73,19 @@ TEST(PdfTextLayoutTest, TouchingSpansStayTogetherAndKeepTheirStyles)
     EXPECT_DOUBLE_EQ(lines[1].height, 3);
 }
 
+TEST(PdfTextLayoutTest, ASpanKeptWholeMovesOnWithTheWordItTouches)
+{
+    const PdfTextStyle s = PdfTextStyle{}.withSize(2);
+    // "seit" and its date never part, nor is the date cut; the name before
+    // them wraps at its blanks.
+    const PdfTextSpans spans{{QStringLiteral("bei Sankt Nikolai "), s},
+                             {QStringLiteral("seit "), s, true},
+                             {QStringLiteral("01.01.2019"), s.withUnderline(), true}};
+    EXPECT_EQ(zeilen(spans, 40), QStringList({"bei Sankt Nikolai seit 01.01.2019"}));
+    EXPECT_EQ(zeilen(spans, 30), QStringList({"bei Sankt Nikolai", "seit 01.01.2019"}));
+    EXPECT_EQ(zeilen(spans, 16), QStringList({"bei Sankt", "Nikolai", "seit 01.01.2019"}));
+}
+
 TEST(PdfTextLayoutTest, SurrogatePairsAreNeverSplit)
 {
     const QString noten = QString::fromUtf8("𝄞𝄞𝄞"); // each two UTF-16 units

@@ -22,6 +22,8 @@ WAEHRUNG = "#,##0.00 [$€-407];[RED]-#,##0.00 [$€-407]"
 GRAU = "FFC0C0C0"
 LINIE = "_" * 41
 LANGER_NAME = "Evangelische Kirchengemeinde St Nikolaus"  # 40 characters
+NIKOLAI = "Evangelisch-Lutherische Kirchengemeinde Sankt Nikolai"
+PETRI = "Evangelisch-Lutherische Kirchengemeinde Sankt Petri"
 
 
 def ms(*teile):
@@ -52,6 +54,8 @@ def baue_datenbank(pfad):
         (8, "MARIA HILF", ""),
         (9, "Nur 2023", ""),
         (10, "Ohne Dienste", ""),
+        (11, NIKOLAI, ""),
+        (12, PETRI, ""),
     ]
     db.executemany("INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) VALUES (?,?,?)", gemeinden)
     db.executemany(
@@ -73,6 +77,10 @@ def baue_datenbank(pfad):
         (1, 7, 3, ms(2024, 3, 9, 14, 0), ms(2024, 3, 9, 15, 0), ""),
         (1, 8, 2, ms(2024, 3, 9, 16, 0), ms(2024, 3, 9, 17, 0), ""),
         (1, 9, 2, ms(2023, 6, 1, 10, 0), ms(2023, 6, 1, 11, 0), ""),
+        (1, 9, 1, ms(2023, 12, 31, 23, 0), ms(2024, 1, 1, 0, 30), ""),  # New Year's Eve into 2024
+        (1, 11, 1, ms(2024, 3, 9, 10, 0), ms(2024, 3, 9, 11, 0), ""),
+        (1, 12, 2, ms(2024, 3, 9, 10, 0), ms(2024, 3, 9, 11, 0), ""),
+        (1, 12, 3, ms(2024, 3, 16, 10, 0), ms(2024, 3, 16, 11, 0), ""),
         (2, 1, 1, ms(2024, 3, 10, 10, 0), ms(2024, 3, 10, 11, 0), ""),
     ]
     db.executemany(
@@ -203,16 +211,35 @@ class WorkbookTest(unittest.TestCase):
             self.assertAlmostEqual(angezeigte_breite(ws, spalte), breite, delta=0.15, msg=spalte)
         self.assertGreaterEqual(angezeigte_breite(ws, "F"), len("Kilometersatz:"))
 
-    def test_period_keeps_services_inside_both_bounds(self):
+    def test_period_keeps_services_by_their_start(self):
         formeln, werte = self.export("--benutzer", "1", "--gemeinde", "1",
                                      "--von", "2024-03-01T00:00", "--bis", "2024-03-31T23:59").mappen()
         ws = formeln["St. Peter"]
-        # The service of 31 March ends on 1 April and the one of February starts too early.
-        self.assertEqual([ws[f"A{r}"].value for r in (12, 13)],
-                         [datetime.datetime(2024, 3, 10), datetime.datetime(2024, 3, 3)])
-        self.assertEqual(ws["D14"].value, "Summe:")
-        self.assertEqual(ws["E14"].value, "=SUM(E12:E13)")
-        self.assertEqual(werte["St. Peter"]["E14"].value, 5.0)
+        # The service of 31 March ends on 1 April and still belongs to March;
+        # the one of February starts too early.
+        self.assertEqual([ws[f"A{r}"].value for r in (12, 13, 14)],
+                         [datetime.datetime(2024, 3, 10), datetime.datetime(2024, 3, 3),
+                          datetime.datetime(2024, 3, 31)])
+        self.assertEqual(ws["D15"].value, "Summe:")
+        self.assertEqual(ws["E15"].value, "=SUM(E12:E14)")
+        self.assertEqual(werte["St. Peter"]["E15"].value, 7.0)
+
+    def test_service_across_new_year_belongs_to_the_year_it_starts_in(self):
+        jahre = {}
+        for jahr in (2023, 2024):
+            formeln, _ = self.export("--benutzer", "1", "--gemeinde", "9",
+                                     "--von", f"{jahr}-01-01T00:00", "--bis", f"{jahr}-12-31T23:59",
+                                     name=f"jahr{jahr}.xlsx").mappen()
+            ws = formeln["Nur 2023"]
+            zeilen = []
+            r = 12
+            while ws[f"D{r}"].value != "Summe:":
+                zeilen.append((ws[f"A{r}"].value, ws[f"C{r}"].value))
+                r += 1
+            jahre[jahr] = zeilen
+        self.assertEqual(jahre[2023], [(datetime.datetime(2023, 12, 31), "A | Hauptgottesdienst mit Abendmahl"),
+                                       (datetime.datetime(2023, 6, 1), "B | Predigtgottesdienst")])
+        self.assertEqual(jahre[2024], [])
 
     def test_sheet_without_services_in_period_totals_zero(self):
         formeln, werte = self.export("--benutzer", "1", "--gemeinde", "9", "--von", "2024-01-01T00:00").mappen()
@@ -247,19 +274,22 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(formeln["Tabelle1"]["A5"].value, "Tabelle1")
 
     def test_equal_sheet_names_share_one_sheet_block_below_block(self):
-        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "2,4,8").mappen()
-        self.assertEqual(len(formeln.sheetnames), 1)
+        formeln, werte = self.export("--benutzer", "1", "--gemeinde", "2,4").mappen()
+        self.assertEqual(formeln.sheetnames, ["Maria Hilf"])
         ws, wv = formeln.worksheets[0], werte.worksheets[0]
-        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in (2, 4, 8)]
-        dienste = {2: 2, 4: 1, 8: 1}
-        namen = {2: "Maria-Hilf", 4: "Maria Hilf", 8: "MARIA HILF"}
-        self.assertEqual(formeln.sheetnames[0], "Maria Hilf" if reihenfolge[0] != 8 else "MARIA HILF")
+        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in (2, 4)]
+        dienste = {2: 2, 4: 1}
+        namen = {2: "Maria-Hilf", 4: "Maria Hilf"}
 
         start = 1
         merges = set()
         for gid in reihenfolge:
             n = dienste[gid]
             with self.subTest(gemeinde=gid, start=start):
+                if start > 1:
+                    # Two empty rows between the blocks.
+                    for r in (start - 2, start - 1):
+                        self.assertTrue(all(c.value is None for c in ws[r]), r)
                 self.assertEqual(ws[f"E{start}"].value, "Organistenabrechnung für:")
                 self.assertEqual(ws[f"E{start}"].fill.fgColor.rgb, GRAU)
                 self.assertEqual(ws[f"A{start}"].value, "Anna Orgel\nKirchweg 3\n12345 Tavik")
@@ -273,11 +303,32 @@ class WorkbookTest(unittest.TestCase):
                 self.assertEqual(ws[f"E{letzte + 1}"].value, f"=SUM(E{erste}:E{letzte})")
                 self.assertEqual(ws[f"A{letzte + 7}"].value, "Unterschrift Organist/Organistin")
             merges |= {f"A{start}:C{start + 2}", f"E{start}:G{start}"}
-            start += 18 + n
+            start += 18 + n + 2
         self.assertEqual({str(r) for r in ws.merged_cells.ranges}, merges)
-        self.assertEqual(ws.max_row, start - 1)
+        self.assertEqual(ws.max_row, start - 3)
         # The first block is the one the rules name: E12 and its formula against G5.
         self.assertEqual(ws["F12"].value, "=E12*G5")
+
+    def test_names_equal_only_by_cut_or_case_get_their_own_sheets(self):
+        ids = [2, 8, 11, 12]
+        formeln, _ = self.export("--benutzer", "1", "--gemeinde", ",".join(map(str, ids))).mappen()
+        reihenfolge = [i for i in self.gemeinde_reihenfolge(1) if i in ids]
+        gestellt = {2: "Maria-Hilf", 8: "MARIA HILF", 11: NIKOLAI, 12: PETRI}
+        self.assertEqual(len(formeln.sheetnames), 4)
+        # Each sheet holds exactly one employer's block, in the list's order.
+        self.assertEqual([ws["A5"].value for ws in formeln.worksheets], [gestellt[i] for i in reihenfolge])
+        dienste = {2: 2, 8: 1, 11: 1, 12: 2}
+        for ws, gid in zip(formeln.worksheets, reihenfolge):
+            with self.subTest(blatt=ws.title):
+                self.assertLessEqual(len(ws.title), 31)
+                self.assertEqual(ws.max_row, 18 + dienste[gid])
+        erste_maria = min(reihenfolge.index(2), reihenfolge.index(8))
+        zweite_maria = max(reihenfolge.index(2), reihenfolge.index(8))
+        self.assertEqual(formeln.worksheets[zweite_maria].title.lower(), "maria hilf (2)")
+        self.assertEqual(formeln.worksheets[erste_maria].title.lower(), "maria hilf")
+        erste, zweite = sorted([reihenfolge.index(11), reihenfolge.index(12)])
+        self.assertEqual(formeln.worksheets[erste].title, "Evangelisch Lutherische Kirchen")
+        self.assertEqual(formeln.worksheets[zweite].title, "Evangelisch Lutherische Kir (2)")
 
     # -- refusals: one line on stderr, exit code 2, nothing written ---------------------
 
@@ -290,6 +341,8 @@ class WorkbookTest(unittest.TestCase):
             "user without services": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "3", "--gemeinde", "1", "--out", "{out}"], None),
             "employer without services": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1,10", "--out", "{out}"], None),
             "missing database": ([EXPORT, "xlsx", "--db", fehlend, "--benutzer", "1", "--gemeinde", "1", "--out", "{out}"], fehlend),
+            "end before start": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
+                                  "--von", "2024-03-02T00:00", "--bis", "2024-03-01T00:00", "--out", "{out}"], None),
             "folder missing": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
                                 "--out", os.path.join(self.tmp.name, "fehlt", "a.xlsx")], None),
         }

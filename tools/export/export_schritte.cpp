@@ -1,6 +1,7 @@
 #include "export_schritte.h"
 
 #include "ausgabe_datei_dialog.h"
+#include "berichte/zeitraum_gueltig.h"
 #include "fehler/fehler.h"
 #include "plattform/plattform.h"
 
@@ -10,6 +11,14 @@
 bool ExportSchritte::datenbankFehlt(const QString& pfad)
 {
     return !QFileInfo(pfad).isFile();
+}
+
+std::optional<QString> ExportSchritte::zeitraumAbgelehnt(const std::optional<QDateTime>& von,
+                                                         const std::optional<QDateTime>& bis)
+{
+    if (zeitraumGueltig(von, bis))
+        return std::nullopt;
+    return QStringLiteral("Zeitraum ist ungültig: --bis liegt vor --von.");
 }
 
 void ExportSchritte::ausgabeNach(const QString& pfad)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <optional>
 
 class Fehler;
 
@@ -11,6 +13,11 @@ public:
     // Opening a missing file would create an empty database; a typo in --db
     // must not leave one behind.
     static bool datenbankFehlt(const QString& pfad);
+
+    // An end before the start: the German line to refuse with; nothing when
+    // the period is usable.
+    static std::optional<QString> zeitraumAbgelehnt(const std::optional<QDateTime>& von,
+                                                    const std::optional<QDateTime>& bis);
 
     // From now on the save-file dialog answers with pfad, so the report is
     // saved exactly as from the screen, by the same atomic writer.

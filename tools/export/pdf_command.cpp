@@ -13,9 +13,8 @@ int runPdfExport(const ExportArguments& argumente)
     if (ExportSchritte::datenbankFehlt(argumente.datenbank))
         return ExportSchritte::nichtsGeschrieben(
             QStringLiteral("Die Datenbank „%1“ kann nicht gelesen werden.").arg(argumente.datenbank));
-    if (argumente.von && argumente.bis && *argumente.bis < *argumente.von)
-        return ExportSchritte::nichtsGeschrieben(
-            QStringLiteral("Zeitraum ist ungültig: --bis liegt vor --von."));
+    if (const auto abgelehnt = ExportSchritte::zeitraumAbgelehnt(argumente.von, argumente.bis))
+        return ExportSchritte::nichtsGeschrieben(*abgelehnt);
 
     try {
         const PdfExportDaten daten(argumente.datenbank);

@@ -13,6 +13,8 @@ int runXlsxExport(const ExportArguments& argumente)
     if (ExportSchritte::datenbankFehlt(argumente.datenbank))
         return ExportSchritte::nichtsGeschrieben(
             QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(argumente.datenbank));
+    if (const auto abgelehnt = ExportSchritte::zeitraumAbgelehnt(argumente.von, argumente.bis))
+        return ExportSchritte::nichtsGeschrieben(*abgelehnt);
 
     ResultRows benutzer;
     ResultRows gemeinden;
