@@ -469,7 +469,9 @@ void TestBenutzerFormular::fehlgeschlagenesSpeichernBehaeltDieEingaben()
     QCOMPARE(u.navigator.oberste(), seite);
     QVERIFY(
         u.meldung().startsWith(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten.")));
-    QVERIFY(u.meldung().contains(QStringLiteral("Datenträger voll")));
+    // SQLite's own words stay behind the message, for whoever helps the user.
+    QVERIFY(!u.meldung().contains(QStringLiteral("Datenträger voll")));
+    QVERIFY(u.navigator.messageBar()->detail().contains(QStringLiteral("Datenträger voll")));
     QCOMPARE(text(seite, QStringLiteral("name")), QStringLiteral("Maxi"));
     QCOMPARE(text(seite, QStringLiteral("bemerkung")), QStringLiteral("wichtig"));
 

@@ -114,13 +114,15 @@ void TestNavigator::returnStepsRunByRoute()
 void TestNavigator::aScreenMayRefuseToBeLeft()
 {
     auto* a = static_cast<ProbeSeite*>(navigator->push(QStringLiteral("/a")));
+    auto* zurueck = a->parentWidget()->findChild<QToolButton*>(QStringLiteral("zurueckButton"));
+    QVERIFY(zurueck);
     a->bleiben = true;
-    QTest::keyClick(a, Qt::Key_Escape);
+    zurueck->click();
     QCOMPARE(navigator->oberste(), a);
     QVERIFY(!navigator->darfBeenden());
     a->bleiben = false;
     QVERIFY(navigator->darfBeenden());
-    QTest::keyClick(a, Qt::Key_Escape);
+    zurueck->click();
     QVERIFY(navigator->oberste() != a);
 }
 
