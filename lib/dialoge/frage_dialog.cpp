@@ -14,8 +14,9 @@ void alsDestruktivFaerben(QWidget* knopf)
 {
     QPalette p = knopf->palette();
     const bool dunkel = p.color(QPalette::Window).lightness() < 128;
-    // White on either red keeps 5:1 and more.
-    const QColor rot = dunkel ? QColor(0xc62828) : QColor(0xb3261e);
+    // Fusion lightens a button colour by about a sixth; white on the red as
+    // drawn still keeps 5:1 and more.
+    const QColor rot = dunkel ? QColor(0xa51d1d) : QColor(0x9c1f18);
     for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(gruppe, QPalette::Button, rot);
         p.setColor(gruppe, QPalette::ButtonText, Qt::white);

@@ -400,8 +400,10 @@ void TestFormularVerhalten::fokusRingAufCheckboxUndSymbolKnopf()
     u.navigator.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&u.navigator));
     const QColor fokus = u.navigator.palette().color(QPalette::Highlight);
+    // The title bar's back arrow too: a flat tool button without a ring of its own.
+    QWidget* pfeil = liste->parentWidget()->findChild<QToolButton*>(QStringLiteral("zurueckButton"));
     for (QWidget* w :
-         {karte->teil(StammdatenKarte::Teil::Default), karte->teil(StammdatenKarte::Teil::Loeschen)}) {
+         {karte->teil(StammdatenKarte::Teil::Default), karte->teil(StammdatenKarte::Teil::Loeschen), pfeil}) {
         w->clearFocus();
         const int ohne = pixelIn(w->grab().toImage(), fokus);
         w->setFocus(Qt::TabFocusReason);
