@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 
 // Developer tool: starts the application in a window of fixed size, opens the
@@ -51,10 +52,17 @@ int main(int argc, char* argv[])
             host.navigator()->push(route);
         const int wait = parser.value(QStringLiteral("wait")).toInt();
         QTimer::singleShot(wait, &host, [&] {
-            QWidget* ziel = QApplication::activeModalWidget();
-            if (!ziel)
-                ziel = QApplication::activePopupWidget();
-            (ziel ? ziel : static_cast<QWidget*>(&host))->grab().save(parser.value(QStringLiteral("out")));
+            const QString datei = parser.value(QStringLiteral("out"));
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                // A bubble as the desktop shows it, with what lies around it,
+                // so a mask or a missing compositor shows in the picture.
+                const QRect r = popup->frameGeometry().adjusted(-12, -12, 12, 12);
+                popup->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(datei);
+            } else if (QWidget* dialog = QApplication::activeModalWidget()) {
+                dialog->grab().save(datei);
+            } else {
+                host.grab().save(datei);
+            }
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
             app.quit();
