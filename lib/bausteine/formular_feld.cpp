@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
@@ -48,6 +49,7 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         m_zeile->setPlaceholderText(art.hinweis);
         m_zeile->setClearButtonEnabled(false);
         connect(m_zeile, &QLineEdit::textChanged, this, &FormularFeld::zaehlerAktualisieren);
+        connect(m_zeile, &QLineEdit::textChanged, this, &FormularFeld::bearbeitet);
         connect(m_zeile, &QLineEdit::returnPressed, this, &FormularFeld::bestaetigt);
         eingabe = m_zeile;
         break;
@@ -58,9 +60,11 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         m_mehrzeilig->setTabChangesFocus(true);
         m_mehrzeilig->setPlaceholderText(art.hinweis);
         const int zeile = m_mehrzeilig->fontMetrics().lineSpacing();
-        m_mehrzeilig->setFixedHeight(3 * zeile + 2 * int(m_mehrzeilig->document()->documentMargin()) +
+        m_mehrzeilig->setFixedHeight(qMax(1, art.zeilen) * zeile +
+                                     2 * int(m_mehrzeilig->document()->documentMargin()) +
                                      2 * m_mehrzeilig->frameWidth() + 2);
         connect(m_mehrzeilig, &QPlainTextEdit::textChanged, this, &FormularFeld::zaehlerAktualisieren);
+        connect(m_mehrzeilig, &QPlainTextEdit::textChanged, this, &FormularFeld::bearbeitet);
         eingabe = m_mehrzeilig;
         break;
     }
@@ -69,12 +73,15 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         m_auswahl->addItems(art.auswahl);
         m_auswahl->setPlaceholderText(art.hinweis);
         m_auswahl->setCurrentIndex(-1);
+        connect(m_auswahl, &QComboBox::currentIndexChanged, this, &FormularFeld::bearbeitet);
         eingabe = m_auswahl;
         break;
     }
     eingabe->setObjectName(art.objektName + QStringLiteral("Eingabe"));
     eingabe->setAccessibleName(art.label);
-    eingabe->setMinimumHeight(32);
+    // Not below the fixed height of a multi-line field, which that would undo.
+    if (!m_mehrzeilig)
+        eingabe->setMinimumHeight(32);
     m_label->setBuddy(eingabe);
     m_label->setObjectName(art.objektName + QStringLiteral("Label"));
 
@@ -125,11 +132,18 @@ QString FormularFeld::text() const
 
 void FormularFeld::setText(const QString& text)
 {
-    if (m_zeile)
+    // A check that runs while the user types only judges; rewriting the text
+    // (19,20 to 19.20, say) is for saving.
+    if (m_prueftLaufend)
+        return;
+    if (m_zeile) {
         m_zeile->setText(text);
-    else if (m_mehrzeilig)
+        // A long value shows from its beginning, not from its end.
+        m_zeile->setCursorPosition(0);
+    } else if (m_mehrzeilig) {
         m_mehrzeilig->setPlainText(text);
-    else
+        m_mehrzeilig->moveCursor(QTextCursor::Start);
+    } else
         m_auswahl->setCurrentIndex(m_auswahl->findText(text, Qt::MatchExactly));
 }
 
@@ -151,6 +165,39 @@ void FormularFeld::setFehler(const QString& meldung)
     m_fehler->setVisible(!meldung.isEmpty());
     // A screen reader reads the message together with the field.
     eingabe()->setAccessibleDescription(meldung);
+    // Only a failed check keeps the field under watch; clearing the message
+    // from outside (a reset) ends it.
+    if (!m_prueftLaufend)
+        m_nachpruefen = !meldung.isEmpty();
+    update();
+}
+
+QColor FormularFeld::fehlerRahmenFarbe(const QPalette& palette)
+{
+    return FehlerText::farbe(palette);
+}
+
+void FormularFeld::bearbeitet()
+{
+    if (!m_nachpruefen || m_prueftLaufend)
+        return;
+    m_prueftLaufend = true;
+    pruefen();
+    m_prueftLaufend = false;
+}
+
+void FormularFeld::paintEvent(QPaintEvent*)
+{
+    if (fehler().isEmpty())
+        return;
+    // The outline lies just outside the input, in the gap the layout leaves
+    // around it, so it does not depend on how the style draws the frame.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(fehlerRahmenFarbe(palette()), 2));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF rahmen = QRectF(eingabe()->geometry()).adjusted(-1, -1, 1, 1);
+    painter.drawRoundedRect(rahmen, 4, 4);
 }
 
 QString FormularFeld::label() const

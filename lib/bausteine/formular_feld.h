@@ -33,12 +33,15 @@ struct APP_EXPORT FeldArt {
     FeldPruefung pruefung;
     QString infoText; // a help text behind an information icon at the field's end
     QString infoName;
+    int zeilen = 3; // visible lines of a multi-line field
 };
 
 // One field of a form: the symbol in front, the label above the input, under it
 // the message of a failed check and the counter of a limited field, and an
 // information icon at the end where the field has a help text. The field's text
 // is the drop-down's current entry for a drop-down ("" while none is chosen).
+// A field whose check failed is outlined in red; from then on every edit runs
+// the check again, so outline and message go as soon as the input is right.
 class APP_EXPORT FormularFeld : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +54,8 @@ public:
     QString pruefen();
     QString fehler() const;
     void setFehler(const QString& meldung);
+    // The colour of the outline of a failed field.
+    static QColor fehlerRahmenFarbe(const QPalette& palette);
 
     QString label() const;
     QWidget* eingabe() const;
@@ -61,12 +66,16 @@ public:
     QLabel* zaehler() const { return m_zaehler; }
     void setSymbol(Symbol symbol);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 signals:
     // Enter was pressed in a one-line field.
     void bestaetigt();
 
 private:
     void zaehlerAktualisieren();
+    void bearbeitet();
 
     FeldArt m_art;
     SymbolBild* m_symbol;
@@ -77,4 +86,6 @@ private:
     FehlerText* m_fehler;
     QLabel* m_zaehler = nullptr;
     InfoButton* m_info = nullptr;
+    bool m_nachpruefen = false; // the check failed since the last reset
+    bool m_prueftLaufend = false;
 };

@@ -1,5 +1,6 @@
 #include "bausteine/help_bubble.h"
 
+#include "bausteine/kontrast_farben.h"
 #include "plattform/plattform.h"
 
 #include <QGuiApplication>
@@ -34,7 +35,6 @@ HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
 {
     setObjectName(QStringLiteral("helpBubble"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(QStringLiteral("Hinweis"));
     setAccessibleDescription(text);
 
@@ -98,11 +98,10 @@ bool HelpBubble::event(QEvent* event)
     return QFrame::event(event);
 }
 
-void HelpBubble::paintEvent(QPaintEvent*)
+QPainterPath HelpBubble::umriss() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRectF koerper = QRectF(rect()).adjusted(1, 1, -1, -1);
+    // Half a pixel in, so the one-pixel outline lies on whole pixels.
+    QRectF koerper = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QPainterPath form;
     if (m_lage == Lage::LinksVomAnker) {
         koerper.setRight(koerper.right() - spitze);
@@ -125,7 +124,29 @@ void HelpBubble::paintEvent(QPaintEvent*)
         tip.closeSubpath();
         form = form.united(tip);
     }
-    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    return form.simplified();
+}
+
+void HelpBubble::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // Everything outside the outline is cut away from the window itself; a
+    // translucent background would show black corners without a compositor.
+    // The mask reaches half a pixel beyond the outline so the pen stays whole.
+    QPainterPathStroker rand;
+    rand.setWidth(2);
+    const QPainterPath aussen = umriss().united(rand.createStroke(umriss()));
+    setMask(QRegion(aussen.toFillPolygon().toPolygon()));
+}
+
+void HelpBubble::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // What the mask lets through around the outline takes the fill colour, so
+    // no window background shows between outline and mask edge.
+    painter.fillRect(rect(), palette().color(QPalette::ToolTipBase));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(KontrastFarben::rahmen(palette()), 1));
     painter.setBrush(palette().color(QPalette::ToolTipBase));
-    painter.drawPath(form.simplified());
+    painter.drawPath(umriss());
 }

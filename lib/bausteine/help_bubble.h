@@ -3,13 +3,16 @@
 #include "app_global.h"
 
 #include <QFrame>
+#include <QPainterPath>
 
 class QLabel;
 
 // A help text in a bubble that points at the control that opened it. Web
 // addresses in the text become links that open in the browser through the
 // platform's launcher. A click beside the bubble or Escape closes it; the
-// links can be reached with Tab and opened with Enter.
+// links can be reached with Tab and opened with Enter. The bubble's shape is a
+// window mask, not a see-through window background, so it has clean edges also
+// on a desktop without compositing.
 class APP_EXPORT HelpBubble : public QFrame {
     Q_OBJECT
 public:
@@ -29,10 +32,12 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     HelpBubble(QWidget* anker, const QString& text, Lage lage);
     void platziere(QWidget* anker);
+    QPainterPath umriss() const;
 
     QString m_text;
     Lage m_lage;

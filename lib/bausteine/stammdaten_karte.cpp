@@ -36,7 +36,7 @@ StammdatenKarte::StammdatenKarte(qint64 id, const QString& titel, const QString&
     m_default->setObjectName(QStringLiteral("defaultCheckBox"));
     m_default->setAccessibleName(QStringLiteral("Default"));
     m_default->setAccessibleDescription(titel);
-    m_default->setToolTip(QStringLiteral("Default"));
+    m_default->setToolTip(QStringLiteral("Als Standard vorauswählen"));
     m_default->setChecked(istDefault);
     m_bearbeiten->setObjectName(QStringLiteral("bearbeitenButton"));
     m_bearbeiten->setAccessibleDescription(titel);

@@ -4,9 +4,11 @@
 
 #include <QProxyStyle>
 
-// Fusion draws the frames of inputs and check boxes a shade darker than the
-// window, which disappears on a dark background. On a dark palette this style
-// adds a visible outline; on a light one it changes nothing.
+// Fusion draws the frames of inputs and check boxes only a shade darker than
+// the window (about 2:1), and its focus frame is faint. This style draws those
+// outlines in KontrastFarben::rahmen (3:1 and more against window and input
+// background, light and dark) and marks the keyboard focus with a ring in the
+// highlight colour.
 class APP_EXPORT KontrastStil : public QProxyStyle {
     Q_OBJECT
 public:
@@ -14,6 +16,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
 
     static bool istDunkel(const QPalette& palette);
 };

@@ -11,6 +11,10 @@ QPalette Theme::hell()
         QPalette p = fusion->standardPalette();
         delete fusion;
         p.setColor(QPalette::Link, QColor(0x1565c0));
+        // Counters, hints and footers are small: Fusion's half-transparent
+        // placeholder grey gives under 4:1, this one 5:1 on the window.
+        for (auto gruppe : {QPalette::Active, QPalette::Inactive})
+            p.setColor(gruppe, QPalette::PlaceholderText, QColor(0x666666));
         return p;
     }();
     return palette;
@@ -20,14 +24,16 @@ QPalette Theme::dunkel()
 {
     QPalette p;
     const QColor fenster(0x2b2b2b), basis(0x1f1f1f), text(0xececec), knopf(0x3a3a3a);
-    const QColor gedimmt(0x8a8a8a), akzent(0x5c9ded);
+    // gedimmt is for disabled controls; small grey texts need the lighter
+    // grau to reach 4.5:1 on the window.
+    const QColor gedimmt(0x8a8a8a), grau(0x9e9e9e), akzent(0x5c9ded);
     p.setColor(QPalette::Window, fenster);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, basis);
     p.setColor(QPalette::AlternateBase, QColor(0x262626));
     p.setColor(QPalette::ToolTipBase, QColor(0x3c3c3c));
     p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, gedimmt);
+    p.setColor(QPalette::PlaceholderText, grau);
     p.setColor(QPalette::Text, text);
     p.setColor(QPalette::Button, knopf);
     p.setColor(QPalette::ButtonText, text);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QToolButton>
+#include <QtTest>
 
 namespace {
 

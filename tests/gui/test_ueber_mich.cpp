@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void encodesLikeRfc3986_data();
     void encodesLikeRfc3986();
     void mailLinkOpensMessageToBothRecipients();
+    void mailNenntDasLaufendeSystem();
     void showsNameVersionAndIconAtATenthOfTheWidth();
     void licencePageListsWhatWeShip();
 };
@@ -85,8 +87,27 @@ void TestUeberMich::mailLinkOpensMessageToBothRecipients()
              QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR"));
     QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded),
              QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME
-                            ",\nich benutze die App „tavikdienste“ Version: 1.1.0 Beta in MacOS.\n"
-                            "Dazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n"));
+                            ",\nich benutze die App „tavikdienste“ Version: 1.1.0 Beta in %1.\n"
+                            "Dazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")
+                 .arg(UeberMichSeite::betriebssystem()));
+}
+
+void TestUeberMich::mailNenntDasLaufendeSystem()
+{
+#if defined(Q_OS_MACOS)
+    const QString erwartet = QStringLiteral("macOS");
+#elif defined(Q_OS_WIN)
+    const QString erwartet = QStringLiteral("Windows");
+#elif defined(Q_OS_LINUX)
+    const QString erwartet = QStringLiteral("Linux");
+#else
+    const QString erwartet = QSysInfo::prettyProductName();
+#endif
+    QCOMPARE(UeberMichSeite::betriebssystem(), erwartet);
+    const QString body =
+        QUrlQuery(UeberMichSeite::feedbackMailUrl()).queryItemValue("body", QUrl::FullyDecoded);
+    QVERIFY2(body.contains(QStringLiteral("Version: 1.1.0 Beta in ") + erwartet + QStringLiteral(".\n")),
+             qPrintable(body));
 }
 
 void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth()

@@ -108,6 +108,7 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
     m_stufe = feld(art);
     art = textFeld(QStringLiteral("Bemerkungen"), QStringLiteral("bemerkung"), Symbol::Notiz);
     art.eingabe = FeldArt::Eingabe::Mehrzeilig;
+    art.zeilen = 3;
     m_bemerkung = feld(art);
     abschliessen();
 

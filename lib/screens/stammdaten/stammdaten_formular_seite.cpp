@@ -4,6 +4,7 @@
 #include "bausteine/info_button.h"
 #include "bausteine/rad_sperre.h"
 #include "build_settings.h"
+#include "dialoge/aenderungen_verwerfen_dialog.h"
 #include "fehler/fehler.h"
 #include "shell/navigator.h"
 
@@ -80,6 +81,7 @@ QCheckBox* StammdatenFormularSeite::checkBox(const QString& text, const QString&
     auto* box = new QCheckBox(text, this);
     box->setObjectName(objektName);
     box->setAccessibleName(text);
+    m_checkBoxen.append(box);
     return box;
 }
 
@@ -173,6 +175,41 @@ void StammdatenFormularSeite::zuruecksetzen()
         feld->setFehler(QString());
     }
     nachZuruecksetzen();
+    merkeUnveraendert();
+}
+
+void StammdatenFormularSeite::merkeUnveraendert()
+{
+    m_unveraendert = aktuellerStand();
+    m_unveraendertGemerkt = true;
+}
+
+QStringList StammdatenFormularSeite::aktuellerStand() const
+{
+    QStringList stand;
+    for (FormularFeld* feld : m_felder)
+        stand << feld->text();
+    for (QCheckBox* box : m_checkBoxen)
+        stand << (box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return stand;
+}
+
+bool StammdatenFormularSeite::hatAenderungen() const
+{
+    return m_unveraendertGemerkt && aktuellerStand() != m_unveraendert;
+}
+
+bool StammdatenFormularSeite::darfVerlassen()
+{
+    return !hatAenderungen() || aenderungenVerwerfenDialog(this);
+}
+
+void StammdatenFormularSeite::showEvent(QShowEvent* event)
+{
+    Seite::showEvent(event);
+    // By the first showing the form has built its fields and loaded its record.
+    if (!m_unveraendertGemerkt)
+        merkeUnveraendert();
 }
 
 void StammdatenFormularSeite::speichern()
@@ -206,6 +243,7 @@ void StammdatenFormularSeite::speichern()
     }
     // The message belongs to the screen below, which the form returns to.
     Navigator* navigator = this->navigator();
+    merkeUnveraendert();
     schliessen();
     if (navigator && !meldung.isEmpty())
         navigator->zeigeNachricht(meldung);

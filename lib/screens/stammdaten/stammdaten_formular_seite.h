@@ -5,6 +5,7 @@
 #include "shell/seite.h"
 
 #include <QMap>
+#include <QStringList>
 
 class HervorgehobenerButton;
 class QCheckBox;
@@ -28,6 +29,12 @@ public:
     // Returns every field to the text of the last full refresh and clears the messages.
     void zuruecksetzen();
 
+    // Whether fields or check boxes differ from what the form last loaded,
+    // saved or reset to.
+    bool hatAenderungen() const;
+    // Asks "Änderungen verwerfen?" when there are changes.
+    bool darfVerlassen() override;
+
 protected:
     explicit StammdatenFormularSeite(QWidget* parent = nullptr);
 
@@ -45,6 +52,10 @@ protected:
 
     // The full refresh: what "Zurücksetzen" returns to from now on.
     void merkeStand();
+    // What hatAenderungen() compares with. Taken when the form is first shown,
+    // after "Zurücksetzen" and after saving; a form that loads its record
+    // later, after it is shown, calls it once the fields are filled.
+    void merkeUnveraendert();
     // A check that rewrote its field during a save refreshes the form once
     // all checks have run.
     void standNachPruefung() { m_standNachPruefung = true; }
@@ -60,14 +71,20 @@ protected:
     // ("" for none). Throws Fehler.
     virtual QString schreiben() = 0;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QStringList aktuellerStand() const;
     void fokusWeiter(QWidget* von);
     void sichtbarMachen(QWidget* widget);
 
     bool m_istBearbeitung = false;
     bool m_standNachPruefung = false;
     bool m_ladenFehlgeschlagen = false;
+    bool m_unveraendertGemerkt = false;
     QList<FormularFeld*> m_felder;
+    QList<QCheckBox*> m_checkBoxen;
+    QStringList m_unveraendert;
     QMap<FormularFeld*, QString> m_stand;
     QList<QWidget*> m_fokusReihe;
     QScrollArea* m_scroll;

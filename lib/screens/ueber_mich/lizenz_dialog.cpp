@@ -35,7 +35,13 @@ LizenzDialog::LizenzDialog(QWidget* parent)
             text->setPlainText(komponenten.at(zeile).text);
     });
     liste->setCurrentRow(0);
-    liste->setMaximumWidth(280);
+    // Long component names wrap onto a further line instead of being cut.
+    liste->setWordWrap(true);
+    liste->setTextElideMode(Qt::ElideNone);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setSpacing(2);
+    liste->setFixedWidth(300);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, this);
     knoepfe->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));

@@ -76,20 +76,22 @@ QList<Komponente> verwendeteKomponenten()
     return {
         {QStringLiteral("Qt"), QString::fromLatin1(qVersion()), QStringLiteral("GNU LGPL, Version 3"),
          QStringLiteral(
-             "Copyright (C) The Qt Company Ltd. and other contributors.\n\n"
-             "Qt is used under the terms of the GNU Lesser General Public License version 3, as "
-             "published by the Free Software Foundation. The program links Qt dynamically; you may "
-             "replace the Qt libraries with a modified version.\n\n"
-             "The full licence text is in /usr/share/common-licenses/LGPL-3 and at "
+             "Copyright (C) The Qt Company Ltd. und weitere Mitwirkende.\n\n"
+             "Qt wird unter den Bedingungen der GNU Lesser General Public License, Version 3, "
+             "verwendet, wie sie von der Free Software Foundation veröffentlicht wurde. Das Programm "
+             "bindet Qt dynamisch ein; die Qt-Bibliotheken lassen sich durch eine geänderte Fassung "
+             "ersetzen.\n\n"
+             "Der vollständige Lizenztext steht in /usr/share/common-licenses/LGPL-3 und unter "
              "https://www.gnu.org/licenses/lgpl-3.0.html.")},
-        {QStringLiteral("SQLite"), QString::fromLatin1(sqlite3_libversion()), QStringLiteral("Public Domain"),
+        {QStringLiteral("SQLite"), QString::fromLatin1(sqlite3_libversion()),
+         QStringLiteral("gemeinfrei (Public Domain)"),
          QStringLiteral("The author disclaims copyright to this source code. In place of a legal "
                         "notice, here is a "
                         "blessing:\n\nMay you do good and not evil.\nMay you find forgiveness for "
                         "yourself and "
                         "forgive others.\nMay you share freely, never taking more than you give.")},
         {QStringLiteral("ICU – International Components for Unicode"), QStringLiteral(U_ICU_VERSION),
-         QStringLiteral("Unicode License (ICU)"),
+         QStringLiteral("Unicode-Lizenz (ICU)"),
          QStringLiteral(
              "Copyright © 1991 Unicode, Inc. and others. All rights reserved.\n\n"
              "Permission is hereby granted, free of charge, to any person obtaining a copy of the "
@@ -111,7 +113,7 @@ QList<Komponente> verwendeteKomponenten()
         {QStringLiteral("libHaru"), QStringLiteral(HPDF_VERSION_TEXT), QStringLiteral("zlib/libpng-Lizenz"),
          zlibText(QStringLiteral("(C) 1999-2006 Takeshi Kanno, (C) 2007-2009 Antony Dovgal and others"))},
         {QStringLiteral("libxlsxwriter"), QStringLiteral(LXW_VERSION),
-         QStringLiteral("BSD-2-Clause (FreeBSD)"),
+         QStringLiteral("BSD-Lizenz mit zwei Klauseln"),
          bsd2(QStringLiteral("2014-2023, John McNamara, jmcnamara@cpan.org"))},
         {QStringLiteral("minizip (in libxlsxwriter)"), QString(), QStringLiteral("zlib-Lizenz"),
          zlibText(

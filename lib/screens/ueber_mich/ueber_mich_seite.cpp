@@ -1,6 +1,7 @@
 #include "screens/ueber_mich/ueber_mich_seite.h"
 
 #include "bausteine/link_button.h"
+#include "bausteine/scharfes_bild.h"
 #include "bausteine/styled_text.h"
 #include "build_settings.h"
 #include "plattform/assets.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 namespace {
@@ -130,10 +132,9 @@ void UeberMichSeite::resizeEvent(QResizeEvent* event)
     Seite::resizeEvent(event);
     // The icon takes a tenth of the window's width, at least enough to be recognised.
     const int seite = qMax(48, UIHelpers::pageWidth(this) / 10);
-    QPixmap bild(Assets::resourcePath(QStringLiteral("bilder/avatar.jpg")));
     m_icon->setFixedSize(seite, seite);
-    m_icon->setPixmap(bild.scaled(seite * devicePixelRatio(), seite * devicePixelRatio(), Qt::KeepAspectRatio,
-                                  Qt::SmoothTransformation));
+    m_icon->setPixmap(scharfesBild(Assets::resourcePath(QStringLiteral("bilder/avatar.jpg")),
+                                   QSize(seite, seite), devicePixelRatioF()));
 }
 
 QString UeberMichSeite::encodeQueryParameters(const QList<QPair<QString, QString>>& parameters)
@@ -151,12 +152,24 @@ QUrl UeberMichSeite::feedbackMailUrl()
         {QStringLiteral("body"),
          QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME ",\nich benutze die App „tavikdienste“ "
                         "Version: ") +
-             kVersionText +
-             QStringLiteral(" in MacOS.\nDazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")},
+             kVersionText + QStringLiteral(" in ") + betriebssystem() +
+             QStringLiteral(".\nDazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")},
     };
     const QString adresse = QStringLiteral("mailto:" TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL "?") +
                             encodeQueryParameters(parameter);
     return QUrl::fromEncoded(adresse.toLatin1(), QUrl::StrictMode);
+}
+
+QString UeberMichSeite::betriebssystem()
+{
+    const QString typ = QSysInfo::productType();
+    if (typ == QLatin1String("macos") || typ == QLatin1String("osx"))
+        return QStringLiteral("macOS");
+    if (typ == QLatin1String("windows"))
+        return QStringLiteral("Windows");
+    if (QSysInfo::kernelType() == QLatin1String("linux"))
+        return QStringLiteral("Linux");
+    return QSysInfo::prettyProductName();
 }
 
 void UeberMichSeite::launchEmail()

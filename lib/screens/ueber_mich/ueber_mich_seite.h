@@ -18,6 +18,9 @@ public:
     // Opens a new message to the developer and the support address in the mail program.
     void launchEmail();
     static QUrl feedbackMailUrl();
+    // The name of the system the program runs on, as the mail names it:
+    // "macOS", "Windows", "Linux", or the system's own name for any other.
+    static QString betriebssystem();
     // key=value pairs joined by "&", each percent-encoded the RFC 3986 way
     // (a blank becomes %20, a line break %0A).
     static QString encodeQueryParameters(const QList<QPair<QString, QString>>& parameters);

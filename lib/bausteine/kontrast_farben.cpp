@@ -1,0 +1,37 @@
+#include "bausteine/kontrast_farben.h"
+
+#include <cmath>
+
+namespace {
+
+qreal leuchtdichte(const QColor& farbe)
+{
+    const auto kanal = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) + 0.0722 * kanal(farbe.blueF());
+}
+
+} // namespace
+
+bool KontrastFarben::istDunkel(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+QColor KontrastFarben::rahmen(const QPalette& palette)
+{
+    return istDunkel(palette) ? QColor(0x8a8a8a) : QColor(0x767676);
+}
+
+qreal KontrastFarben::verhaeltnis(const QColor& a, const QColor& b)
+{
+    const qreal la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor KontrastFarben::ueber(const QColor& farbe, const QColor& hintergrund)
+{
+    const qreal a = farbe.alphaF();
+    return QColor::fromRgbF(float(farbe.redF() * a + hintergrund.redF() * (1 - a)),
+                            float(farbe.greenF() * a + hintergrund.greenF() * (1 - a)),
+                            float(farbe.blueF() * a + hintergrund.blueF() * (1 - a)));
+}

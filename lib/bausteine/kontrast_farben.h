@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QColor>
+#include <QPalette>
+
+// Colours that must stand out from the window and the input background by a
+// known contrast ratio, in the light and the dark theme alike.
+class APP_EXPORT KontrastFarben {
+public:
+    static bool istDunkel(const QPalette& palette);
+    // Outlines of inputs, check boxes and bubbles: at least 3:1.
+    static QColor rahmen(const QPalette& palette);
+    // The WCAG contrast ratio of two opaque colours, 1 to 21.
+    static qreal verhaeltnis(const QColor& a, const QColor& b);
+    // What a colour with alpha looks like over an opaque background.
+    static QColor ueber(const QColor& farbe, const QColor& hintergrund);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QString>
+
+class QWidget;
+
+// The answers of a question dialog: the safe one first, then the one that
+// throws something away, which is shown in red.
+struct APP_EXPORT FrageKnoepfe {
+    QString abbruch;
+    QString abbruchName;
+    QString ausfuehren;
+    QString ausfuehrenName;
+};
+
+// A modal question with a title that wraps, a text and two answers, neither of
+// them the default. True only when the user chose the second answer; the first
+// one, Escape or closing the dialog any other way give false.
+APP_EXPORT bool frageDialog(QWidget* context, const QString& objektName, const QString& title,
+                            const QString& content, const FrageKnoepfe& knoepfe);
+
+// Red for a button whose action cannot be undone, with a text colour that
+// reads on it, in the light and the dark theme.
+APP_EXPORT void alsDestruktivFaerben(QWidget* knopf);

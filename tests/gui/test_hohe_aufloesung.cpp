@@ -1,0 +1,73 @@
+#include "bausteine/symbol_bild.h"
+#include "plattform/assets.h"
+#include "screens/ueber_mich/ueber_mich_seite.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
+
+#include <QLabel>
+#include <QtTest>
+
+// The screens at 200 % scaling, as on a high-resolution display.
+class TestHoheAufloesung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ueberMichBildGanzUndScharf();
+    void symbolBilderMitDoppeltenPixeln();
+};
+
+void TestHoheAufloesung::ueberMichBildGanzUndScharf()
+{
+    FensterUmgebung u;
+    auto* seite = u.oeffne<UeberMichSeite>(Route::ueberMich);
+    QVERIFY(seite);
+    QCOMPARE(seite->devicePixelRatioF(), 2.0);
+    auto* icon = seite->findChild<QLabel*>(QStringLiteral("appIcon"));
+    QTRY_VERIFY(icon->width() >= 48);
+    const QPixmap bild = icon->pixmap();
+    // Twice the pixels, drawn at the label's logical size: the whole picture.
+    QCOMPARE(bild.devicePixelRatio(), 2.0);
+    QCOMPARE(bild.deviceIndependentSize().toSize(), icon->size());
+    QCOMPARE(bild.size(), icon->size() * 2);
+
+    // On screen the bottom-right corner shows the picture's bottom-right
+    // corner, not the middle of a picture drawn twice too large.
+    const QImage gezeigt = icon->grab().toImage();
+    QCOMPARE(gezeigt.size(), icon->size() * 2);
+    const QImage quelle = QImage(Assets::resourcePath(QStringLiteral("bilder/avatar.jpg")))
+                              .scaled(gezeigt.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const QPoint p : {QPoint(gezeigt.width() - 6, gezeigt.height() - 6), QPoint(5, 5),
+                           QPoint(gezeigt.width() / 2, gezeigt.height() - 6)}) {
+        const QColor a = gezeigt.pixelColor(p), b = quelle.pixelColor(p);
+        QVERIFY2(
+            qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60,
+            qPrintable(QStringLiteral("%1,%2: %3 statt %4").arg(p.x()).arg(p.y()).arg(a.name(), b.name())));
+    }
+}
+
+void TestHoheAufloesung::symbolBilderMitDoppeltenPixeln()
+{
+    FensterUmgebung u;
+    SymbolBild symbol(Symbol::Person, &u.navigator);
+    symbol.show();
+    const QImage bild = symbol.grab().toImage();
+    QCOMPARE(bild.size(), QSize(48, 48));
+    // Drawn at full resolution: strokes land in all four quarters.
+    int dunkel[4] = {0, 0, 0, 0};
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (bild.pixelColor(x, y).alpha() > 0 && bild.pixelColor(x, y).lightness() < 160)
+                ++dunkel[(y / 24) * 2 + x / 24];
+    for (int viertel : dunkel)
+        QVERIFY(viertel > 0);
+}
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    TestHoheAufloesung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_hohe_aufloesung.moc"
