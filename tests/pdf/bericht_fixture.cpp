@@ -1,5 +1,6 @@
 #include "bericht_fixture.h"
 
+#include "daten/entgelt_daten.h"
 #include "datenbank/database.h"
 #include "pdf_ostelbing_export/pdf_export_daten.h"
 #include "pdf_ostelbing_export/pdf_service.h"
@@ -48,43 +49,8 @@ qint64 BerichtFixture::entgelt(const QString& gruppe, const QString& art, double
 
 void BerichtFixture::katalog()
 {
-    const struct {
-        const char* gruppe;
-        const char* art;
-        double faktor;
-    } eintraege[] = {
-        {"A", "Hauptgottesdienst mit Abendmahl", 3.0},
-        {"A", "Hauptgottesdienst mit Taufe", 3.0},
-        {"B", "Hauptgottesdienst ohne Abendmahl", 2.5},
-        {"B", "Abendmahlsgottesdienst mit Beichte", 2.5},
-        {"C", "Predigtgottesdienst", 2.0},
-        {"C", "Tageszeitengottesdienst", 2.0},
-        {"C", "Gebetsgottesdienst", 2.0},
-        {"C", "Kinder- und Schulgottesdienst", 2.0},
-        {"C", "Beichtgottesdienst ohne Abendmahl", 2.0},
-        {"D", "Taufe bis 30 Min.", 1.5},
-        {"D", "Taufe mehr als 30 Min.", 1.75},
-        {"D", "Taufe mehr als 45 Min.", 2.0},
-        {"D", "Taufe mehr als 60 Min.", 2.25},
-        {"D", "Trauung bis 30 Min.", 1.5},
-        {"D", "Trauung mehr als 30 Min.", 1.75},
-        {"D", "Trauung mehr als 45 Min.", 2.0},
-        {"D", "Trauung mehr als 60 Min.", 2.25},
-        {"D", "Beerdigung bis 30 Min.", 1.5},
-        {"D", "Beerdigung mehr als 30 Min.", 1.75},
-        {"D", "Beerdigung mehr als 45 Min.", 2.0},
-        {"D", "Beerdigung mehr als 60 Min.", 2.25},
-        {"I", "Instrumentalchorleitung mind. 90 Min.", 2.5},
-        {"I", "Instrumentalchorleitung mind. 60 Min.", 2.0},
-        {"I", "Instrumentalchorl. weniger als 60 Min.", 1.5},
-        {"M", "MAV Arbeitszeit", 1.0},
-        {"U", "Übezeit", 0.0},
-        {"V", "Vokalchorleitung mind. 90 Min.", 3.0},
-        {"V", "Vokalchorleitung mind. 60 Min.", 2.5},
-        {"V", "Vokalchorleitung weniger als 60 Min.", 2.0},
-    };
-    for (const auto& e : eintraege)
-        entgelt(QString::fromUtf8(e.gruppe), QString::fromUtf8(e.art), e.faktor);
+    // The program's own catalogue, as "Import" on the home screen writes it.
+    EntgeltDaten(datenbankPfad()).addEntgelltList();
 }
 
 qint64 BerichtFixture::dienst(qint64 benutzerId, qint64 gemeindeId, qint64 entgeltId, const QDateTime& von,
