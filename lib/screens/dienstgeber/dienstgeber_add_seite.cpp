@@ -12,7 +12,7 @@ DienstgeberAddSeite::DienstgeberAddSeite(QWidget* parent)
     setObjectName(QStringLiteral("dienstgeberAddSeite"));
 
     FeldArt art =
-        textArt(QStringLiteral("Name des Dienstgebers"), QStringLiteral("name"), Symbol::Kreuz, 128);
+        textArt(QStringLiteral("Name des Dienstgebers"), QStringLiteral("name"), Symbol::Kirche, 128);
     art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Gemeindename ist erforderlich"));
     m_name = feld(art);
     m_strasse =
