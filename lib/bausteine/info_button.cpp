@@ -6,6 +6,6 @@ InfoButton::InfoButton(const QString& hilfeText, const QString& name, QWidget* p
 {
     connect(this, &QToolButton::clicked, this, [this] {
         if (!m_bubble)
-            m_bubble = HelpBubble::zeige(this, m_hilfeText);
+            m_bubble = HelpBubble::zeige(this, m_hilfeText, m_lage);
     });
 }

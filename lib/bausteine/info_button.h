@@ -15,8 +15,11 @@ public:
 
     QString hilfeText() const { return m_hilfeText; }
     HelpBubble* bubble() const { return m_bubble; }
+    // Where the bubble opens; left of the icon unless set (a title bar wants it below).
+    void setBubbleLage(HelpBubble::Lage lage) { m_lage = lage; }
 
 private:
     QString m_hilfeText;
     QPointer<HelpBubble> m_bubble;
+    HelpBubble::Lage m_lage = HelpBubble::Lage::LinksVomAnker;
 };

@@ -162,6 +162,19 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
         p.drawLine(QPointF(7, 7), QPointF(17, 17));
         p.drawLine(QPointF(17, 7), QPointF(7, 17));
         break;
+    case Symbol::Kirche: {
+        p.drawLine(QPointF(12, 1.5), QPointF(12, 6.5));
+        p.drawLine(QPointF(10, 3.5), QPointF(14, 3.5));
+        p.drawPolyline(QPolygonF({QPointF(4, 13), QPointF(12, 6.5), QPointF(20, 13)}));
+        p.drawPolyline(QPolygonF({QPointF(6, 11.5), QPointF(6, 20.5), QPointF(18, 20.5), QPointF(18, 11.5)}));
+        QPainterPath tuer;
+        tuer.moveTo(10.3, 20.5);
+        tuer.lineTo(10.3, 16.7);
+        tuer.arcTo(QRectF(10.3, 15, 3.4, 3.4), 180, -180);
+        tuer.lineTo(13.7, 20.5);
+        p.drawPath(tuer);
+        break;
+    }
     }
     p.restore();
 }

@@ -28,6 +28,7 @@ enum class Symbol {
     Notiz,
     Abschluss,
     Kreuz,
+    Kirche,
 };
 
 class APP_EXPORT Symbole {

@@ -13,3 +13,12 @@ QString ZaehlSatz::bilde(qint64 anzahl, const ZaehlSatzZusatz& zusatz)
                .arg(zusatz.vorEbenfalls) +
            zusatz.nachMehreren;
 }
+
+QString ZaehlSatz::alleBenutzerZeile(qint64 anzahl, qint64 benutzer, const QString& wo)
+{
+    if (anzahl == benutzer || benutzer <= 1)
+        return {};
+    return QStringLiteral("\nEs werden die Diensteinsätze aller Benutzer (%1) in %2 gelöscht.")
+        .arg(benutzer)
+        .arg(wo);
+}

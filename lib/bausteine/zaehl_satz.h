@@ -16,4 +16,8 @@ struct APP_EXPORT ZaehlSatzZusatz {
 class APP_EXPORT ZaehlSatz {
 public:
     static QString bilde(qint64 anzahl, const ZaehlSatzZusatz& zusatz = {});
+    // The line that warns that the services of several users go: empty when
+    // the services belong to one user or each to another (anzahl equals
+    // benutzer), else naming the users and wo, the place they go from.
+    static QString alleBenutzerZeile(qint64 anzahl, qint64 benutzer, const QString& wo);
 };

@@ -3,6 +3,10 @@
 #include "alle_dienste_seite.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
+#include "screens/dienstgeber/dienstgeber_add_seite.h"
+#include "screens/dienstgeber/dienstgeber_seite.h"
+#include "screens/entgelttabelle/entgelttabelle_add_seite.h"
+#include "screens/entgelttabelle/entgelttabelle_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -17,5 +21,16 @@ void RoutenTabelle::installieren()
         {Route::benutzerBearbeiten, QStringLiteral("Benutzer bearbeiten"),
          [] { return new BenutzerAddSeite; }},
         {Route::benutzer, QStringLiteral("Benutzer verwalten"), [] { return new BenutzerSeite; }},
+        {Route::gemeindeHinzufuegen, QStringLiteral("Dienstgeber hinzufügen"),
+         [] { return new DienstgeberAddSeite; }},
+        {Route::gemeindeBearbeiten, QStringLiteral("Dienstgeber bearbeiten"),
+         [] { return new DienstgeberAddSeite; }},
+        {Route::gemeinde, QStringLiteral("Dienstgeber verwalten"), [] { return new DienstgeberSeite; }},
+        {Route::entgeltHinzufuegen, QStringLiteral("Entgelt/Vergütung hinzufügen"),
+         [] { return new EntgeltTabelleAddSeite; }},
+        {Route::entgeltBearbeiten, QStringLiteral("Entgelt/Vergütung bearbeiten"),
+         [] { return new EntgeltTabelleAddSeite; }},
+        {Route::entgelttabelle, QStringLiteral("Entgelt/Vergütung verwalten"),
+         [] { return new EntgeltTabelleSeite; }},
     });
 }

@@ -1,5 +1,6 @@
 #include "screens/stammdaten/stammdaten_formular_seite.h"
 
+#include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/info_button.h"
 #include "bausteine/rad_sperre.h"
@@ -60,6 +61,34 @@ StammdatenFormularSeite::StammdatenFormularSeite(QWidget* parent)
         if (neu && m_scroll->widget()->isAncestorOf(neu))
             sichtbarMachen(neu);
     });
+}
+
+FeldArt StammdatenFormularSeite::textArt(const QString& label, const QString& objektName, Symbol symbol,
+                                         int maxLaenge)
+{
+    FeldArt art;
+    art.label = label;
+    art.objektName = objektName;
+    art.symbol = symbol;
+    art.maxLaenge = maxLaenge;
+    return art;
+}
+
+FeldArt StammdatenFormularSeite::mehrzeiligArt(const QString& label, const QString& objektName, Symbol symbol)
+{
+    FeldArt art = textArt(label, objektName, symbol);
+    art.eingabe = FeldArt::Eingabe::Mehrzeilig;
+    return art;
+}
+
+FeldArt StammdatenFormularSeite::datumArt(const QString& label, const QString& objektName,
+                                          const QString& meldung)
+{
+    FeldArt art = textArt(label, objektName, Symbol::Kalender);
+    art.hinweis = QStringLiteral("tt.mm.jjjj");
+    art.formatierer = datumMaske();
+    art.pruefung = FeldPruefungen::datum(meldung);
+    return art;
 }
 
 FormularFeld* StammdatenFormularSeite::feld(const FeldArt& art)
@@ -151,6 +180,7 @@ void StammdatenFormularSeite::setBearbeitung(bool bearbeitung)
         const QString text = bearbeitung ? QStringLiteral("Aktualisieren") : QStringLiteral("Speichern");
         m_speichern->setText(text);
         m_speichern->setAccessibleName(text);
+        m_speichern->setToolTip(text + QStringLiteral(" (Strg+S)"));
     }
     modusGeaendert();
 }

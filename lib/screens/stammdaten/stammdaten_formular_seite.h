@@ -38,6 +38,13 @@ public:
 protected:
     explicit StammdatenFormularSeite(QWidget* parent = nullptr);
 
+    // Field kinds the forms share: a one-line text (limit 0: none), a text
+    // three lines high, and a date on the mask "tt.mm.jjjj" that fails with
+    // meldung unless empty or an existing day.
+    static FeldArt textArt(const QString& label, const QString& objektName, Symbol symbol, int maxLaenge = 0);
+    static FeldArt mehrzeiligArt(const QString& label, const QString& objektName, Symbol symbol);
+    static FeldArt datumArt(const QString& label, const QString& objektName, const QString& meldung);
+
     // Building, in screen order.
     FormularFeld* feld(const FeldArt& art);
     QCheckBox* checkBox(const QString& text, const QString& objektName);

@@ -58,6 +58,15 @@ StammdatenListenSeite::StammdatenListenSeite(std::unique_ptr<StammdatenTabelle> 
     auto* neu = new QShortcut(QKeySequence::New, this);
     neu->setContext(Qt::WidgetWithChildrenShortcut);
     connect(neu, &QShortcut::activated, this, &StammdatenListenSeite::hinzufuegen);
+    m_addButton->setToolTip(QStringLiteral("Hinzufügen (Strg+N)"));
+    // Delete asks about the card that has the keyboard, as its delete button would.
+    auto* entf = new QShortcut(QKeySequence(Qt::Key_Delete), this);
+    entf->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(entf, &QShortcut::activated, this, [this] {
+        const std::optional<FokusZiel> fokus = aktuellerFokus();
+        if (fokus && fokus->teil)
+            loeschen(fokus->position);
+    });
     // Whatever was opened from the list, it may have changed the rows.
     beiJederRueckkehr([this] { nachFormular(); });
 }
@@ -195,6 +204,7 @@ void StammdatenListenSeite::zeichneListe()
         connect(karte, &StammdatenKarte::bearbeitenGeklickt, this,
                 [this, position] { bearbeiten(position); });
         connect(karte, &StammdatenKarte::loeschenGeklickt, this, [this, position] { loeschen(position); });
+        karte->teil(StammdatenKarte::Teil::Loeschen)->setToolTip(QStringLiteral("Löschen (Entf)"));
         m_kartenLayout->insertWidget(position, karte);
         m_karten.append(karte);
     }

@@ -1,0 +1,120 @@
+#include "screens/dienstgeber/dienstgeber_add_seite.h"
+
+#include "bausteine/datum_eingabe_formatierer.h"
+#include "bausteine/feld_werte.h"
+#include "daten/gemeinde_daten.h"
+#include "fehler/fehler.h"
+#include "vars_und_consts.h"
+
+DienstgeberAddSeite::DienstgeberAddSeite(QWidget* parent)
+    : StammdatenFormularSeite(parent)
+{
+    setObjectName(QStringLiteral("dienstgeberAddSeite"));
+
+    FeldArt art =
+        textArt(QStringLiteral("Name des Dienstgebers"), QStringLiteral("name"), Symbol::Kirche, 128);
+    art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Gemeindename ist erforderlich"));
+    m_name = feld(art);
+    m_strasse =
+        feld(textArt(QStringLiteral("Straße Hausnummer"), QStringLiteral("strasse"), Symbol::Haus, 128));
+    m_ort = feld(textArt(QStringLiteral("PLZ Ort"), QStringLiteral("ort"), Symbol::Ort, 128));
+    // Kilometres stay text: "12", "7,5" or "ca. 20" are all kept as typed.
+    m_km = feld(textArt(QStringLiteral("Entfernungskilometer"), QStringLiteral("km"), Symbol::Ort, 64));
+    m_telefon =
+        feld(textArt(QStringLiteral("Festnetznummer"), QStringLiteral("telefon"), Symbol::Telefon, 128));
+    m_mobilfunk =
+        feld(textArt(QStringLiteral("Mobilfunknummer"), QStringLiteral("mobilfunk"), Symbol::Telefon, 128));
+    art = textArt(QStringLiteral("E-Mail"), QStringLiteral("email"), Symbol::Brief, 128);
+    art.pruefung = FeldPruefungen::email();
+    m_email = feld(art);
+    m_taetigseit = feld(datumArt(QStringLiteral("Tätig seit"), QStringLiteral("taetigseit"),
+                                 QStringLiteral("Das Datum des Tätigkeitbeginns ist ungültig!")));
+    m_taetigals =
+        feld(textArt(QStringLiteral("Tätig als"), QStringLiteral("taetigals"), Symbol::Person, 128));
+    m_vereinbarung = feld(mehrzeiligArt(QStringLiteral("Besondere Vereinbarungen"),
+                                        QStringLiteral("vereinbarung"), Symbol::Notiz));
+    m_bemerkung =
+        feld(mehrzeiligArt(QStringLiteral("Bemerkungen"), QStringLiteral("bemerkung"), Symbol::Notiz));
+    m_sonstiges =
+        feld(mehrzeiligArt(QStringLiteral("Sonstiges"), QStringLiteral("sonstiges"), Symbol::Notiz));
+    abschliessen();
+
+    // "Zurücksetzen" returns to the empty form, also after a record was loaded.
+    merkeStand();
+    _initDatabase();
+}
+
+void DienstgeberAddSeite::_initDatabase()
+{
+    setBearbeitung(false);
+    if (bearbeiteGemeindeNr <= 0)
+        return;
+    setBearbeitung(true);
+    try {
+        m_geladeneGemeinde = GemeindeDaten(datenbank()).lade(bearbeiteGemeindeNr);
+    } catch (const Fehler& e) {
+        ladenFehlgeschlagen(QStringLiteral("Der Dienstgeber konnte nicht geladen werden."), e);
+        return;
+    }
+    if (!m_geladeneGemeinde.isEmpty())
+        initController();
+}
+
+void DienstgeberAddSeite::initController()
+{
+    // A NULL written by another program shows as the empty field.
+    const ResultRow& zeile = m_geladeneGemeinde.first();
+    m_name->setText(zeile["name"].toText());
+    m_strasse->setText(zeile["strasse"].toText());
+    m_ort->setText(zeile["ort"].toText());
+    m_km->setText(zeile["km"].toText());
+    m_email->setText(zeile["email"].toText());
+    m_telefon->setText(zeile["telefon"].toText());
+    m_mobilfunk->setText(zeile["mobilfunk"].toText());
+    m_taetigseit->setText(convertRawDateZumDatumMitPunkt(zeile["taetigseit"]));
+    m_taetigals->setText(zeile["taetigals"].toText());
+    m_vereinbarung->setText(zeile["vereinbarung"].toText());
+    m_bemerkung->setText(zeile["bemerkung"].toText());
+    m_sonstiges->setText(zeile["sonstiges"].toText());
+}
+
+void DienstgeberAddSeite::_addRecord()
+{
+    GemeindeDaten(datenbank()).fuegeHinzu(werte());
+}
+
+QString DienstgeberAddSeite::_updateRecord()
+{
+    const bool geaendert = GemeindeDaten(datenbank()).aktualisiere(bearbeiteGemeindeNr, werte());
+    // No message when the record was gone: nothing was updated.
+    if (!geaendert || m_geladeneGemeinde.isEmpty())
+        return {};
+    return QStringLiteral("Daten von ") + m_geladeneGemeinde.first()["name"].toText() +
+           QStringLiteral(" wurden aktualisiert.");
+}
+
+QString DienstgeberAddSeite::schreiben()
+{
+    if (istBearbeitung())
+        return _updateRecord();
+    _addRecord();
+    return {};
+}
+
+GemeindeWerte DienstgeberAddSeite::werte() const
+{
+    GemeindeWerte w;
+    w.name = m_name->text();
+    w.strasse = m_strasse->text();
+    w.ort = m_ort->text();
+    w.km = m_km->text();
+    w.telefon = m_telefon->text();
+    w.mobilfunk = m_mobilfunk->text();
+    w.email = m_email->text();
+    w.taetigseit = FeldWerte::datum(m_taetigseit->text());
+    w.taetigals = m_taetigals->text();
+    w.vereinbarung = m_vereinbarung->text();
+    w.bemerkung = m_bemerkung->text();
+    w.sonstiges = m_sonstiges->text();
+    return w;
+}
