@@ -1,16 +1,16 @@
 #include "daten/entgelt_daten.h"
 
-#include "datenbank/database.h"
 #include "daten/abfrage_bausteine.h"
+#include "datenbank/database.h"
 
 namespace {
 
 const QString listenAbfrage = QStringLiteral("SELECT * from EntgeltTabelle; ");
 
-const QString einfuegen = QStringLiteral("INSERT INTO EntgeltTabelle (entgeltDefault, gruppe, "
-                                         "artDesDienstes, stundenFaktor ) VALUES (?, ?, ?, ?) ");
+const QString einfuegenAnweisung = QStringLiteral("INSERT INTO EntgeltTabelle (entgeltDefault, gruppe, "
+                                                  "artDesDienstes, stundenFaktor ) VALUES (?, ?, ?, ?) ");
 
-const QString aendern = QStringLiteral(
+const QString aendernAnweisung = QStringLiteral(
     "UPDATE EntgeltTabelle SET gruppe = ?, artDesDienstes = ?, stundenFaktor = ? WHERE entgelt_id = ?");
 
 const QString defaultAlleLoeschen = QStringLiteral("UPDATE EntgeltTabelle SET entgeltDefault = ? ");
@@ -77,77 +77,25 @@ constexpr int katalogDefault = 2;
 } // namespace
 
 EntgeltDaten::EntgeltDaten(const QString& pfad)
-    : m_pfad(pfad)
+    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("entgelt_id"), QStringLiteral("entgeltDefault"),
+                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, entgeltLoeschen,
+                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeEntgeltMitNr})
 {
-}
-
-ResultRows EntgeltDaten::liste()
-{
-    Database db = Database::open(m_pfad);
-    return db.query(listenAbfrage);
-}
-
-QString EntgeltDaten::idSpalte() const
-{
-    return QStringLiteral("entgelt_id");
-}
-
-QString EntgeltDaten::defaultSpalte() const
-{
-    return QStringLiteral("entgeltDefault");
-}
-
-ResultRow EntgeltDaten::zaehlung(qint64 id)
-{
-    Database db = Database::open(m_pfad);
-    return db.query(zaehlAbfrage(id)).value(0);
-}
-
-void EntgeltDaten::setzeDefault(qint64 id, bool setzen)
-{
-    Database db = Database::open(m_pfad);
-    // A failure between the two steps must not leave the old default unmarked.
-    Transaction transaktion(db);
-    db.execute(defaultAlleLoeschen, {0});
-    db.execute(defaultSetzen, {setzen ? 1 : 0, id});
-    transaktion.commit();
-}
-
-void EntgeltDaten::loesche(qint64 id)
-{
-    Database db = Database::open(m_pfad);
-    // Services without their rate would vanish from every report; keep both or neither.
-    Transaction transaktion(db);
-    db.execute(diensteLoeschen, {id});
-    db.execute(entgeltLoeschen, {id});
-    transaktion.commit();
-}
-
-ResultRows EntgeltDaten::lade(qint64 entgeltNr)
-{
-    Database db = Database::open(m_pfad);
-    return db.query(holeEntgeltMitNr(entgeltNr));
 }
 
 qint64 EntgeltDaten::fuegeHinzu(const EntgeltWerte& werte)
 {
-    Database db = Database::open(m_pfad);
-    PreparedStatement insert = db.prepare(einfuegen);
-    insert.execute({0, werte.gruppe, werte.artDesDienstes, werte.stundenFaktor});
-    insert.release();
-    return db.lastInsertId();
+    return einfuegen({0, werte.gruppe, werte.artDesDienstes, werte.stundenFaktor});
 }
 
 bool EntgeltDaten::aktualisiere(qint64 entgeltNr, const EntgeltWerte& werte)
 {
-    Database db = Database::open(m_pfad);
-    db.execute(aendern, {werte.gruppe, werte.artDesDienstes, werte.stundenFaktor, entgeltNr});
-    return db.changes() > 0;
+    return aendern(entgeltNr, {werte.gruppe, werte.artDesDienstes, werte.stundenFaktor});
 }
 
 void EntgeltDaten::addEntgelltList()
 {
-    Database db = Database::open(m_pfad);
+    Database db = Database::open(pfad());
     // A half-imported catalogue would hide the import button for good while
     // missing rates; so the whole catalogue is one step.
     Transaction transaktion(db);

@@ -1,4 +1,66 @@
 #include "daten/stammdaten_tabelle.h"
 
-// Defined here so that the interface's type information lives in the library once.
+#include "datenbank/database.h"
+
+StammdatenTabelle::StammdatenTabelle(const QString& pfad, Anweisungen anweisungen)
+    : m_pfad(pfad)
+    , m_anweisungen(std::move(anweisungen))
+{
+}
+
 StammdatenTabelle::~StammdatenTabelle() = default;
+
+ResultRows StammdatenTabelle::liste()
+{
+    Database db = Database::open(m_pfad);
+    return db.query(m_anweisungen.liste);
+}
+
+ResultRow StammdatenTabelle::zaehlung(qint64 id)
+{
+    Database db = Database::open(m_pfad);
+    return db.query(m_anweisungen.zaehlen(id)).value(0);
+}
+
+void StammdatenTabelle::setzeDefault(qint64 id, bool setzen)
+{
+    Database db = Database::open(m_pfad);
+    // A failure between the two steps must not leave the old default unmarked.
+    Transaction transaktion(db);
+    db.execute(m_anweisungen.defaultAlleLoeschen, {0});
+    db.execute(m_anweisungen.defaultSetzen, {setzen ? 1 : 0, id});
+    transaktion.commit();
+}
+
+void StammdatenTabelle::loesche(qint64 id)
+{
+    Database db = Database::open(m_pfad);
+    // Services without their record would vanish from every report; keep both or neither.
+    Transaction transaktion(db);
+    db.execute(m_anweisungen.diensteLoeschen, {id});
+    db.execute(m_anweisungen.eintragLoeschen, {id});
+    transaktion.commit();
+}
+
+ResultRows StammdatenTabelle::lade(qint64 id)
+{
+    Database db = Database::open(m_pfad);
+    return db.query(m_anweisungen.laden(id));
+}
+
+qint64 StammdatenTabelle::einfuegen(const SqlValues& werte)
+{
+    Database db = Database::open(m_pfad);
+    PreparedStatement insert = db.prepare(m_anweisungen.einfuegen);
+    insert.execute(werte);
+    insert.release();
+    return db.lastInsertId();
+}
+
+bool StammdatenTabelle::aendern(qint64 id, SqlValues werte)
+{
+    Database db = Database::open(m_pfad);
+    werte.append(id);
+    db.execute(m_anweisungen.aendern, werte);
+    return db.changes() > 0;
+}

@@ -456,7 +456,7 @@ void TestFormularVerhalten::deutscheTooltipsUndLizenzseite()
     QCOMPARE(box->accessibleName(), QStringLiteral("Default"));
     QCOMPARE(box->toolTip(), QStringLiteral("Als Standard vorauswählen"));
     QCOMPARE(karte->teil(StammdatenKarte::Teil::Bearbeiten)->toolTip(), QStringLiteral("Bearbeiten"));
-    QCOMPARE(karte->teil(StammdatenKarte::Teil::Loeschen)->toolTip(), QStringLiteral("Löschen"));
+    QCOMPARE(karte->teil(StammdatenKarte::Teil::Loeschen)->toolTip(), QStringLiteral("Löschen (Entf)"));
 
     LizenzDialog dialog;
     dialog.show();
