@@ -6,14 +6,19 @@
 #include "shell/seite.h"
 #include "shell/theme_controller.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 
 // Developer tool: starts the application in a window of fixed size, opens the
-// given routes one above the other and saves a picture of the window.
-//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--size 1100x780] --out FILE.png
+// given routes one above the other, presses the named buttons (a menu or a help
+// bubble, say) and saves a picture of the window; --screen takes the picture
+// from the screen, so that popups such as a help bubble are in it.
+//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--click NAME]… [--screen]
+//                           [--size 1100x780] --out FILE.png
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -21,6 +26,9 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("docs"), QStringLiteral("documents folder"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("dark"), QStringLiteral("dark theme")});
     parser.addOption({QStringLiteral("route"), QStringLiteral("route to open"), QStringLiteral("route")});
+    parser.addOption(
+        {QStringLiteral("click"), QStringLiteral("objectName of a button to press"), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("grab from the screen (popups included)")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH"),
                       QStringLiteral("1100x780")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
@@ -42,8 +50,21 @@ int main(int argc, char* argv[])
         MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
         for (const QString& route : parser.values(QStringLiteral("route")))
             host.navigator()->push(route);
-        QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &host, [&] {
-            host.grab().save(parser.value(QStringLiteral("out")));
+        // The screens show once the event loop has run; only then can they be pressed.
+        QTimer::singleShot(100, &host, [&] {
+            for (const QString& name : parser.values(QStringLiteral("click")))
+                if (auto* knopf = host.findChild<QAbstractButton*>(name); knopf && knopf->isVisible())
+                    knopf->click();
+                else
+                    qWarning("no visible button %s", qPrintable(name));
+        });
+        QTimer::singleShot(100 + parser.value(QStringLiteral("wait")).toInt(), &host, [&] {
+            const QPixmap bild = parser.isSet(QStringLiteral("screen"))
+                                     ? host.screen()->grabWindow(0, host.mapToGlobal(QPoint(0, 0)).x(),
+                                                                 host.mapToGlobal(QPoint(0, 0)).y(),
+                                                                 host.width(), host.height())
+                                     : host.grab();
+            bild.save(parser.value(QStringLiteral("out")));
             app.quit();
         });
     });

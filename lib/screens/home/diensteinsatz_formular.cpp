@@ -1,6 +1,7 @@
 #include "screens/home/diensteinsatz_formular.h"
 
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
@@ -33,6 +34,13 @@ QWidget* eingerueckt(QWidget* knopf, QWidget* parent)
     layout->addWidget(knopf);
     layout->addStretch();
     return zeile;
+}
+
+// Plain buttons get room around their text, like the coloured ones.
+void gepolstert(QPushButton* knopf)
+{
+    knopf->setMinimumHeight(34);
+    knopf->setMinimumWidth(knopf->sizeHint().width() + 28);
 }
 
 QPushButton* farbigerKnopf(const QString& text, const QString& name, const QString& hintergrund,
@@ -118,13 +126,18 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
                          2 * text->frameWidth() + 2);
 
     m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
+    gepolstert(m_zuruecksetzen);
     m_zuruecksetzen->setMinimumHeight(38);
+    gepolstert(m_benutzerHinzufuegen);
+    gepolstert(m_gemeindeHinzufuegen);
+    for (DatumZeitFeld* feld : {m_beginn, m_ende})
+        feld->eingabe()->setMinimumHeight(32);
     m_zuruecksetzen->setToolTip(QStringLiteral("Auswahl und Eingaben auf die Vorgaben zurücksetzen"));
     m_speichern->setToolTip(QStringLiteral("Diensteinsatz speichern (Strg+S)"));
     m_anzahl->setToolTip(QStringLiteral("Die erfassten Diensteinsätze anzeigen (Strg+L)"));
 
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->setContentsMargins(36, 8, 36, 0);
+    knoepfe->setContentsMargins(36, 8, 48, 0);
     knoepfe->addStretch();
     knoepfe->addWidget(m_zuruecksetzen);
     knoepfe->addWidget(m_speichern);
@@ -146,7 +159,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addLayout(knoepfe);
     layout->addSpacing(14);
     auto* anzahlZeile = new QHBoxLayout;
-    anzahlZeile->setContentsMargins(36, 0, 36, 0);
+    anzahlZeile->setContentsMargins(36, 0, 48, 0);
     anzahlZeile->addWidget(m_anzahl);
     layout->addLayout(anzahlZeile);
     layout->addStretch();

@@ -58,6 +58,10 @@ EntgeltEinrichtung::EntgeltEinrichtung(QWidget* parent)
     m_import->setToolTip(QStringLiteral("Die vorgefertigte Vergütungstabelle übernehmen"));
     m_info->setObjectName(QStringLiteral("entgeltInfoButton"));
     auto* oder = new QLabel(QStringLiteral("oder"), this);
+    for (QPushButton* knopf : {m_zufuegen, m_import}) {
+        knopf->setMinimumHeight(34);
+        knopf->setMinimumWidth(knopf->sizeHint().width() + 28);
+    }
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(36, 0, 0, 0);
