@@ -65,14 +65,8 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     layout->addWidget(m_titelleiste);
     layout->addWidget(scroll, 1);
 
-    m_startMenue = HomeMenues::baueStartMenue(this);
-    m_endMenue = HomeMenues::baueEndMenue(this);
-    m_startMenue->setAusgewaehlt(m_startMenueIndex);
-    m_endMenue->setAusgewaehlt(m_endMenueIndex);
-    connect(m_titelleiste, &HomeTitelleiste::startMenueGewuenscht, m_startMenue, &SeitenMenue::oeffnen);
-    connect(m_titelleiste, &HomeTitelleiste::endMenueGewuenscht, m_endMenue, &SeitenMenue::oeffnen);
-    connect(m_startMenue, &SeitenMenue::gewaehlt, this, &AlleDiensteSeite::waehleStartMenue);
-    connect(m_endMenue, &SeitenMenue::gewaehlt, this, &AlleDiensteSeite::waehleEndMenue);
+    connect(m_titelleiste, &HomeTitelleiste::startMenueGewuenscht, this, [this] { startMenue()->oeffnen(); });
+    connect(m_titelleiste, &HomeTitelleiste::endMenueGewuenscht, this, [this] { endMenue()->oeffnen(); });
 
     DiensteinsatzFormular* f = m_formular;
     connect(f->benutzer(), &IdAuswahl::idGewaehlt, this, [this](const std::optional<qint64>& id) {
@@ -113,20 +107,21 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     connect(f->speichern(), &QPushButton::clicked, this, &AlleDiensteSeite::speichern);
     connect(f->anzahlButton(), &QPushButton::clicked, this, [this] { oeffne(Route::alleDiensteListe); });
 
-    const auto umschalten = [this](SeitenMenue* menue, SeitenMenue* anderes) {
-        return [menue, anderes] {
+    const auto umschalten = [this](bool start) {
+        return [this, start] {
+            SeitenMenue* menue = start ? startMenue() : endMenue();
             if (menue->istOffen()) {
                 menue->schliessen();
                 return;
             }
-            anderes->schliessen();
+            (start ? endMenue() : startMenue())->schliessen();
             menue->oeffnen();
         };
     };
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { speichern(); });
-    kuerzel(QKeySequence(Qt::Key_F10), umschalten(m_startMenue, m_endMenue));
-    kuerzel(QKeySequence(Qt::ALT | Qt::Key_M), umschalten(m_startMenue, m_endMenue));
-    kuerzel(QKeySequence(Qt::ALT | Qt::Key_E), umschalten(m_endMenue, m_startMenue));
+    kuerzel(QKeySequence(Qt::Key_F10), umschalten(true));
+    kuerzel(QKeySequence(Qt::ALT | Qt::Key_M), umschalten(true));
+    kuerzel(QKeySequence(Qt::ALT | Qt::Key_E), umschalten(false));
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { oeffne(Route::alleDiensteListe); });
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { waehleEndMenue(HomeMenues::ExcelExport); });
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { waehleEndMenue(HomeMenues::PdfExport); });
@@ -141,6 +136,26 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
 
     ruecksprungTabelle();
     _initDatabase();
+}
+
+SeitenMenue* AlleDiensteSeite::startMenue()
+{
+    if (!m_startMenue) {
+        m_startMenue = HomeMenues::baueStartMenue(this);
+        m_startMenue->setAusgewaehlt(m_startMenueIndex);
+        connect(m_startMenue, &SeitenMenue::gewaehlt, this, &AlleDiensteSeite::waehleStartMenue);
+    }
+    return m_startMenue;
+}
+
+SeitenMenue* AlleDiensteSeite::endMenue()
+{
+    if (!m_endMenue) {
+        m_endMenue = HomeMenues::baueEndMenue(this);
+        m_endMenue->setAusgewaehlt(m_endMenueIndex);
+        connect(m_endMenue, &SeitenMenue::gewaehlt, this, &AlleDiensteSeite::waehleEndMenue);
+    }
+    return m_endMenue;
 }
 
 void AlleDiensteSeite::kuerzel(const QKeySequence& taste, std::function<void()> aktion)
@@ -380,18 +395,18 @@ void AlleDiensteSeite::oeffne(const QString& route)
 void AlleDiensteSeite::waehleStartMenue(int index)
 {
     m_startMenueIndex = index;
-    m_startMenue->setAusgewaehlt(index);
+    startMenue()->setAusgewaehlt(index);
     switch (index) {
     case HomeMenues::PersoenlicheDaten:
-        m_startMenue->schliessen();
+        startMenue()->schliessen();
         oeffne(Route::benutzer);
         break;
     case HomeMenues::Dienststellen:
-        m_startMenue->schliessen();
+        startMenue()->schliessen();
         oeffne(Route::gemeinde);
         break;
     case HomeMenues::Verguetungstabelle:
-        m_startMenue->schliessen();
+        startMenue()->schliessen();
         oeffne(Route::entgelttabelle);
         break;
     case HomeMenues::Info:
@@ -406,7 +421,7 @@ void AlleDiensteSeite::waehleStartMenue(int index)
 void AlleDiensteSeite::waehleEndMenue(int index)
 {
     m_endMenueIndex = index;
-    m_endMenue->setAusgewaehlt(index);
+    endMenue()->setAusgewaehlt(index);
     if (index == HomeMenues::ExcelExport)
         exportieren(Route::excelExport);
     else if (index == HomeMenues::PdfExport)
@@ -415,7 +430,7 @@ void AlleDiensteSeite::waehleEndMenue(int index)
 
 void AlleDiensteSeite::exportieren(const QString& route)
 {
-    m_endMenue->schliessen();
+    endMenue()->schliessen();
     if (!gewaehlteBenutzerNr) {
         _showSnackBar(QStringLiteral("Es sind keine Daten für den Export verfügbar!"));
         return;

@@ -48,8 +48,9 @@ public:
 
     DiensteinsatzFormular* formular() const { return m_formular; }
     HomeTitelleiste* titelleiste() const { return m_titelleiste; }
-    SeitenMenue* startMenue() const { return m_startMenue; }
-    SeitenMenue* endMenue() const { return m_endMenue; }
+    // The menus are built when first wanted: their pictures need not slow the start.
+    SeitenMenue* startMenue();
+    SeitenMenue* endMenue();
 
     // The entries of the two menus by their index, as a click runs them.
     void waehleStartMenue(int index);
