@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
@@ -94,6 +95,12 @@ int main(int argc, char** argv)
             Database::open(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("tavikdienste.db")))
                 .executeScript(Assets::loadText(QStringLiteral("assets/tavik.sql")));
             std::fprintf(stderr, "schema %lld ms\n", uhr.restart());
+            {
+                // Qt's first text layout (font database, shaping) comes with any window that shows text.
+                QLabel text(QStringLiteral("Tavik"));
+                text.sizeHint();
+                std::fprintf(stderr, "erster text %lld ms\n", uhr.restart());
+            }
             delete new AlleDiensteSeite;
             std::fprintf(stderr, "home %lld ms\n", uhr.restart());
         }
