@@ -1,11 +1,92 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/drop_down_benutzer.h"
+#include "daten/drop_down_entgelte.h"
+#include "daten/drop_down_gemeinde.h"
 #include "shell/seite.h"
 
-// The home screen at the bottom of the stack.
+#include <QList>
+#include <optional>
+
+class DiensteinsatzFormular;
+class HomeTitelleiste;
+class SeitenMenue;
+
+// The home screen at the bottom of the stack: the entry form for a new
+// service, the way to every other screen through its two side menus, and the
+// set-up buttons a new installation needs first. The selected user is the
+// shared gewaehlteBenutzerNr, which the service list and the exports read too.
 class APP_EXPORT AlleDiensteSeite : public Seite {
     Q_OBJECT
 public:
     explicit AlleDiensteSeite(QWidget* parent = nullptr);
+
+    bool zeigtTitelleiste() const override { return false; }
+
+    // Reloads the three lists and puts the form back to its defaults.
+    void _initDatabase();
+    void _updateBenutzerList();
+    void _updateGemeindeList();
+    void _updateEntgelteList();
+    // Reads the number of services of the selected user again.
+    void _updateDiensteList();
+    // "Zurücksetzen": the defaults of the three lists, no dates, the
+    // employer's kilometres and no remark. Does nothing while a list is empty.
+    void resetAll();
+    // "Speichern": checks the form and stores the service; false when a check
+    // failed or the database refused it, and the form is then as it was.
+    bool speichern();
+
+    // All three of user, employer and pay rate are chosen.
+    bool bereit() const;
+    qint64 anzahlDienste() const { return m_anzahlDienste; }
+    int startMenueIndex() const { return m_startMenueIndex; }
+    int endMenueIndex() const { return m_endMenueIndex; }
+    std::optional<qint64> gewaehlteGemeindeNr() const { return m_gewaehlteGemeindeNr; }
+    std::optional<qint64> gewaehlteEntgeltNr() const { return m_gewaehlteEntgeltNr; }
+
+    DiensteinsatzFormular* formular() const { return m_formular; }
+    HomeTitelleiste* titelleiste() const { return m_titelleiste; }
+    // The menus are built when first wanted: their pictures need not slow the start.
+    SeitenMenue* startMenue();
+    SeitenMenue* endMenue();
+
+    // The entries of the two menus by their index, as a click runs them.
+    void waehleStartMenue(int index);
+    void waehleEndMenue(int index);
+
+    // The text of the button to the service list for a number of services.
+    static QString anzahlText(qint64 anzahl);
+
+private:
+    void _addRecord();
+    void aktualisiereAnsicht();
+    void fuelleAuswahlen();
+    void oeffne(const QString& route);
+    void benutzerHinzufuegen();
+    void gemeindeHinzufuegen();
+    void entgeltHinzufuegen();
+    void entgelteImportieren();
+    void exportieren(const QString& route);
+    void kuerzel(const QKeySequence& taste, std::function<void()> aktion);
+    void ruecksprungTabelle();
+
+    HomeTitelleiste* m_titelleiste;
+    DiensteinsatzFormular* m_formular;
+    SeitenMenue* m_startMenue;
+    SeitenMenue* m_endMenue;
+
+    qint64 m_anzahlDienste = 0;
+    int m_startMenueIndex = 0;
+    int m_endMenueIndex = 0;
+    QList<DropDownBenutzer> m_benutzerItems;
+    std::optional<qint64> m_defaultBenutzerNr;
+    QList<DropDownGemeinde> m_gemeindeItems;
+    std::optional<qint64> m_defaultGemeindeNr;
+    std::optional<qint64> m_gewaehlteGemeindeNr;
+    QString m_kmVorgabe;
+    QList<DropDownEntgelte> m_entgeltItems;
+    std::optional<qint64> m_defaultEntgeltNr;
+    std::optional<qint64> m_gewaehlteEntgeltNr;
 };

@@ -27,6 +27,19 @@ HelpBubble* HelpBubble::zeige(QWidget* anker, const QString& text, Lage lage)
     return bubble;
 }
 
+HelpBubble* HelpBubble::zeigeFormatiert(QWidget* anker, const QString& html, const QString& klartext,
+                                        Lage lage)
+{
+    auto* bubble = new HelpBubble(anker, klartext, lage);
+    bubble->m_label->setText(html);
+    bubble->m_label->setFixedWidth(qMin(maxBreite + 60, bubble->m_label->sizeHint().width() + 2));
+    bubble->adjustSize();
+    bubble->platziere(anker);
+    bubble->show();
+    bubble->m_label->setFocus(Qt::PopupFocusReason);
+    return bubble;
+}
+
 HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
     : QFrame(anker, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
     , m_text(text)

@@ -22,6 +22,10 @@ public:
     };
 
     static HelpBubble* zeige(QWidget* anker, const QString& text, Lage lage = Lage::LinksVomAnker);
+    // The same with a text in pieces of their own colour, size or face, given
+    // as rich text; klartext is what text() and screen readers get.
+    static HelpBubble* zeigeFormatiert(QWidget* anker, const QString& html, const QString& klartext,
+                                       Lage lage = Lage::LinksVomAnker);
 
     QString text() const { return m_text; }
     QLabel* label() const { return m_label; }

@@ -4,6 +4,7 @@
 #include "shell/kontrast_stil.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
+#include "shell/schriften.h"
 #include "shell/theme_controller.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void MyApp::einrichten()
     QApplication::setStyle(new KontrastStil);
     QLocale::setDefault(locale());
     installiereUebersetzung(QStringLiteral("qtbase"));
+    Schriften::registrieren();
 
     g_theme = new ThemeController(qApp);
     auto* leser = new ColorSchemeReader(g_theme);

@@ -272,10 +272,12 @@ void TestShell::openScreensFollowAThemeSwitch()
     MyApp::themeController()->setzeSofort(false);
     Navigator navigator;
     navigator.resize(600, 400);
-    Seite* home = navigator.push(Route::home);
+    navigator.push(Route::home);
+    // The home screen draws a banner of its own; the shared title bar shows above the others.
+    Seite* about = navigator.push(Route::ueberMich);
     navigator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&navigator));
-    auto* bar = home->parentWidget()->findChild<TitleBar*>(QStringLiteral("titleBar"));
+    auto* bar = about->parentWidget()->findChild<TitleBar*>(QStringLiteral("titleBar"));
     QVERIFY(bar);
     const QPoint inside(bar->width() / 2, 2);
     QCOMPARE(bar->grab().toImage().pixelColor(inside), Theme::hell().color(QPalette::Button));

@@ -15,11 +15,12 @@
 #include <QTimer>
 
 // Developer tool: starts the application in a window of fixed size, opens the
-// given routes one above the other and saves a picture of the window.
-//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--size 1100x780]
-//                           [--click NAME] --out FILE.png
-// --click presses the first button of that objectName on the top screen; when
-// that opens a dialog or a bubble, the picture shows it instead of the window.
+// given routes one above the other, presses the named buttons (a menu or a help
+// bubble, say) and saves a picture of the window; --screen takes the picture
+// from the screen, so that popups such as a help bubble are in it. When a press
+// opens a dialog or a bubble, the picture shows that instead of the window.
+//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--click NAME]… [--screen]
+//                           [--size 1100x780] --out FILE.png
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -27,13 +28,14 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("docs"), QStringLiteral("documents folder"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("dark"), QStringLiteral("dark theme")});
     parser.addOption({QStringLiteral("route"), QStringLiteral("route to open"), QStringLiteral("route")});
+    parser.addOption(
+        {QStringLiteral("click"), QStringLiteral("objectName of a button to press"), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("screen"), QStringLiteral("grab from the screen (popups included)")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH"),
                       QStringLiteral("1100x780")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
                       QStringLiteral("ms"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("png file"), QStringLiteral("file")});
-    parser.addOption(
-        {QStringLiteral("click"), QStringLiteral("button to press first"), QStringLiteral("name")});
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("docs"))) {
@@ -50,8 +52,15 @@ int main(int argc, char* argv[])
         MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
         for (const QString& route : parser.values(QStringLiteral("route")))
             host.navigator()->push(route);
-        const int wait = parser.value(QStringLiteral("wait")).toInt();
-        QTimer::singleShot(wait, &host, [&] {
+        // The screens show once the event loop has run; only then can they be pressed.
+        QTimer::singleShot(100, &host, [&] {
+            for (const QString& name : parser.values(QStringLiteral("click")))
+                if (auto* knopf = host.findChild<QAbstractButton*>(name); knopf && knopf->isVisible())
+                    knopf->click();
+                else
+                    qWarning("no visible button %s", qPrintable(name));
+        });
+        QTimer::singleShot(100 + parser.value(QStringLiteral("wait")).toInt(), &host, [&] {
             const QString datei = parser.value(QStringLiteral("out"));
             if (QWidget* popup = QApplication::activePopupWidget()) {
                 // A bubble as the desktop shows it, with what lies around it,
@@ -60,20 +69,17 @@ int main(int argc, char* argv[])
                 popup->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).save(datei);
             } else if (QWidget* dialog = QApplication::activeModalWidget()) {
                 dialog->grab().save(datei);
+            } else if (parser.isSet(QStringLiteral("screen"))) {
+                const QPoint ecke = host.mapToGlobal(QPoint(0, 0));
+                host.screen()->grabWindow(0, ecke.x(), ecke.y(), host.width(), host.height()).save(datei);
             } else {
                 host.grab().save(datei);
             }
+            // A dialog opened by --click runs its own loop; it must end for the program to end.
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                 dialog->reject();
             app.quit();
         });
-        if (parser.isSet(QStringLiteral("click")))
-            QTimer::singleShot(wait / 2, &host, [&] {
-                const auto knoepfe = host.navigator()->oberste()->findChildren<QAbstractButton*>(
-                    parser.value(QStringLiteral("click")));
-                if (!knoepfe.isEmpty())
-                    knoepfe.first()->click();
-            });
     });
     return app.exec();
 }

@@ -60,10 +60,10 @@ QString zlibText(const QString& inhaber)
         .arg(inhaber);
 }
 
-QString schriftLizenz()
+QString schriftLizenz(const QString& datei = QStringLiteral("LICENSE-SourceSansPro.md"))
 {
     try {
-        return Assets::loadText(QStringLiteral("assets/fonts/LICENSE-SourceSansPro.md"));
+        return Assets::loadText(QStringLiteral("assets/fonts/") + datei);
     } catch (const Fehler&) {
         return QStringLiteral("SIL Open Font License, Version 1.1");
     }
@@ -123,5 +123,9 @@ QList<Komponente> verwendeteKomponenten()
          zlibText(QStringLiteral("(C) 1995-2022 Jean-loup Gailly and Mark Adler"))},
         {QStringLiteral("Source Sans Pro"), QStringLiteral("3.006"),
          QStringLiteral("SIL Open Font License 1.1"), schriftLizenz()},
+        {QStringLiteral("Lobster"), QStringLiteral("2.100"), QStringLiteral("SIL Open Font License 1.1"),
+         schriftLizenz(QStringLiteral("LICENSE-Lobster.txt"))},
+        {QStringLiteral("Roboto Mono"), QStringLiteral("3.001"), QStringLiteral("SIL Open Font License 1.1"),
+         schriftLizenz(QStringLiteral("LICENSE-RobotoMono.txt"))},
     };
 }

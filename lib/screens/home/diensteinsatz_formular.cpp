@@ -1,0 +1,168 @@
+#include "screens/home/diensteinsatz_formular.h"
+
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/formular_feld.h"
+#include "bausteine/id_auswahl.h"
+#include "bausteine/rad_sperre.h"
+#include "screens/home/entgelt_einrichtung.h"
+#include "screens/home/feld_rahmen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+IdAuswahl* auswahl(const QString& name, QWidget* parent)
+{
+    auto* box = new IdAuswahl(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// A set-up button stands where the input of its field begins.
+QWidget* eingerueckt(QWidget* knopf, QWidget* parent)
+{
+    auto* zeile = new QWidget(parent);
+    auto* layout = new QHBoxLayout(zeile);
+    layout->setContentsMargins(36, 0, 0, 0);
+    layout->addWidget(knopf);
+    layout->addStretch();
+    return zeile;
+}
+
+// Plain buttons get room around their text, like the coloured ones.
+void gepolstert(QPushButton* knopf)
+{
+    knopf->setMinimumHeight(34);
+    knopf->setMinimumWidth(knopf->sizeHint().width() + 28);
+}
+
+QPushButton* farbigerKnopf(const QString& text, const QString& name, const QString& hintergrund,
+                           const QString& schrift, QWidget* parent)
+{
+    auto* knopf = new QPushButton(text, parent);
+    knopf->setObjectName(name);
+    knopf->setMinimumHeight(38);
+    knopf->setCursor(Qt::PointingHandCursor);
+    // Fixed colours by design; the focus frame keeps the keyboard visible.
+    knopf->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 2px solid %1;"
+                                        " border-radius: 6px; padding: 6px 22px; font-weight: 600; }"
+                                        "QPushButton:hover { border-color: palette(mid); }"
+                                        "QPushButton:focus { border-color: palette(highlight); }"
+                                        "QPushButton:pressed { background: palette(mid); }")
+                             .arg(hintergrund, schrift));
+    return knopf;
+}
+
+} // namespace
+
+QString DiensteinsatzFormular::hinweisText()
+{
+    return QStringLiteral("\nSobald\n - 1 Benutzer,\n - 1 Dienstgeber und\n - 1 Eintrag in der "
+                          "Vergütungstabelle\nvorhanden sind, können an dieser Stelle Diensteinsätze erfasst "
+                          "und gespeichert werden.");
+}
+
+DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
+    : QWidget(parent)
+    , m_benutzer(auswahl(QStringLiteral("benutzerAuswahl"), this))
+    , m_gemeinde(auswahl(QStringLiteral("gemeindeAuswahl"), this))
+    , m_entgelt(auswahl(QStringLiteral("entgeltAuswahl"), this))
+    , m_benutzerRahmen(new FeldRahmen(QStringLiteral("Benutzer"), Symbol::Person, m_benutzer, this))
+    , m_gemeindeRahmen(new FeldRahmen(QStringLiteral("Dienstgeber"), Symbol::Haus, m_gemeinde, this))
+    , m_entgeltRahmen(new FeldRahmen(QStringLiteral("Vergütungstabelle"), Symbol::Euro, m_entgelt, this))
+    , m_benutzerHinzufuegen(new QPushButton(QStringLiteral("Benutzer hinzufügen"), this))
+    , m_gemeindeHinzufuegen(new QPushButton(QStringLiteral("Dienstgeber/Kirchengem. zufügen"), this))
+    , m_entgeltEinrichtung(new EntgeltEinrichtung(this))
+    , m_hinweis(new QLabel(hinweisText(), this))
+    , m_beginn(new DatumZeitFeld(this))
+    , m_ende(new DatumZeitFeld(this))
+    , m_beginnRahmen(new FeldRahmen(QStringLiteral("Dienstbeginn"), Symbol::Kalender, m_beginn, this))
+    , m_endeRahmen(new FeldRahmen(QStringLiteral("Dienstende"), Symbol::Kalender, m_ende, this))
+    , m_zuruecksetzen(new QPushButton(QStringLiteral("Zurücksetzen"), this))
+    , m_speichern(farbigerKnopf(QStringLiteral("Speichern"), QStringLiteral("speichernButton"),
+                                QStringLiteral("#4CAF50"), QStringLiteral("white"), this))
+    , m_anzahl(farbigerKnopf(QString(), QStringLiteral("anzahlButton"), QStringLiteral("#E1BEE7"),
+                             QStringLiteral("black"), this))
+{
+    setObjectName(QStringLiteral("diensteinsatzFormular"));
+    m_benutzerRahmen->setObjectName(QStringLiteral("benutzerFeld"));
+    m_gemeindeRahmen->setObjectName(QStringLiteral("gemeindeFeld"));
+    m_entgeltRahmen->setObjectName(QStringLiteral("entgeltFeld"));
+    m_beginnRahmen->setObjectName(QStringLiteral("beginnFeld"));
+    m_endeRahmen->setObjectName(QStringLiteral("endeFeld"));
+    m_beginn->setObjectName(QStringLiteral("dienstbeginn"));
+    m_ende->setObjectName(QStringLiteral("dienstende"));
+    m_beginn->setPlatzhalter(QStringLiteral("tt.mm.jjjj hh:mm"));
+    m_ende->setPlatzhalter(QStringLiteral("tt.mm.jjjj hh:mm"));
+
+    m_benutzerHinzufuegen->setObjectName(QStringLiteral("benutzerHinzufuegenButton"));
+    m_gemeindeHinzufuegen->setObjectName(QStringLiteral("gemeindeHinzufuegenButton"));
+    m_hinweis->setObjectName(QStringLiteral("hinweisText"));
+    m_hinweis->setWordWrap(true);
+    m_hinweis->setContentsMargins(36, 0, 0, 0);
+
+    FeldArt km;
+    km.label = QStringLiteral("Entfernungskilometer");
+    km.objektName = QStringLiteral("km");
+    km.symbol = Symbol::Ort;
+    m_km = new FormularFeld(km, this);
+    m_km->zeile()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+
+    FeldArt bemerkung;
+    bemerkung.label = QStringLiteral("Bemerkungen");
+    bemerkung.objektName = QStringLiteral("bemerkung");
+    bemerkung.symbol = Symbol::Notiz;
+    bemerkung.eingabe = FeldArt::Eingabe::Mehrzeilig;
+    m_bemerkung = new FormularFeld(bemerkung, this);
+    QPlainTextEdit* text = m_bemerkung->mehrzeilig();
+    text->setFixedHeight(2 * text->fontMetrics().lineSpacing() + 2 * int(text->document()->documentMargin()) +
+                         2 * text->frameWidth() + 2);
+
+    m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
+    gepolstert(m_zuruecksetzen);
+    m_zuruecksetzen->setMinimumHeight(38);
+    gepolstert(m_benutzerHinzufuegen);
+    gepolstert(m_gemeindeHinzufuegen);
+    for (DatumZeitFeld* feld : {m_beginn, m_ende})
+        feld->eingabe()->setMinimumHeight(32);
+    m_zuruecksetzen->setToolTip(QStringLiteral("Auswahl und Eingaben auf die Vorgaben zurücksetzen"));
+    m_speichern->setToolTip(QStringLiteral("Diensteinsatz speichern (Strg+S)"));
+    m_anzahl->setToolTip(QStringLiteral("Die erfassten Diensteinsätze anzeigen (Strg+L)"));
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(36, 8, 48, 0);
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_zuruecksetzen);
+    knoepfe->addWidget(m_speichern);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 24);
+    layout->setSpacing(10);
+    layout->addWidget(m_benutzerRahmen);
+    layout->addWidget(eingerueckt(m_benutzerHinzufuegen, this));
+    layout->addWidget(m_gemeindeRahmen);
+    layout->addWidget(eingerueckt(m_gemeindeHinzufuegen, this));
+    layout->addWidget(m_entgeltRahmen);
+    layout->addWidget(m_entgeltEinrichtung);
+    layout->addWidget(m_hinweis);
+    layout->addWidget(m_beginnRahmen);
+    layout->addWidget(m_endeRahmen);
+    layout->addWidget(m_km);
+    layout->addWidget(m_bemerkung);
+    layout->addLayout(knoepfe);
+    layout->addSpacing(14);
+    auto* anzahlZeile = new QHBoxLayout;
+    anzahlZeile->setContentsMargins(36, 0, 48, 0);
+    anzahlZeile->addWidget(m_anzahl);
+    layout->addLayout(anzahlZeile);
+    layout->addStretch();
+
+    RadSperre::schuetzeAlleUnter(this);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/help_bubble.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+class SymbolButton;
+
+// The row the entry form shows while no pay rate exists: "Zufügen" (a rate of
+// one's own), "oder", "Import" (the standard catalogue) and an information
+// symbol whose bubble explains both ways.
+class APP_EXPORT EntgeltEinrichtung : public QWidget {
+    Q_OBJECT
+public:
+    explicit EntgeltEinrichtung(QWidget* parent = nullptr);
+
+    QPushButton* zufuegenButton() const { return m_zufuegen; }
+    QPushButton* importButton() const { return m_import; }
+    SymbolButton* infoButton() const { return m_info; }
+    HelpBubble* bubble() const { return m_bubble; }
+
+    // The bubble's text in its four pieces, as plain text and as rich text.
+    static QString hilfeText();
+    static QString hilfeHtml();
+
+signals:
+    void zufuegen();
+    void importieren();
+
+private:
+    QPushButton* m_zufuegen;
+    QPushButton* m_import;
+    SymbolButton* m_info;
+    QPointer<HelpBubble> m_bubble;
+};

@@ -1,0 +1,75 @@
+#include "screens/home/feld_rahmen.h"
+
+#include "bausteine/fehler_text.h"
+#include "bausteine/symbol_bild.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+QFont kleiner(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * 0.88);
+    return font;
+}
+
+} // namespace
+
+FeldRahmen::FeldRahmen(const QString& label, Symbol symbol, QWidget* eingabe, QWidget* parent)
+    : QWidget(parent)
+    , m_eingabe(eingabe)
+    , m_label(new QLabel(label, this))
+    , m_meldung(new FehlerText(this))
+    , m_zaehler(new QLabel(this))
+{
+    eingabe->setParent(this);
+    eingabe->setMinimumHeight(32);
+    if (eingabe->accessibleName().isEmpty())
+        eingabe->setAccessibleName(label);
+    m_label->setBuddy(eingabe);
+    m_meldung->setFont(kleiner(m_meldung->font()));
+    m_meldung->hide();
+    m_zaehler->setFont(kleiner(m_zaehler->font()));
+    m_zaehler->setForegroundRole(QPalette::PlaceholderText);
+    m_zaehler->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_zaehler->hide();
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(3);
+    layout->setColumnMinimumWidth(0, 24);
+    layout->addWidget(m_label, 0, 1, 1, 2);
+    layout->addWidget(new SymbolBild(symbol, this), 1, 0, Qt::AlignVCenter);
+    layout->addWidget(eingabe, 1, 1, 1, 2);
+    layout->addWidget(m_meldung, 2, 1);
+    layout->addWidget(m_zaehler, 2, 2, Qt::AlignRight | Qt::AlignTop);
+    layout->setColumnStretch(1, 1);
+    // The same end column as the master-data fields keep for their info icon.
+    auto* platzhalter = new QWidget(this);
+    platzhalter->setFixedSize(36, 1);
+    layout->addWidget(platzhalter, 1, 3);
+}
+
+void FeldRahmen::setMeldung(const QString& meldung)
+{
+    m_meldung->setText(meldung);
+    m_meldung->setVisible(!meldung.isEmpty());
+}
+
+QString FeldRahmen::meldung() const
+{
+    return m_meldung->text();
+}
+
+void FeldRahmen::setZaehler(const QString& text)
+{
+    m_zaehler->setText(text);
+    m_zaehler->setVisible(!text.isEmpty());
+}
+
+QString FeldRahmen::zaehler() const
+{
+    return m_zaehler->text();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/symbole.h"
+
+#include <QWidget>
+
+class FehlerText;
+class QLabel;
+
+// Frames one input of the entry form the way the master-data forms frame
+// theirs: symbol in front, label above, the message of a failed check and a
+// counter text below, so that the whole screen lines up.
+class APP_EXPORT FeldRahmen : public QWidget {
+    Q_OBJECT
+public:
+    FeldRahmen(const QString& label, Symbol symbol, QWidget* eingabe, QWidget* parent = nullptr);
+
+    QWidget* eingabe() const { return m_eingabe; }
+    QLabel* label() const { return m_label; }
+
+    // The message under the input; empty hides it.
+    void setMeldung(const QString& meldung);
+    QString meldung() const;
+    // The text under the input at its end.
+    void setZaehler(const QString& text);
+    QString zaehler() const;
+
+private:
+    QWidget* m_eingabe;
+    QLabel* m_label;
+    FehlerText* m_meldung;
+    QLabel* m_zaehler;
+};

@@ -1,0 +1,68 @@
+#include "screens/home/home_menues.h"
+
+#include "bausteine/seiten_menue.h"
+#include "bausteine/symbol_icon.h"
+#include "build_settings.h"
+#include "plattform/assets.h"
+#include "screens/home/menue_kopf.h"
+
+#include <QListWidget>
+
+namespace {
+
+// Entries show their shortcut in the tool-tip, as every other control does.
+void tipp(SeitenMenue* menue, const QString& text, const QString& kuerzel)
+{
+    for (QListWidgetItem* eintrag : menue->liste()->findItems(text, Qt::MatchExactly))
+        eintrag->setToolTip(text + QStringLiteral(" (") + kuerzel + QStringLiteral(")"));
+}
+
+} // namespace
+
+QString HomeMenues::entwicklerName()
+{
+    return QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME).trimmed();
+}
+
+SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
+{
+    auto* menue = new SeitenMenue(SeitenMenue::Seite::Links, parent);
+    menue->setObjectName(QStringLiteral("startMenue"));
+    menue->setKopf(new MenueKopf(QStringLiteral("bilder/busch.png"), MenueKopf::Bild::Gross, entwicklerName(),
+                                 QStringLiteral(TAVIK_SUPPORT_EMAIL)));
+    const QIcon kirche(Assets::resourcePath(QStringLiteral("assets/icon/kirche_icon.png")));
+    menue->fuegeEintragHinzu(PersoenlicheDaten, SymbolIcon::icon(Symbol::Person),
+                             QStringLiteral("Persönliche Daten"));
+    menue->fuegeEintragHinzu(Dienststellen, kirche, QStringLiteral("Dienststelle(n) verwalten"));
+    menue->fuegeEintragHinzu(Verguetungstabelle, SymbolIcon::icon(Symbol::Euro),
+                             QStringLiteral("Vergütungstabelle festlegen"));
+    menue->fuegeTrennerHinzu();
+    menue->fuegeEintragHinzu(Einstellungen, SymbolIcon::icon(Symbol::Stufen), QStringLiteral("Einstellungen"),
+                             false);
+    menue->fuegeEintragHinzu(Modus, SymbolIcon::icon(Symbol::Keins), QStringLiteral("Heller/Dunkler Modus"),
+                             false);
+    menue->fuegeEintragHinzu(Info, SymbolIcon::icon(Symbol::Info), QStringLiteral("Info"));
+    menue->setFussText(QStringLiteral("Version: 1.1.0 Beta"));
+    menue->liste()->setIconSize(QSize(24, 24));
+    tipp(menue, QStringLiteral("Persönliche Daten"), QStringLiteral("Strg+1"));
+    tipp(menue, QStringLiteral("Dienststelle(n) verwalten"), QStringLiteral("Strg+2"));
+    tipp(menue, QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Strg+3"));
+    tipp(menue, QStringLiteral("Info"), QStringLiteral("F1"));
+    return menue;
+}
+
+SeitenMenue* HomeMenues::baueEndMenue(QWidget* parent)
+{
+    auto* menue = new SeitenMenue(SeitenMenue::Seite::Rechts, parent);
+    menue->setObjectName(QStringLiteral("endMenue"));
+    menue->setKopf(new MenueKopf(QStringLiteral("bilder/avatar.jpg"), MenueKopf::Bild::InDerEcke,
+                                 entwicklerName(), QStringLiteral(TAVIK_DEVELOPER_SECOND_EMAIL)));
+    menue->fuegeEintragHinzu(Hilfe, SymbolIcon::icon(Symbol::Info), QStringLiteral("Hilfe"), false);
+    menue->fuegeEintragHinzu(ExcelExport, SymbolIcon::icon(Symbol::Notiz),
+                             QStringLiteral("Export nach Excel"));
+    menue->fuegeEintragHinzu(PdfExport, SymbolIcon::icon(Symbol::Brief),
+                             QStringLiteral("Drucken (Ostelbing)..."));
+    tipp(menue, QStringLiteral("Export nach Excel"), QStringLiteral("Strg+E"));
+    tipp(menue, QStringLiteral("Drucken (Ostelbing)..."), QStringLiteral("Strg+P"));
+    return menue;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app_global.h"
+
+class QWidget;
+class SeitenMenue;
+
+// Builds the two side menus of the home screen. The entries carry fixed
+// indexes, which the home screen keeps as the last choice of each menu.
+class APP_EXPORT HomeMenues {
+public:
+    enum Start {
+        PersoenlicheDaten = 0,
+        Dienststellen = 1,
+        Verguetungstabelle = 2,
+        Einstellungen = 3,
+        Modus = 4,
+        Info = 5,
+    };
+    enum Ende {
+        Hilfe = 0,
+        ExcelExport = 1,
+        PdfExport = 2,
+    };
+
+    // The start menu from the left edge: round picture, name and support address.
+    static SeitenMenue* baueStartMenue(QWidget* parent);
+    // The end menu from the right edge: small round picture, name and the
+    // developer's second address.
+    static SeitenMenue* baueEndMenue(QWidget* parent);
+
+    static QString entwicklerName();
+};

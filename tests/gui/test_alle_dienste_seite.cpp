@@ -1,0 +1,349 @@
+#include "alle_dienste_seite.h"
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/formular_feld.h"
+#include "bausteine/id_auswahl.h"
+#include "screens/home/diensteinsatz_formular.h"
+#include "screens/home/entgelt_einrichtung.h"
+#include "screens/home/feld_rahmen.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
+#include "vars_und_consts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The home screen is built when the window opens; after seeding, a fresh one
+// reads what the tests put into the database.
+AlleDiensteSeite* frisch(FensterUmgebung& u)
+{
+    auto* seite = qobject_cast<AlleDiensteSeite*>(u.navigator.ersetzeBasis(Route::home));
+    QCoreApplication::processEvents();
+    return seite;
+}
+
+bool sichtbar(QWidget* w)
+{
+    return w->isVisibleTo(w->window());
+}
+
+qint64 anzahlDienste(FensterUmgebung& u)
+{
+    return u.zahl(QStringLiteral("SELECT count(*) AS n FROM Dienste"));
+}
+
+QDateTime am(int stunde, int minute)
+{
+    return QDateTime(QDate(2025, 3, 15), QTime(stunde, minute));
+}
+
+} // namespace
+
+class TestAlleDiensteSeite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { TestUmgebung::globaleZuruecksetzen(); }
+    void leereDatenbankFuehrtZurEinrichtung();
+    void standardBenutzerVorgewaehltUndZurueckgesetzt();
+    void ersteGemeindeOhneStandardFuelltKmUndBemerkung();
+    void andereGemeindeLaesstKmStehen();
+    void standardFarbenDerAuswahlen();
+    void speichernSchreibtDauerInMillisekunden();
+    void getippteZeitenMitDerTastatur();
+    void pflichtzeitenUndEndeVorBeginn_data();
+    void pflichtzeitenUndEndeVorBeginn();
+    void fehlgeschlagenesSpeichernBehaeltAlles();
+    void anzahlKnopfEinzahlUndMehrzahl();
+    void zuruecksetzenLeertDatenUndBemerkung();
+};
+
+void TestAlleDiensteSeite::leereDatenbankFuehrtZurEinrichtung()
+{
+    FensterUmgebung u;
+    auto* seite = qobject_cast<AlleDiensteSeite*>(u.navigator.oberste());
+    QVERIFY(seite);
+    DiensteinsatzFormular* f = seite->formular();
+
+    QCOMPARE(f->benutzerRahmen()->meldung(), QStringLiteral("Kein Benutzer angelegt"));
+    QCOMPARE(f->gemeindeRahmen()->meldung(), QStringLiteral("Keine Kirchengemeinde angelegt"));
+    QCOMPARE(f->entgeltRahmen()->meldung(), QStringLiteral("Keine Vergütung definiert"));
+    QCOMPARE(f->benutzerRahmen()->zaehler(), QStringLiteral("∑ 0 Benutzer"));
+    QCOMPARE(f->gemeindeRahmen()->zaehler(), QStringLiteral("∑ 0 Dienstgeber"));
+    QCOMPARE(f->entgeltRahmen()->zaehler(), QStringLiteral("∑ 0 Pauschalvergütung"));
+    QVERIFY(sichtbar(f->hinweis()));
+    QCOMPARE(f->hinweis()->text(), DiensteinsatzFormular::hinweisText());
+    for (QWidget* w : {static_cast<QWidget*>(f->beginnRahmen()), static_cast<QWidget*>(f->endeRahmen()),
+                       static_cast<QWidget*>(f->km()), static_cast<QWidget*>(f->bemerkung())})
+        QVERIFY2(!sichtbar(w), qPrintable(w->objectName()));
+    for (QWidget* w :
+         {static_cast<QWidget*>(f->benutzerHinzufuegen()), static_cast<QWidget*>(f->gemeindeHinzufuegen()),
+          static_cast<QWidget*>(f->entgeltEinrichtung()), static_cast<QWidget*>(f->zuruecksetzen()),
+          static_cast<QWidget*>(f->speichern()), static_cast<QWidget*>(f->anzahlButton())})
+        QVERIFY2(sichtbar(w), qPrintable(w->objectName()));
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("0 Diensteinsätze verwalten."));
+    QCOMPARE(QApplication::focusWidget(), f->benutzer());
+
+    f->zuruecksetzen()->click();
+    QVERIFY(!gewaehlteBenutzerNr);
+    QVERIFY(sichtbar(f->hinweis()));
+    f->speichern()->click();
+    QCOMPARE(anzahlDienste(u), 0);
+    QVERIFY(u.meldung().isEmpty());
+}
+
+void TestAlleDiensteSeite::standardBenutzerVorgewaehltUndZurueckgesetzt()
+{
+    FensterUmgebung u;
+    const qint64 erster = u.benutzer(QStringLiteral("Anna"));
+    const qint64 zweiter = u.benutzer(QStringLiteral("Bernd"), {}, {}, true);
+    u.gemeinde(QStringLiteral("St. Marien"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+
+    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(zweiter));
+    QCOMPARE(f->benutzer()->gewaehlteId(), std::optional<qint64>(zweiter));
+    QCOMPARE(f->benutzer()->currentText(), QStringLiteral("Bernd"));
+    QVERIFY(seite->bereit());
+    QVERIFY(!sichtbar(f->hinweis()));
+    QVERIFY(sichtbar(f->beginnRahmen()));
+    QVERIFY(!sichtbar(f->benutzerHinzufuegen()));
+    QCOMPARE(f->benutzerRahmen()->zaehler(), QStringLiteral("∑ 2 Benutzer"));
+    QCOMPARE(QApplication::focusWidget(), f->benutzer());
+
+    f->benutzer()->setCurrentIndex(0); // as a click on Anna
+    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(erster));
+    f->zuruecksetzen()->click();
+    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(zweiter));
+    QCOMPARE(f->benutzer()->gewaehlteId(), std::optional<qint64>(zweiter));
+}
+
+void TestAlleDiensteSeite::ersteGemeindeOhneStandardFuelltKmUndBemerkung()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    const qint64 erste =
+        u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel Nord"));
+    u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), QStringLiteral("Empore"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    DiensteinsatzFormular* f = frisch(u)->formular();
+
+    QCOMPARE(f->gemeinde()->gewaehlteId(), std::optional<qint64>(erste));
+    QCOMPARE(f->km()->text(), QStringLiteral("12"));
+    QCOMPARE(f->bemerkung()->text(), QStringLiteral("Orgel Nord"));
+}
+
+void TestAlleDiensteSeite::andereGemeindeLaesstKmStehen()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"));
+    const qint64 zweite = u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), {}, true);
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+    QCOMPARE(seite->gewaehlteGemeindeNr(), std::optional<qint64>(zweite));
+    QCOMPARE(f->km()->text(), QStringLiteral("30"));
+
+    f->gemeinde()->setCurrentIndex(0);
+    QCOMPARE(seite->gewaehlteGemeindeNr(), f->gemeinde()->gewaehlteId());
+    QVERIFY(seite->gewaehlteGemeindeNr() != std::optional<qint64>(zweite));
+    QCOMPARE(f->km()->text(), QStringLiteral("30"));
+}
+
+void TestAlleDiensteSeite::standardFarbenDerAuswahlen()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"), {}, {}, true);
+    u.benutzer(QStringLiteral("Bernd"));
+    u.gemeinde(QStringLiteral("St. Marien"), {}, {}, true);
+    u.gemeinde(QStringLiteral("St. Petri"));
+    u.entgelt(QStringLiteral("B"), QStringLiteral("Hauptgottesdienst ohne Abendmahl"), 2.5, true);
+    u.entgelt(QStringLiteral("a"), QStringLiteral("Klein geschrieben"), 1.0);
+    u.entgelt(QStringLiteral("X"), QStringLiteral("Unbekannt"), 1.0);
+    DiensteinsatzFormular* f = frisch(u)->formular();
+
+    QCOMPARE(f->benutzer()->eintraege().at(0).farbe, std::optional<QColor>(QColor(0x4C, 0xAF, 0x50)));
+    QCOMPARE(f->benutzer()->eintraege().at(1).farbe, std::nullopt);
+    QCOMPARE(f->gemeinde()->eintraege().at(0).farbe, std::optional<QColor>(QColor(0x21, 0x96, 0xF3)));
+    QCOMPARE(f->gemeinde()->eintraege().at(1).farbe, std::nullopt);
+    const QList<IdAuswahl::Eintrag> entgelte = f->entgelt()->eintraege();
+    QCOMPARE(entgelte.at(0).text, QStringLiteral("B | Hauptgottesdienst ohne Abendmahl"));
+    QCOMPARE(entgelte.at(0).farbe, std::optional<QColor>(QColor(0xFF, 0x98, 0x00)));
+    QCOMPARE(entgelte.at(1).farbe, std::nullopt);
+    QCOMPARE(entgelte.at(2).farbe, std::nullopt);
+}
+
+void TestAlleDiensteSeite::speichernSchreibtDauerInMillisekunden()
+{
+    FensterUmgebung u;
+    const qint64 benutzer = u.benutzer(QStringLiteral("Anna"));
+    const qint64 gemeinde =
+        u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel"));
+    const qint64 entgelt = u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+    f->beginn()->setWert(am(10, 0));
+    f->ende()->setWert(am(11, 30));
+    f->km()->setText(QStringLiteral("12,5 hin und zurück"));
+
+    f->speichern()->click();
+
+    const ResultRows zeilen = u.db().query(QStringLiteral("SELECT * FROM Dienste"));
+    QCOMPARE(zeilen.size(), 1);
+    const ResultRow& zeile = zeilen.first();
+    QCOMPARE(zeile.value(QStringLiteral("benutzer_id")).toInt(), benutzer);
+    QCOMPARE(zeile.value(QStringLiteral("gemeinde_id")).toInt(), gemeinde);
+    QCOMPARE(zeile.value(QStringLiteral("entgelt_id")).toInt(), entgelt);
+    QCOMPARE(zeile.value(QStringLiteral("datum_von")).toInt(), am(10, 0).toMSecsSinceEpoch());
+    QCOMPARE(zeile.value(QStringLiteral("datum_bis")).toInt(), am(11, 30).toMSecsSinceEpoch());
+    QCOMPARE(zeile.value(QStringLiteral("stundenGenau")).toInt(), 5400000);
+    QCOMPARE(zeile.value(QStringLiteral("km")).toText(), QStringLiteral("12,5 hin und zurück"));
+    QCOMPARE(zeile.value(QStringLiteral("bemerkung")).toText(), QStringLiteral("Orgel"));
+    QCOMPARE(u.meldung(), QStringLiteral("Diensteinsatz wurde gespeichert"));
+    QCOMPARE(seite->anzahlDienste(), 1);
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("1 Diensteinsatz verwalten."));
+    // The form stays as it was, for the next similar service.
+    QCOMPARE(f->beginn()->wert(), std::optional<QDateTime>(am(10, 0)));
+    QCOMPARE(f->ende()->wert(), std::optional<QDateTime>(am(11, 30)));
+    QCOMPARE(f->km()->text(), QStringLiteral("12,5 hin und zurück"));
+
+    f->speichern()->click();
+    QCOMPARE(anzahlDienste(u), 2);
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("2 Diensteinsätze verwalten."));
+}
+
+void TestAlleDiensteSeite::getippteZeitenMitDerTastatur()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+
+    f->beginn()->eingabe()->setFocus();
+    QTest::keyClicks(f->beginn()->eingabe(), QStringLiteral("150320251000"));
+    f->ende()->eingabe()->setFocus();
+    QTest::keyClicks(f->ende()->eingabe(), QStringLiteral("150320251130"));
+    QTest::keyClick(f->ende()->eingabe(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(anzahlDienste(u), 1);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT stundenGenau AS n FROM Dienste")), 5400000);
+}
+
+void TestAlleDiensteSeite::pflichtzeitenUndEndeVorBeginn_data()
+{
+    QTest::addColumn<QDateTime>("beginn");
+    QTest::addColumn<QDateTime>("ende");
+    QTest::addColumn<QString>("meldungBeginn");
+    QTest::addColumn<QString>("meldungEnde");
+    QTest::newRow("ohne Zeiten") << QDateTime() << QDateTime() << "Dienstbeginn festlegen!"
+                                 << "Irgendwann muss auch einmal Schluss sein😎";
+    QTest::newRow("ohne Ende") << am(10, 0) << QDateTime() << ""
+                               << "Irgendwann muss auch einmal Schluss sein😎";
+    QTest::newRow("Ende vor Beginn") << am(11, 30) << am(10, 0) << ""
+                                     << "Das Dienstende liegt vor dem Dienstbeginn.";
+}
+
+void TestAlleDiensteSeite::pflichtzeitenUndEndeVorBeginn()
+{
+    QFETCH(QDateTime, beginn);
+    QFETCH(QDateTime, ende);
+    QFETCH(QString, meldungBeginn);
+    QFETCH(QString, meldungEnde);
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+    f->beginn()->setWert(beginn.isValid() ? std::optional<QDateTime>(beginn) : std::nullopt);
+    f->ende()->setWert(ende.isValid() ? std::optional<QDateTime>(ende) : std::nullopt);
+
+    QVERIFY(!seite->speichern());
+    QCOMPARE(f->beginn()->fehler(), meldungBeginn);
+    QCOMPARE(f->ende()->fehler(), meldungEnde);
+    QCOMPARE(anzahlDienste(u), 0);
+    QCOMPARE(seite->anzahlDienste(), 0);
+    QVERIFY(u.meldung().isEmpty());
+}
+
+void TestAlleDiensteSeite::fehlgeschlagenesSpeichernBehaeltAlles()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+    // The database refuses every new service, as a full disk would.
+    u.db().execute(QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON Dienste BEGIN SELECT RAISE(ABORT, "
+                                  "'kein Platz'); END"));
+    f->beginn()->setWert(am(10, 0));
+    f->ende()->setWert(am(11, 0));
+    f->bemerkung()->setText(QStringLiteral("Taufe Müller"));
+
+    QVERIFY(!seite->speichern());
+    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Der Diensteinsatz wurde nicht gespeichert.")));
+    QVERIFY(!u.meldung().contains(QStringLiteral("Diensteinsatz wurde gespeichert\n")));
+    QCOMPARE(anzahlDienste(u), 0);
+    QCOMPARE(seite->anzahlDienste(), 0);
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("0 Diensteinsätze verwalten."));
+    QCOMPARE(f->beginn()->wert(), std::optional<QDateTime>(am(10, 0)));
+    QCOMPARE(f->ende()->wert(), std::optional<QDateTime>(am(11, 0)));
+    QCOMPARE(f->km()->text(), QStringLiteral("12"));
+    QCOMPARE(f->bemerkung()->text(), QStringLiteral("Taufe Müller"));
+}
+
+void TestAlleDiensteSeite::anzahlKnopfEinzahlUndMehrzahl()
+{
+    FensterUmgebung u;
+    const qint64 anna = u.benutzer(QStringLiteral("Anna"), {}, {}, true);
+    const qint64 bernd = u.benutzer(QStringLiteral("Bernd"));
+    u.gemeinde(QStringLiteral("St. Marien"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    u.dienste(anna, 1);
+    u.dienste(bernd, 3);
+    DiensteinsatzFormular* f = frisch(u)->formular();
+
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("1 Diensteinsatz verwalten."));
+    f->benutzer()->setCurrentIndex(1);
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("3 Diensteinsätze verwalten."));
+    QCOMPARE(AlleDiensteSeite::anzahlText(0), QStringLiteral("0 Diensteinsätze verwalten."));
+}
+
+void TestAlleDiensteSeite::zuruecksetzenLeertDatenUndBemerkung()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel"));
+    u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    const qint64 standard = u.entgelt(QStringLiteral("C"), QStringLiteral("Predigtgottesdienst"), 2.0, true);
+    AlleDiensteSeite* seite = frisch(u);
+    DiensteinsatzFormular* f = seite->formular();
+    QCOMPARE(seite->gewaehlteEntgeltNr(), std::optional<qint64>(standard));
+    f->gemeinde()->setCurrentIndex(1);
+    f->entgelt()->setCurrentIndex(0);
+    f->beginn()->setWert(am(10, 0));
+    f->ende()->setWert(am(9, 0));
+    QVERIFY(!seite->speichern());
+    f->km()->setText(QStringLiteral("99"));
+
+    f->zuruecksetzen()->click();
+    QCOMPARE(f->gemeinde()->currentIndex(), 0);
+    QCOMPARE(seite->gewaehlteEntgeltNr(), std::optional<qint64>(standard));
+    QCOMPARE(f->beginn()->wert(), std::nullopt);
+    QCOMPARE(f->ende()->wert(), std::nullopt);
+    QVERIFY(f->ende()->fehler().isEmpty());
+    QCOMPARE(f->km()->text(), QStringLiteral("12"));
+    QCOMPARE(f->bemerkung()->text(), QString());
+}
+
+QTEST_MAIN(TestAlleDiensteSeite)
+#include "test_alle_dienste_seite.moc"
