@@ -28,6 +28,8 @@ enum class Symbol {
     Notiz,
     Abschluss,
     Kreuz,
+    Beginn,      // an arrow out of a bar: where something starts
+    LetzteSeite, // an arrow into a bar: where something ends
 };
 
 class APP_EXPORT Symbole {

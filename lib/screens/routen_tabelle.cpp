@@ -3,6 +3,8 @@
 #include "alle_dienste_seite.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
+#include "screens/export/excel_export_seite.h"
+#include "screens/export/pdf_ostelbing_export_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -17,5 +19,8 @@ void RoutenTabelle::installieren()
         {Route::benutzerBearbeiten, QStringLiteral("Benutzer bearbeiten"),
          [] { return new BenutzerAddSeite; }},
         {Route::benutzer, QStringLiteral("Benutzer verwalten"), [] { return new BenutzerSeite; }},
+        // The export screens title themselves: with or without data.
+        {Route::pdfExport, QString(), [] { return new PdfOstelbingExport; }},
+        {Route::excelExport, QString(), [] { return new ExcelExport; }},
     });
 }

@@ -16,6 +16,7 @@ public:
     {
         lastTitle = title;
         lastProposedName = proposedName;
+        lastStartFolder = startOrdner();
         ++asked;
         std::optional<QString> answer;
         if (!m_next.isEmpty())
@@ -25,6 +26,7 @@ public:
     }
     QString lastTitle;
     QString lastProposedName;
+    QString lastStartFolder; // startOrdner() when asked
     int asked = 0;
 
 private:

@@ -5,6 +5,7 @@
 #include "shell/navigator.h"
 #include "shell/seite.h"
 #include "shell/theme_controller.h"
+#include "vars_und_consts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,7 +14,8 @@
 
 // Developer tool: starts the application in a window of fixed size, opens the
 // given routes one above the other and saves a picture of the window.
-//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--size 1100x780] --out FILE.png
+//   tavikdienste-screenshot --docs DIR [--dark] [--benutzer ID] [--route R]… [--size 1100x780] --out FILE.png
+// --benutzer stands for the user chosen on the home screen (the export screens).
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -26,6 +28,7 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
                       QStringLiteral("ms"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("png file"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("benutzer"), QStringLiteral("selected user id"), QStringLiteral("id")});
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("docs"))) {
@@ -40,6 +43,8 @@ int main(int argc, char* argv[])
     host.show();
     QObject::connect(&host, &AppHost::gestartet, &host, [&] {
         MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
+        if (parser.isSet(QStringLiteral("benutzer")))
+            gewaehlteBenutzerNr = parser.value(QStringLiteral("benutzer")).toLongLong();
         for (const QString& route : parser.values(QStringLiteral("route")))
             host.navigator()->push(route);
         QTimer::singleShot(parser.value(QStringLiteral("wait")).toInt(), &host, [&] {
