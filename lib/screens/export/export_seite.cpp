@@ -1,6 +1,7 @@
 #include "screens/export/export_seite.h"
 
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -190,6 +192,8 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     auto* button = new HervorgehobenerButton(QStringLiteral("Daten exportieren"), mitte);
     button->setObjectName(QStringLiteral("exportButton"));
     button->setToolTip(m_art.buttonTipp);
+    button->setMinimumHeight(36);
+    button->setMinimumWidth(150);
     connect(button, &QPushButton::clicked, this, &ExportSeite::exportieren);
     spalte->addSpacing(6);
     spalte->addWidget(button, 0, Qt::AlignLeft);
@@ -212,15 +216,22 @@ QWidget* ExportSeite::datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QSt
     feld->setAccessibleName(label);
     titel->setBuddy(feld);
 
-    auto* rechts = new QVBoxLayout;
-    rechts->setSpacing(2);
-    rechts->addWidget(titel);
-    rechts->addWidget(feld);
-    auto* layout = new QHBoxLayout(zeile);
+    // As the form fields: the symbol in front of the input, the label above it.
+    auto* layout = new QGridLayout(zeile);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(new SymbolBild(symbol, zeile), 0, Qt::AlignBottom);
-    layout->addLayout(rechts, 1);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(3);
+    layout->addWidget(titel, 0, 1);
+    layout->addWidget(feld, 1, 1);
+    layout->setColumnStretch(1, 1);
+    // Centred on the input line, not on the line and a message under it.
+    feld->eingabe()->setFixedHeight(32);
+    auto* halter = new QWidget(zeile);
+    auto* mitte = new QVBoxLayout(halter);
+    mitte->setContentsMargins(0, (32 - 24) / 2, 0, 0);
+    mitte->addWidget(new SymbolBild(symbol, halter));
+    mitte->addStretch(1);
+    layout->addWidget(halter, 1, 0);
     return zeile;
 }
 
