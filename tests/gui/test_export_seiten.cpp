@@ -455,6 +455,8 @@ void TestExportSeiten::geleertesFeldHebtDieGrenzeAuf()
     tippe(ab, QStringLiteral("010420240000"));
     const QDateTime april(QDate(2024, 4, 1), QTime(0, 0));
     QCOMPARE(seite->exportAbDatum(), std::optional<QDateTime>(april));
+    // Left by Tab, the field shows the value in words.
+    QCOMPARE(ab->eingabe()->text(), QStringLiteral("1. April 2024 00:00"));
     QCOMPARE(seite->bedingungAb().text(),
              QStringLiteral("AND datum_von >= ") + QString::number(april.toMSecsSinceEpoch()));
 
