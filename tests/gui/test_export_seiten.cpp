@@ -443,6 +443,13 @@ void TestExportSeiten::arbeitsmappeVomBildschirmMitDerMaus()
     QCOMPARE(u.navigator.messageBar()->aktionsText(), QStringLiteral("Öffnen"));
     QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
     QCOMPARE(u.platform.urlLauncher().launched, QList<QUrl>({QUrl::fromLocalFile(pfad)}));
+
+    // No program for the file: said so, not silently nothing.
+    u.platform.saveFileDialog().setNextFileName(pfad);
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    u.platform.urlLauncher().antwort = false;
+    QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
+    QCOMPARE(u.meldung(), QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ließ sich nicht öffnen."));
 }
 
 void TestExportSeiten::geleertesFeldHebtDieGrenzeAuf()

@@ -38,9 +38,10 @@ public:
     bool launch(const QUrl& url) override
     {
         launched.append(url);
-        return true;
+        return antwort;
     }
     QList<QUrl> launched;
+    bool antwort = true; // false: the system found no program for it
 };
 
 // Registers doubles for all three platform services, with the documents folder
