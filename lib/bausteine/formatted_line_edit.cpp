@@ -67,6 +67,7 @@ bool FormattedLineEdit::event(QEvent* event)
         return QLineEdit::event(event);
 
     m_inUserEdit = true;
+    m_focusAtStart = hasFocus();
     m_before = fieldValue();
     m_lastResult.reset();
     const bool handled = QLineEdit::event(event);
@@ -85,6 +86,10 @@ FieldValue FormattedLineEdit::formatChange(const FieldValue& proposed)
     // Texts the program sets, and the checks Qt makes of the current text
     // (for example on Return), pass unchanged.
     if (!m_inUserEdit || !m_formatter || proposed.text == m_before.text)
+        return proposed;
+    // A key that takes the focus away (Tab, an Enter that moves on) lets the
+    // program set the text of the field it leaves: that is no typing.
+    if (m_focusAtStart && !hasFocus())
         return proposed;
     // The second call for the text this formatter just gave.
     if (m_lastResult && proposed.text == m_lastResult->text)

@@ -37,6 +37,7 @@ private:
     std::shared_ptr<TextInputFormatter> m_formatter;
     FormatterValidator* m_validator = nullptr;
     bool m_inUserEdit = false;
+    bool m_focusAtStart = false;
     FieldValue m_before;
     std::optional<FieldValue> m_lastResult;
 };

@@ -175,6 +175,15 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
         p.drawPath(tuer);
         break;
     }
+    case Symbol::Beginn:
+        p.drawLine(QPointF(4.5, 6), QPointF(4.5, 18));
+        p.drawLine(QPointF(8.5, 12), QPointF(20, 12));
+        p.drawPolyline(QPolygonF({QPointF(15, 7), QPointF(20, 12), QPointF(15, 17)}));
+        break;
+    case Symbol::LetzteSeite:
+        p.drawPolyline(QPolygonF({QPointF(7, 6.5), QPointF(12.5, 12), QPointF(7, 17.5)}));
+        p.drawLine(QPointF(18, 6), QPointF(18, 18));
+        break;
     }
     p.restore();
 }

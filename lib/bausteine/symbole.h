@@ -29,6 +29,8 @@ enum class Symbol {
     Abschluss,
     Kreuz,
     Kirche,
+    Beginn,      // an arrow out of a bar: where something starts
+    LetzteSeite, // an arrow into a bar: where something ends
 };
 
 class APP_EXPORT Symbole {

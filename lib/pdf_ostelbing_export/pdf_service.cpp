@@ -155,10 +155,12 @@ QString PdfService::createContent(const ResultRows& dienste, const ResultRows& b
                                   const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
                                   const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende)
 {
+    m_gespeichertIn.reset();
     const QByteArray bytes = erstelleDokument(dienste, benutzer, gemeinden, gemeindeAuswahl, start, ende);
     const std::optional<QString> pfad = Plattform::saveFileDialog().save(
         m_dialogParent, QStringLiteral("Dateinamen auswählen:"), QStringLiteral("tavik_dienst.pdf"), bytes);
     if (!pfad)
         return QStringLiteral("Abbruch");
+    m_gespeichertIn = pfad;
     return QStringLiteral("PDF-Datei in ") + *pfad + QStringLiteral(" gespeichert.");
 }

@@ -36,7 +36,11 @@ public:
                                 const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
                                 const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende);
 
+    // Where the last createContent saved the file; nothing after a cancel.
+    std::optional<QString> gespeichertIn() const { return m_gespeichertIn; }
+
 private:
     QString m_datenbankPfad;
     QWidget* m_dialogParent;
+    std::optional<QString> m_gespeichertIn;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 std::optional<QString> SaveFileDialog::save(QWidget* parent, const QString& title,
                                             const QString& proposedName, const QByteArray& bytes)
@@ -13,13 +14,15 @@ std::optional<QString> SaveFileDialog::save(QWidget* parent, const QString& titl
     if (!path || path->isEmpty())
         return std::nullopt;
     writeFileAtomically(*path, bytes);
+    m_startOrdner = QFileInfo(*path).absolutePath();
     return path;
 }
 
 std::optional<QString> DesktopSaveFileDialog::askPath(QWidget* parent, const QString& title,
                                                       const QString& proposedName)
 {
-    const QString start = QDir(Plattform::documentsFolder().path()).filePath(proposedName);
+    const QString ordner = startOrdner().isEmpty() ? Plattform::documentsFolder().path() : startOrdner();
+    const QString start = QDir(ordner).filePath(proposedName);
     const QString filter =
         proposedName.endsWith(QLatin1String(".pdf"))    ? QStringLiteral("PDF-Dokumente (*.pdf)")
         : proposedName.endsWith(QLatin1String(".xlsx")) ? QStringLiteral("Excel-Arbeitsmappen (*.xlsx)")

@@ -22,9 +22,17 @@ public:
     // throws Fehler when the file cannot be written (no partial file is left).
     std::optional<QString> save(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QByteArray& bytes);
+
+    // The folder the dialog opens in: that of the last document saved while
+    // the program runs, "" before the first one. Nothing of it is stored.
+    QString startOrdner() const { return m_startOrdner; }
+
+private:
+    QString m_startOrdner;
 };
 
-// The dialog of the desktop: QFileDialog in the documents folder.
+// The dialog of the desktop: QFileDialog in the folder of the last saved
+// document, at first in the documents folder.
 class APP_EXPORT DesktopSaveFileDialog : public SaveFileDialog {
 public:
     std::optional<QString> askPath(QWidget* parent, const QString& title,

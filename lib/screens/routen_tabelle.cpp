@@ -7,6 +7,8 @@
 #include "screens/dienstgeber/dienstgeber_seite.h"
 #include "screens/entgelttabelle/entgelttabelle_add_seite.h"
 #include "screens/entgelttabelle/entgelttabelle_seite.h"
+#include "screens/export/excel_export_seite.h"
+#include "screens/export/pdf_ostelbing_export_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -32,5 +34,8 @@ void RoutenTabelle::installieren()
          [] { return new EntgeltTabelleAddSeite; }},
         {Route::entgelttabelle, QStringLiteral("Entgelt/Vergütung verwalten"),
          [] { return new EntgeltTabelleSeite; }},
+        // The export screens title themselves: with or without data.
+        {Route::pdfExport, QString(), [] { return new PdfOstelbingExport; }},
+        {Route::excelExport, QString(), [] { return new ExcelExport; }},
     });
 }

@@ -16,6 +16,7 @@ public:
     {
         lastTitle = title;
         lastProposedName = proposedName;
+        lastStartFolder = startOrdner();
         ++asked;
         std::optional<QString> answer;
         if (!m_next.isEmpty())
@@ -25,6 +26,7 @@ public:
     }
     QString lastTitle;
     QString lastProposedName;
+    QString lastStartFolder; // startOrdner() when asked
     int asked = 0;
 
 private:
@@ -36,9 +38,10 @@ public:
     bool launch(const QUrl& url) override
     {
         launched.append(url);
-        return true;
+        return antwort;
     }
     QList<QUrl> launched;
+    bool antwort = true; // false: the system found no program for it
 };
 
 // Registers doubles for all three platform services, with the documents folder

@@ -5,6 +5,7 @@
 #include "shell/navigator.h"
 #include "shell/seite.h"
 #include "shell/theme_controller.h"
+#include "vars_und_consts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,8 +20,9 @@
 // bubble, say) and saves a picture of the window; --screen takes the picture
 // from the screen, so that popups such as a help bubble are in it. When a press
 // opens a dialog or a bubble, the picture shows that instead of the window.
-//   tavikdienste-screenshot --docs DIR [--dark] [--route R]… [--click NAME]… [--screen]
+//   tavikdienste-screenshot --docs DIR [--dark] [--benutzer ID] [--route R]… [--click NAME]… [--screen]
 //                           [--size 1100x780] --out FILE.png
+// --benutzer stands for the user chosen on the home screen (the export screens).
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -36,6 +38,7 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
                       QStringLiteral("ms"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("png file"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("benutzer"), QStringLiteral("selected user id"), QStringLiteral("id")});
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("docs"))) {
@@ -50,6 +53,8 @@ int main(int argc, char* argv[])
     host.show();
     QObject::connect(&host, &AppHost::gestartet, &host, [&] {
         MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
+        if (parser.isSet(QStringLiteral("benutzer")))
+            gewaehlteBenutzerNr = parser.value(QStringLiteral("benutzer")).toLongLong();
         for (const QString& route : parser.values(QStringLiteral("route")))
             host.navigator()->push(route);
         // The screens show once the event loop has run; only then can they be pressed.

@@ -1,0 +1,35 @@
+#include "screens/export/excel_export_seite.h"
+
+#include "excel_export/excel_export_daten.h"
+#include "excel_export/excel_service.h"
+#include "excel_export/organistenabrechnung.h"
+#include "fehler/fehler.h"
+#include "vars_und_consts.h"
+
+ExcelExport::ExcelExport(QWidget* parent)
+    : ExportSeite(art(), parent)
+{
+    setObjectName(QStringLiteral("excelExport"));
+}
+
+ExportArt ExcelExport::art()
+{
+    ExportArt art;
+    art.ohneDatenTitel = QStringLiteral("Erstellen von Export => Excel");
+    art.mitDatenTitel = QStringLiteral("Erstellen von Export > Excel.xlsx");
+    art.getBenutzerData = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).getBenutzerData(); };
+    art.getGemeindeData = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).getGemeindeData(); };
+    art.getData = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).getData(); };
+    art.buttonTipp = QStringLiteral("Excel-Arbeitsmappe erstellen und speichern (Eingabetaste)");
+    art.fehlgeschlagen = QStringLiteral("Die Excel-Datei wurde nicht erstellt.");
+    art.exportieren = [](const ExportAuftrag& a) {
+        if (a.benutzer.isEmpty())
+            throw Fehler(QStringLiteral("Der Benutzer wurde nicht gefunden."));
+        const Organistenabrechnung abrechnung(datenbank(), a.benutzer.first(), a.gemeinden, a.gemeindeAuswahl,
+                                              ZeitraumBedingung::ab(a.ab), ZeitraumBedingung::bis(a.bis));
+        const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung, a.dialogParent);
+        return ExportErgebnis{ergebnis.meldung,
+                              ergebnis.gespeichert ? std::optional<QString>(ergebnis.pfad) : std::nullopt};
+    };
+    return art;
+}

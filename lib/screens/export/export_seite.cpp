@@ -1,0 +1,327 @@
+#include "screens/export/export_seite.h"
+
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/hervorgehobener_button.h"
+#include "bausteine/rad_sperre.h"
+#include "bausteine/symbol_bild.h"
+#include "fehler/fehler.h"
+#include "plattform/plattform.h"
+#include "vars_und_consts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxBreite = 720;
+
+QFrame* trenner(QWidget* parent)
+{
+    auto* linie = new QFrame(parent);
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}
+
+QLabel* ueberschrift(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont schrift = label->font();
+    schrift.setBold(true);
+    label->setFont(schrift);
+    return label;
+}
+
+} // namespace
+
+ExportSeite::ExportSeite(ExportArt art, QWidget* parent)
+    : Seite(parent)
+    , m_art(std::move(art))
+    , m_scroll(new QScrollArea(this))
+{
+    m_scroll->setObjectName(QStringLiteral("exportBereich"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    // Whatever takes the focus, by Tab or a click, scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+        if (neu && m_scroll->widget() && m_scroll->widget()->isAncestorOf(neu))
+            m_scroll->ensureWidgetVisible(neu, 20, 20);
+    });
+
+    // In a date field Ctrl+A keeps selecting its text; the field takes the
+    // key before this shortcut sees it.
+    auto* alle = new QShortcut(QKeySequence::SelectAll, this);
+    alle->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(alle, &QShortcut::activated, this, &ExportSeite::alleAnhaken);
+
+    // Without a selected user there is nothing to export (the menu does not
+    // open the screen then).
+    if (gewaehlteBenutzerNr) {
+        try {
+            getBenutzerData();
+            getGemeindeData();
+            getData();
+        } catch (const Fehler& fehler) {
+            // What did load stays unused: without the services the screen
+            // shows its no-data body and offers nothing to export.
+            m_excelList.clear();
+            zeigeFehler(QStringLiteral("Die Daten für den Export wurden nicht geladen."), fehler);
+        }
+    }
+    aufbauen();
+}
+
+void ExportSeite::getBenutzerData()
+{
+    m_excelBenutzerList = m_art.getBenutzerData(*gewaehlteBenutzerNr);
+}
+
+void ExportSeite::getGemeindeData()
+{
+    m_excelGemeindeList = m_art.getGemeindeData(*gewaehlteBenutzerNr);
+    // Rows and flags change together: no flag outlives the rows it was for.
+    m_gemeindeAuswahl = QList<bool>(m_excelGemeindeList.size(), false);
+}
+
+void ExportSeite::getData()
+{
+    m_excelList = m_art.getData(*gewaehlteBenutzerNr);
+}
+
+void ExportSeite::aufbauen()
+{
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("exportInhalt"));
+    auto* zeile = new QHBoxLayout(inhalt);
+    zeile->setContentsMargins(20, 20, 20, 16);
+    auto* mitte = new QWidget(inhalt);
+    mitte->setMaximumWidth(maxBreite);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(10);
+    zeile->addStretch(0);
+    zeile->addWidget(mitte, 1);
+    zeile->addStretch(0);
+
+    if (m_excelList.isEmpty()) {
+        setTitel(m_art.ohneDatenTitel);
+        auto* meldung = new QLabel(QStringLiteral("-- Meldung --\nKeine Daten vorhanden!"), mitte);
+        meldung->setObjectName(QStringLiteral("keineDaten"));
+        meldung->setAlignment(Qt::AlignCenter);
+        spalte->addStretch(1);
+        spalte->addWidget(meldung);
+        spalte->addStretch(2);
+    } else {
+        setTitel(m_art.mitDatenTitel);
+        baueAuswahl(spalte);
+    }
+    m_scroll->setWidget(inhalt);
+}
+
+void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
+{
+    QWidget* mitte = spalte->parentWidget();
+    spalte->addWidget(ueberschrift(QStringLiteral("für:"), QStringLiteral("fuer"), mitte));
+    const ResultRow benutzer = m_excelBenutzerList.value(0);
+    auto* absender =
+        new QLabel(benutzer["name"].toText() + QStringLiteral("\n") + benutzer["strasse"].toText() +
+                       QStringLiteral("\n") + benutzer["ort"].toText(),
+                   mitte);
+    absender->setObjectName(QStringLiteral("benutzer"));
+    absender->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    absender->setWordWrap(true);
+    spalte->addWidget(absender);
+    spalte->addWidget(trenner(mitte));
+
+    spalte->addWidget(ueberschrift(QStringLiteral("an Dienstgeber(n)/Kirchengemeinde(n):"),
+                                   QStringLiteral("anDienstgeber"), mitte));
+    const QString tipp = QStringLiteral("Dienstgeber an- oder abwählen (Leertaste); alle wählen (Strg+A)");
+    for (int i = 0; i < m_excelGemeindeList.size(); ++i) {
+        const QString name = m_excelGemeindeList[i]["name"].toText();
+        auto* haken = new QCheckBox(mitte);
+        haken->setObjectName(QStringLiteral("gemeinde_%1").arg(i));
+        haken->setAccessibleName(name);
+        haken->setToolTip(tipp);
+        auto* label = new QLabel(name, mitte);
+        label->setObjectName(QStringLiteral("gemeindeName_%1").arg(i));
+        label->setWordWrap(true);
+        label->setToolTip(tipp);
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        auto* reihe = new QHBoxLayout;
+        reihe->setSpacing(8);
+        reihe->addWidget(haken, 0, Qt::AlignTop);
+        reihe->addWidget(label, 1);
+        spalte->addLayout(reihe);
+        connect(haken, &QCheckBox::toggled, this, [this, i](bool an) { m_gemeindeAuswahl[i] = an; });
+        m_haken.append(haken);
+        m_namen.append(label);
+    }
+    spalte->addWidget(trenner(mitte));
+
+    spalte->addWidget(datumsZeile(m_ab, Symbol::Beginn, QStringLiteral("Export ab Datum:"),
+                                  QStringLiteral("exportAb"), QStringLiteral("leer: ab dem ersten Dienst")));
+    spalte->addWidget(datumsZeile(m_bis, Symbol::LetzteSeite, QStringLiteral("Export bis Datum:"),
+                                  QStringLiteral("exportBis"),
+                                  QStringLiteral("leer: bis zum letzten Dienst")));
+
+    if (!m_art.hinweis.isEmpty()) {
+        auto* hinweis = new QLabel(m_art.hinweis, mitte);
+        hinweis->setObjectName(QStringLiteral("hinweis"));
+        hinweis->setWordWrap(true);
+        spalte->addWidget(hinweis);
+    }
+
+    auto* button = new HervorgehobenerButton(QStringLiteral("Daten exportieren"), mitte);
+    button->setObjectName(QStringLiteral("exportButton"));
+    button->setToolTip(m_art.buttonTipp);
+    button->setMinimumHeight(36);
+    button->setMinimumWidth(150);
+    connect(button, &QPushButton::clicked, this, &ExportSeite::exportieren);
+    spalte->addSpacing(6);
+    spalte->addWidget(button, 0, Qt::AlignLeft);
+    spalte->addStretch(1);
+
+    RadSperre::schuetzeAlleUnter(mitte);
+    setFocusProxy(m_haken.isEmpty() ? static_cast<QWidget*>(button) : m_haken.first());
+}
+
+QWidget* ExportSeite::datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QString& label,
+                                  const QString& name, const QString& platzhalter)
+{
+    auto* zeile = new QWidget;
+    zeile->setObjectName(name + QStringLiteral("Zeile"));
+    auto* titel = new QLabel(label, zeile);
+    titel->setObjectName(name + QStringLiteral("Label"));
+    feld = new DatumZeitFeld(zeile);
+    feld->setObjectName(name);
+    feld->setPlatzhalter(platzhalter);
+    feld->setAccessibleName(label);
+    titel->setBuddy(feld);
+
+    // As the form fields: the symbol in front of the input, the label above it.
+    auto* layout = new QGridLayout(zeile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(3);
+    layout->addWidget(titel, 0, 1);
+    layout->addWidget(feld, 1, 1);
+    layout->setColumnStretch(1, 1);
+    // Centred on the input line, not on the line and a message under it.
+    feld->eingabe()->setFixedHeight(32);
+    auto* halter = new QWidget(zeile);
+    auto* mitte = new QVBoxLayout(halter);
+    mitte->setContentsMargins(0, (32 - 24) / 2, 0, 0);
+    mitte->addWidget(new SymbolBild(symbol, halter));
+    mitte->addStretch(1);
+    layout->addWidget(halter, 1, 0);
+    return zeile;
+}
+
+std::optional<QDateTime> ExportSeite::exportAbDatum() const
+{
+    return m_ab ? m_ab->wert() : std::nullopt;
+}
+
+std::optional<QDateTime> ExportSeite::exportBisDatum() const
+{
+    return m_bis ? m_bis->wert() : std::nullopt;
+}
+
+void ExportSeite::setzeHaken(int zeile, bool haken)
+{
+    if (zeile >= 0 && zeile < m_haken.size())
+        m_haken[zeile]->setChecked(haken);
+}
+
+void ExportSeite::kehreUm(int zeile)
+{
+    if (zeile >= 0 && zeile < m_haken.size())
+        m_haken[zeile]->setChecked(!m_haken[zeile]->isChecked());
+}
+
+void ExportSeite::alleAnhaken()
+{
+    for (QCheckBox* haken : std::as_const(m_haken))
+        haken->setChecked(true);
+}
+
+bool ExportSeite::eventFilter(QObject* watched, QEvent* event)
+{
+    const int zeile = m_namen.indexOf(qobject_cast<QLabel*>(watched));
+    if (zeile >= 0 && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        kehreUm(zeile);
+        m_haken[zeile]->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    return Seite::eventFilter(watched, event);
+}
+
+bool ExportSeite::zeitraumLesbar()
+{
+    for (DatumZeitFeld* feld : {m_ab, m_bis}) {
+        if (feld && feld->eingabeUngueltig()) {
+            feld->pruefen();
+            feld->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ExportSeite::exportieren()
+{
+    if (!m_gemeindeAuswahl.contains(true)) {
+        _showSnackBar(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+        return;
+    }
+    if (!zeitraumLesbar())
+        return;
+    const std::optional<QDateTime> ab = exportAbDatum();
+    const std::optional<QDateTime> bis = exportBisDatum();
+    if (ab && bis && bis->toMSecsSinceEpoch() < ab->toMSecsSinceEpoch()) {
+        _showSnackBar(QStringLiteral("Zeitraum ist ungültig !!"));
+        return;
+    }
+
+    ExportErgebnis ergebnis;
+    try {
+        ergebnis = m_art.exportieren(
+            {m_excelList, m_excelBenutzerList, m_excelGemeindeList, m_gemeindeAuswahl, ab, bis, window()});
+    } catch (const Fehler& fehler) {
+        zeigeFehler(m_art.fehlgeschlagen, fehler);
+        return;
+    }
+    if (!ergebnis.pfad) {
+        _showSnackBar(ergebnis.meldung);
+        return;
+    }
+    _showSnackBar(ergebnis.meldung, MeldungsAktion{QStringLiteral("Öffnen"), oeffnen(*ergebnis.pfad)});
+}
+
+std::function<void()> ExportSeite::oeffnen(const QString& pfad)
+{
+    return [seite = QPointer<ExportSeite>(this), pfad] {
+        if (!Plattform::urlLauncher().launch(QUrl::fromLocalFile(pfad)) && seite)
+            seite->_showSnackBar(QStringLiteral("Die Datei ") + pfad +
+                                 QStringLiteral(" ließ sich nicht öffnen."));
+    };
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/symbole.h"
+#include "berichte/zeitraum_bedingung.h"
+#include "datenbank/result_row.h"
+#include "shell/seite.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class DatumZeitFeld;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// What the screen hands its report when the user exports.
+struct ExportAuftrag {
+    ResultRows dienste;
+    ResultRows benutzer;
+    ResultRows gemeinden;
+    QList<bool> gemeindeAuswahl;
+    std::optional<QDateTime> ab;
+    std::optional<QDateTime> bis;
+    QWidget* dialogParent = nullptr;
+};
+
+// The report's answer: the message for the bar and, when a file was written,
+// where it went.
+struct ExportErgebnis {
+    QString meldung;
+    std::optional<QString> pfad;
+};
+
+// Everything in which the PDF and the Excel export screens differ.
+struct ExportArt {
+    QString ohneDatenTitel;
+    QString mitDatenTitel;
+    // The three loads for the selected user: the user's row, the employers
+    // with services of the user, the services.
+    std::function<ResultRows(qint64 benutzerNr)> getBenutzerData;
+    std::function<ResultRows(qint64 benutzerNr)> getGemeindeData;
+    std::function<ResultRows(qint64 benutzerNr)> getData;
+    QString hinweis;        // the line above the button; "" for none
+    QString buttonTipp;     // what the button makes, with its key
+    QString fehlgeschlagen; // what failed, when the report throws
+    // Makes and saves the document; throws Fehler.
+    std::function<ExportErgebnis(const ExportAuftrag&)> exportieren;
+};
+
+// The selection screen of an export for the user selected on the home
+// screen: which employers, which period, then "Daten exportieren". The
+// employers are those the user has any service with, whatever the period,
+// so that a report for an empty period can still be made.
+class APP_EXPORT ExportSeite : public Seite {
+    Q_OBJECT
+public:
+    explicit ExportSeite(ExportArt art, QWidget* parent = nullptr);
+
+    const ResultRows& excelList() const { return m_excelList; }
+    const ResultRows& excelBenutzerList() const { return m_excelBenutzerList; }
+    const ResultRows& excelGemeindeList() const { return m_excelGemeindeList; }
+    QList<bool> gemeindeAuswahl() const { return m_gemeindeAuswahl; }
+
+    std::optional<QDateTime> exportAbDatum() const;
+    std::optional<QDateTime> exportBisDatum() const;
+    ZeitraumBedingung bedingungAb() const { return ZeitraumBedingung::ab(exportAbDatum()); }
+    ZeitraumBedingung bedingungBis() const { return ZeitraumBedingung::bis(exportBisDatum()); }
+
+    // The employer in row zeile of the list: ticked or not, or the other way round.
+    void setzeHaken(int zeile, bool haken);
+    void kehreUm(int zeile);
+    void alleAnhaken();
+
+    // The button "Daten exportieren".
+    void exportieren();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The three loads, in this order when the screen opens; each throws Fehler.
+    void getBenutzerData();
+    void getGemeindeData();
+    void getData();
+    void aufbauen();
+    void baueAuswahl(QVBoxLayout* spalte);
+    QWidget* datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QString& label, const QString& name,
+                         const QString& platzhalter);
+    // A typed text that is no date-time must not quietly export everything.
+    bool zeitraumLesbar();
+    // The message's "Öffnen": the written file in the program the system
+    // opens it with.
+    std::function<void()> oeffnen(const QString& pfad);
+
+    ExportArt m_art;
+    ResultRows m_excelList;
+    ResultRows m_excelBenutzerList;
+    ResultRows m_excelGemeindeList;
+    QList<bool> m_gemeindeAuswahl;
+    QList<QCheckBox*> m_haken;
+    QList<QLabel*> m_namen;
+    DatumZeitFeld* m_ab = nullptr;
+    DatumZeitFeld* m_bis = nullptr;
+    QScrollArea* m_scroll;
+};

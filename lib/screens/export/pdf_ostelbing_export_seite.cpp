@@ -1,0 +1,32 @@
+#include "screens/export/pdf_ostelbing_export_seite.h"
+
+#include "pdf_ostelbing_export/pdf_export_daten.h"
+#include "pdf_ostelbing_export/pdf_service.h"
+#include "vars_und_consts.h"
+
+PdfOstelbingExport::PdfOstelbingExport(QWidget* parent)
+    : ExportSeite(art(), parent)
+{
+    setObjectName(QStringLiteral("pdfOstelbingExport"));
+}
+
+ExportArt PdfOstelbingExport::art()
+{
+    ExportArt art;
+    art.ohneDatenTitel = QStringLiteral("Erstellen von Export => PDF");
+    art.mitDatenTitel = QStringLiteral("Erstellen von PDF");
+    art.getBenutzerData = [](qint64 nr) { return PdfExportDaten(datenbank()).getBenutzerData(nr); };
+    art.getGemeindeData = [](qint64 nr) { return PdfExportDaten(datenbank()).getGemeindeData(nr); };
+    art.getData = [](qint64 nr) { return PdfExportDaten(datenbank()).getData(nr); };
+    art.hinweis = QStringLiteral("Hinweis: Vokal- und Instrumentalchorleitung wird für die PDF-Ausgabe "
+                                 "(Ostelbing-Mirwald) noch nicht unterstüzt");
+    art.buttonTipp = QStringLiteral("PDF-Datei erstellen und speichern (Eingabetaste)");
+    art.fehlgeschlagen = QStringLiteral("Die PDF-Datei wurde nicht erstellt.");
+    art.exportieren = [](const ExportAuftrag& a) {
+        PdfService service(datenbank(), a.dialogParent);
+        const QString meldung =
+            service.createContent(a.dienste, a.benutzer, a.gemeinden, a.gemeindeAuswahl, a.ab, a.bis);
+        return ExportErgebnis{meldung, service.gespeichertIn()};
+    };
+    return art;
+}

@@ -1,0 +1,600 @@
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/symbol_button.h"
+#include "screens/export/excel_export_seite.h"
+#include "screens/export/export_seite.h"
+#include "screens/export/pdf_ostelbing_export_seite.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
+#include "vars_und_consts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+// One user with services at two employers in spring 2024, and one without any.
+struct Bestand {
+    qint64 anna = 0;
+    qint64 ohne = 0;
+    qint64 peter = 0;
+    qint64 hilf = 0;
+
+    explicit Bestand(TestUmgebung& u)
+    {
+        anna = u.benutzer(QStringLiteral("Anna Orgel"), QStringLiteral("Kirchweg 3"),
+                          QStringLiteral("12345 Tavik"));
+        ohne = u.benutzer(QStringLiteral("Ohne Dienste"));
+        peter = u.gemeinde(QStringLiteral("St. Peter"), QStringLiteral("12"));
+        hilf = u.gemeinde(QStringLiteral("Maria-Hilf"), QStringLiteral("4"));
+        const qint64 a =
+            u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst mit Abendmahl"), 3.0);
+        u.dienst(anna, peter, a, QDateTime(QDate(2024, 3, 10), QTime(10, 0)),
+                 QDateTime(QDate(2024, 3, 10), QTime(11, 0)));
+        u.dienst(anna, hilf, a, QDateTime(QDate(2024, 4, 14), QTime(9, 30)),
+                 QDateTime(QDate(2024, 4, 14), QTime(10, 30)));
+    }
+};
+
+ExportSeite* oeffne(FensterUmgebung& u, const QString& route, qint64 benutzer)
+{
+    gewaehlteBenutzerNr = benutzer;
+    auto* seite = u.oeffne<ExportSeite>(route);
+    if (seite)
+        QTest::qWait(0);
+    return seite;
+}
+
+QCheckBox* haken(ExportSeite* seite, int zeile)
+{
+    return seite->findChild<QCheckBox*>(QStringLiteral("gemeinde_%1").arg(zeile));
+}
+
+QLabel* name(ExportSeite* seite, int zeile)
+{
+    return seite->findChild<QLabel*>(QStringLiteral("gemeindeName_%1").arg(zeile));
+}
+
+QPushButton* exportButton(ExportSeite* seite)
+{
+    return seite->findChild<QPushButton*>(QStringLiteral("exportButton"));
+}
+
+DatumZeitFeld* datum(ExportSeite* seite, const char* feld)
+{
+    return seite->findChild<DatumZeitFeld*>(QLatin1String(feld));
+}
+
+// Types "tt.mm.jjjj hh:mm" as digits, as a user does, and leaves the field.
+void tippe(DatumZeitFeld* feld, const QString& ziffern)
+{
+    feld->eingabe()->setFocus();
+    QTest::keyClicks(feld->eingabe(), ziffern);
+    QTest::keyClick(feld->eingabe(), Qt::Key_Tab);
+}
+
+int zeileVon(ExportSeite* seite, const QString& gemeinde)
+{
+    for (int i = 0; i < seite->excelGemeindeList().size(); ++i)
+        if (seite->excelGemeindeList()[i]["name"].toText() == gemeinde)
+            return i;
+    return -1;
+}
+
+QString pdfText(const QString& pfad)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pfad, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every non-empty cell of the workbook as "A5=St. Peter", each sheet headed by
+// "#name", as openpyxl reads it.
+QStringList xlsxZellen(const QString& pfad)
+{
+    const QString skript =
+        QStringLiteral("import sys, openpyxl\n"
+                       "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                       "for ws in wb.worksheets:\n"
+                       "    print('#' + ws.title)\n"
+                       "    for row in ws.iter_rows():\n"
+                       "        for c in row:\n"
+                       "            if c.value not in (None, ''):\n"
+                       "                print(c.coordinate + '=' + str(c.value).replace('\\n', '|'))\n");
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), skript, pfad});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QPushButton* meldungsAktion(FensterUmgebung& u)
+{
+    return u.navigator.messageBar()->findChild<QPushButton*>(QStringLiteral("meldungsAktion"));
+}
+
+void beideRouten()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("pdf") << Route::pdfExport;
+    QTest::newRow("excel") << Route::excelExport;
+}
+
+} // namespace
+
+class TestExportSeiten : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ohneDiensteNurDieMeldung_data() { beideRouten(); }
+    void ohneDiensteNurDieMeldung();
+    void auswahlZeigtBenutzerDienstgeberUndZeitraum_data() { beideRouten(); }
+    void auswahlZeigtBenutzerDienstgeberUndZeitraum();
+    void hakenUndNameSchaltenUm_data() { beideRouten(); }
+    void hakenUndNameSchaltenUm();
+    void nichtsAngehakt_data() { beideRouten(); }
+    void nichtsAngehakt();
+    void zeitraumWirdGeprueft_data();
+    void zeitraumWirdGeprueft();
+    void unlesbaresDatumExportiertNicht_data() { beideRouten(); }
+    void unlesbaresDatumExportiertNicht();
+    void pdfVomBildschirmMitDerTastatur();
+    void arbeitsmappeVomBildschirmMitDerMaus();
+    void geleertesFeldHebtDieGrenzeAuf();
+    void dienstgeberAuchOhneDiensteImZeitraum();
+    void abbruchOhneOeffnen_data();
+    void abbruchOhneOeffnen();
+    void fehlerBeimSchreibenWirdGemeldet_data();
+    void fehlerBeimSchreibenWirdGemeldet();
+    void ladefehlerZeigtKeineAuswahl_data() { beideRouten(); }
+    void ladefehlerZeigtKeineAuswahl();
+};
+
+void TestExportSeiten::ohneDiensteNurDieMeldung()
+{
+    QFETCH(QString, route);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.ohne);
+    QVERIFY(seite);
+    QCOMPARE(seite->titel(), route == Route::pdfExport ? QStringLiteral("Erstellen von Export => PDF")
+                                                       : QStringLiteral("Erstellen von Export => Excel"));
+    auto* meldung = seite->findChild<QLabel*>(QStringLiteral("keineDaten"));
+    QVERIFY(meldung && meldung->isVisible());
+    QCOMPARE(meldung->text(), QStringLiteral("-- Meldung --\nKeine Daten vorhanden!"));
+    QVERIFY(!exportButton(seite));
+    QVERIFY(seite->findChildren<QCheckBox*>().isEmpty());
+    QVERIFY(seite->findChildren<DatumZeitFeld*>().isEmpty());
+}
+
+void TestExportSeiten::auswahlZeigtBenutzerDienstgeberUndZeitraum()
+{
+    QFETCH(QString, route);
+    const bool pdf = route == Route::pdfExport;
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    QVERIFY(seite);
+    QCOMPARE(seite->titel(),
+             pdf ? QStringLiteral("Erstellen von PDF") : QStringLiteral("Erstellen von Export > Excel.xlsx"));
+    QVERIFY(!seite->findChild<QLabel*>(QStringLiteral("keineDaten")));
+    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("fuer"))->text(), QStringLiteral("für:"));
+    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("benutzer"))->text(),
+             QStringLiteral("Anna Orgel\nKirchweg 3\n12345 Tavik"));
+    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("anDienstgeber"))->text(),
+             QStringLiteral("an Dienstgeber(n)/Kirchengemeinde(n):"));
+
+    // One line per employer of the user, nothing ticked.
+    QCOMPARE(seite->excelGemeindeList().size(), 2);
+    QStringList namen;
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(haken(seite, i)->isVisible());
+        QVERIFY(!haken(seite, i)->isChecked());
+        QCOMPARE(haken(seite, i)->accessibleName(), name(seite, i)->text());
+        QVERIFY(haken(seite, i)->toolTip().contains(QStringLiteral("(Leertaste)")));
+        QVERIFY(haken(seite, i)->toolTip().contains(QStringLiteral("(Strg+A)")));
+        namen << name(seite, i)->text();
+    }
+    namen.sort();
+    QCOMPARE(namen, QStringList({QStringLiteral("Maria-Hilf"), QStringLiteral("St. Peter")}));
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({false, false}));
+
+    // The two period fields start empty and set no bound.
+    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("exportAbLabel"))->text(),
+             QStringLiteral("Export ab Datum:"));
+    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("exportBisLabel"))->text(),
+             QStringLiteral("Export bis Datum:"));
+    QVERIFY(!seite->exportAbDatum() && !seite->exportBisDatum());
+    QCOMPARE(seite->bedingungAb().text(), QString());
+    QCOMPARE(seite->bedingungBis().text(), QString());
+
+    auto* hinweis = seite->findChild<QLabel*>(QStringLiteral("hinweis"));
+    QCOMPARE(hinweis != nullptr, pdf);
+    if (pdf)
+        QCOMPARE(hinweis->text(), QStringLiteral("Hinweis: Vokal- und Instrumentalchorleitung wird für die "
+                                                 "PDF-Ausgabe (Ostelbing-Mirwald) noch nicht unterstüzt"));
+    QPushButton* button = exportButton(seite);
+    QCOMPARE(button->text(), QStringLiteral("Daten exportieren"));
+    QVERIFY(button->isEnabled());
+    QVERIFY(button->toolTip().contains(QStringLiteral("(Eingabetaste)")));
+    // Top to bottom in the order the user reads them.
+    QVERIFY(haken(seite, 1)->mapTo(seite, QPoint()).y() <
+            datum(seite, "exportAb")->mapTo(seite, QPoint()).y());
+    QVERIFY(datum(seite, "exportAb")->mapTo(seite, QPoint()).y() <
+            datum(seite, "exportBis")->mapTo(seite, QPoint()).y());
+    QVERIFY(datum(seite, "exportBis")->mapTo(seite, QPoint()).y() < button->mapTo(seite, QPoint()).y());
+}
+
+void TestExportSeiten::hakenUndNameSchaltenUm()
+{
+    QFETCH(QString, route);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+
+    // By mouse: the box ticks, the name unticks it again; several at once.
+    QTest::mouseClick(haken(seite, 0), Qt::LeftButton);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({true, false}));
+    QTest::mouseClick(name(seite, 0), Qt::LeftButton);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({false, false}));
+    QVERIFY(!haken(seite, 0)->isChecked());
+    QTest::mouseClick(name(seite, 1), Qt::LeftButton);
+    QTest::mouseClick(haken(seite, 0), Qt::LeftButton);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({true, true}));
+    QVERIFY(haken(seite, 0)->isChecked() && haken(seite, 1)->isChecked());
+
+    // By keyboard: Space toggles the focused one, Ctrl+A ticks all.
+    QTest::mouseClick(name(seite, 1), Qt::LeftButton);
+    QVERIFY(haken(seite, 1)->hasFocus());
+    QTest::keyClick(haken(seite, 1), Qt::Key_Space);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({true, true}));
+    QTest::keyClick(haken(seite, 1), Qt::Key_Space);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({true, false}));
+    QTest::keyClick(haken(seite, 0), Qt::Key_Space);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({false, false}));
+    QTest::keyClick(haken(seite, 0), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({true, true}));
+
+    // In a date field Ctrl+A selects the typed text instead.
+    QTest::mouseClick(haken(seite, 0), Qt::LeftButton);
+    DatumZeitFeld* ab = datum(seite, "exportAb");
+    ab->eingabe()->setFocus();
+    QTest::keyClicks(ab->eingabe(), QStringLiteral("010120240000"));
+    QTest::keyClick(ab->eingabe(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(ab->eingabe()->selectedText(), QStringLiteral("01.01.2024 00:00"));
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({false, true}));
+}
+
+void TestExportSeiten::nichtsAngehakt()
+{
+    QFETCH(QString, route);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    u.platform.saveFileDialog().setNextFileName(
+        QDir(u.platform.documentsPath()).filePath(QStringLiteral("x")));
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QCOMPARE(u.meldung(), QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+    QCOMPARE(u.platform.saveFileDialog().asked, 0);
+    // Ticked and unticked again is nothing ticked, too.
+    QTest::mouseClick(haken(seite, 1), Qt::LeftButton);
+    QTest::mouseClick(name(seite, 1), Qt::LeftButton);
+    u.navigator.messageBar()->verbergen();
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QCOMPARE(u.meldung(), QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
+    QCOMPARE(u.platform.saveFileDialog().asked, 0);
+}
+
+void TestExportSeiten::zeitraumWirdGeprueft_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("ab");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<bool>("gueltig");
+    for (const QString& route : {Route::pdfExport, Route::excelExport}) {
+        const QByteArray r = route == Route::pdfExport ? "pdf " : "excel ";
+        QTest::newRow(r + "verkehrt") << route << "010520241000"
+                                      << "300420241000" << false;
+        QTest::newRow(r + "eine Minute verkehrt") << route << "010520241000"
+                                                  << "010520240959" << false;
+        QTest::newRow(r + "gleich") << route << "100320241000"
+                                    << "100320241000" << true;
+        QTest::newRow(r + "nur Anfang") << route << "010520241000"
+                                        << "" << true;
+        QTest::newRow(r + "nur Ende") << route << ""
+                                      << "300420241000" << true;
+        QTest::newRow(r + "richtig herum") << route << "010120240000"
+                                           << "311220242359" << true;
+    }
+}
+
+void TestExportSeiten::zeitraumWirdGeprueft()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, ab);
+    QFETCH(QString, bis);
+    QFETCH(bool, gueltig);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    QTest::mouseClick(haken(seite, 0), Qt::LeftButton);
+    if (!ab.isEmpty())
+        tippe(datum(seite, "exportAb"), ab);
+    if (!bis.isEmpty())
+        tippe(datum(seite, "exportBis"), bis);
+    QCOMPARE(seite->exportAbDatum().has_value(), !ab.isEmpty());
+    QCOMPARE(seite->exportBisDatum().has_value(), !bis.isEmpty());
+    const QString pfad = QDir(u.platform.documentsPath()).filePath(QStringLiteral("bericht"));
+    u.platform.saveFileDialog().setNextFileName(pfad);
+
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    if (gueltig) {
+        QCOMPARE(u.platform.saveFileDialog().asked, 1);
+        QVERIFY(QFileInfo(pfad).size() > 0);
+        QVERIFY(u.meldung().endsWith(pfad + QStringLiteral(" gespeichert.")));
+    } else {
+        QCOMPARE(u.meldung(), QStringLiteral("Zeitraum ist ungültig !!"));
+        QCOMPARE(u.platform.saveFileDialog().asked, 0);
+        QVERIFY(!QFile::exists(pfad));
+        // The input stays for correcting.
+        QVERIFY(seite->exportAbDatum() && seite->exportBisDatum());
+        QCOMPARE(seite->gemeindeAuswahl().count(true), 1);
+    }
+}
+
+void TestExportSeiten::unlesbaresDatumExportiertNicht()
+{
+    QFETCH(QString, route);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    QTest::mouseClick(haken(seite, 0), Qt::LeftButton);
+    DatumZeitFeld* bis = datum(seite, "exportBis");
+    tippe(bis, QStringLiteral("3104"));
+    QVERIFY(bis->eingabeUngueltig());
+    u.platform.saveFileDialog().setNextFileName(
+        QDir(u.platform.documentsPath()).filePath(QStringLiteral("x")));
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    // A half-typed end is no "no end": nothing is made, the field says why.
+    QCOMPARE(u.platform.saveFileDialog().asked, 0);
+    QCOMPARE(bis->fehler(), QStringLiteral("Bitte Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben."));
+    QVERIFY(bis->eingabe()->hasFocus());
+}
+
+void TestExportSeiten::pdfVomBildschirmMitDerTastatur()
+{
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, Route::pdfExport, b.anna);
+    const int peter = zeileVon(seite, QStringLiteral("St. Peter"));
+    QVERIFY(peter >= 0);
+
+    // The first employer has the focus; Tab walks down the list.
+    QVERIFY(haken(seite, 0)->hasFocus());
+    if (peter == 1)
+        QTest::keyClick(haken(seite, 0), Qt::Key_Tab);
+    QVERIFY(haken(seite, peter)->hasFocus());
+    QTest::keyClick(haken(seite, peter), Qt::Key_Space);
+    QCOMPARE(seite->gemeindeAuswahl().count(true), 1);
+    QVERIFY(seite->gemeindeAuswahl()[peter]);
+
+    const QString ordner = QDir(u.platform.documentsPath()).filePath(QStringLiteral("Berichte"));
+    QVERIFY(QDir().mkpath(ordner));
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("maerz.pdf"));
+    u.platform.saveFileDialog().setNextFileName(pfad);
+    exportButton(seite)->setFocus();
+    QTest::keyClick(exportButton(seite), Qt::Key_Return);
+
+    QCOMPARE(u.platform.saveFileDialog().asked, 1);
+    QCOMPARE(u.platform.saveFileDialog().lastTitle, QStringLiteral("Dateinamen auswählen:"));
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.pdf"));
+    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + pfad + QStringLiteral(" gespeichert."));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.read(5) == "%PDF-");
+    const QString text = pdfText(pfad);
+    QVERIFY2(text.contains(QStringLiteral("St. Peter")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Maria-Hilf")));
+
+    // "Öffnen" hands the written file to the platform.
+    QCOMPARE(u.navigator.messageBar()->aktionsText(), QStringLiteral("Öffnen"));
+    QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
+    QCOMPARE(u.platform.urlLauncher().launched, QList<QUrl>({QUrl::fromLocalFile(pfad)}));
+
+    // The next export, of either kind, starts in the folder of this one.
+    u.platform.saveFileDialog().setNextFileName(QDir(ordner).filePath(QStringLiteral("zwei.pdf")));
+    QTest::keyClick(exportButton(seite), Qt::Key_Enter);
+    QCOMPARE(u.platform.saveFileDialog().asked, 2);
+    QCOMPARE(QDir(u.platform.saveFileDialog().lastStartFolder), QDir(ordner));
+    seite->schliessen();
+    ExportSeite* excel = oeffne(u, Route::excelExport, b.anna);
+    excel->alleAnhaken();
+    u.platform.saveFileDialog().setNextFileName(QDir(ordner).filePath(QStringLiteral("drei.xlsx")));
+    QTest::mouseClick(exportButton(excel), Qt::LeftButton);
+    QCOMPARE(u.platform.saveFileDialog().asked, 3);
+    QCOMPARE(QDir(u.platform.saveFileDialog().lastStartFolder), QDir(ordner));
+}
+
+void TestExportSeiten::arbeitsmappeVomBildschirmMitDerMaus()
+{
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, Route::excelExport, b.anna);
+    QTest::mouseClick(name(seite, zeileVon(seite, QStringLiteral("Maria-Hilf"))), Qt::LeftButton);
+    const QString pfad = QDir(u.platform.documentsPath()).filePath(QStringLiteral("abrechnung.xlsx"));
+    u.platform.saveFileDialog().setNextFileName(pfad);
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.xlsx"));
+    QCOMPARE(u.meldung(), QStringLiteral("Excel-Datei nach ") + pfad + QStringLiteral(" gespeichert."));
+    const QStringList zellen = xlsxZellen(pfad);
+    QVERIFY2(zellen.contains(QStringLiteral("#Maria Hilf")), qPrintable(zellen.join(QLatin1Char('\n'))));
+    QVERIFY(zellen.contains(QStringLiteral("A1=Anna Orgel|Kirchweg 3|12345 Tavik")));
+    QVERIFY(zellen.contains(QStringLiteral("A5=Maria-Hilf")));
+    QVERIFY(zellen.contains(QStringLiteral("C12=A | Hauptgottesdienst mit Abendmahl")));
+    QVERIFY(zellen.contains(QStringLiteral("A12=2024-04-14 00:00:00")));
+    QCOMPARE(zellen.filter(QLatin1String("#")).size(), 1);
+
+    QCOMPARE(u.navigator.messageBar()->aktionsText(), QStringLiteral("Öffnen"));
+    QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
+    QCOMPARE(u.platform.urlLauncher().launched, QList<QUrl>({QUrl::fromLocalFile(pfad)}));
+
+    // No program for the file: said so, not silently nothing.
+    u.platform.saveFileDialog().setNextFileName(pfad);
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    u.platform.urlLauncher().antwort = false;
+    QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
+    QCOMPARE(u.meldung(), QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ließ sich nicht öffnen."));
+}
+
+void TestExportSeiten::geleertesFeldHebtDieGrenzeAuf()
+{
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, Route::excelExport, b.anna);
+    QTest::mouseClick(haken(seite, zeileVon(seite, QStringLiteral("St. Peter"))), Qt::LeftButton);
+    DatumZeitFeld* ab = datum(seite, "exportAb");
+    tippe(ab, QStringLiteral("010420240000"));
+    const QDateTime april(QDate(2024, 4, 1), QTime(0, 0));
+    QCOMPARE(seite->exportAbDatum(), std::optional<QDateTime>(april));
+    // Left by Tab, the field shows the value in words.
+    QCOMPARE(ab->eingabe()->text(), QStringLiteral("1. April 2024 00:00"));
+    QCOMPARE(seite->bedingungAb().text(),
+             QStringLiteral("AND datum_von >= ") + QString::number(april.toMSecsSinceEpoch()));
+
+    const QString vorher = QDir(u.platform.documentsPath()).filePath(QStringLiteral("vorher.xlsx"));
+    u.platform.saveFileDialog().setNextFileName(vorher);
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QVERIFY(!xlsxZellen(vorher).contains(QStringLiteral("C12=A | Hauptgottesdienst mit Abendmahl")));
+
+    // The clear button empties the field and with it the bound.
+    QTest::mouseClick(ab->findChild<SymbolButton*>(QStringLiteral("loeschen")), Qt::LeftButton);
+    QVERIFY(!seite->exportAbDatum());
+    QCOMPARE(seite->bedingungAb().text(), QString());
+    const QString nachher = QDir(u.platform.documentsPath()).filePath(QStringLiteral("nachher.xlsx"));
+    u.platform.saveFileDialog().setNextFileName(nachher);
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QVERIFY(xlsxZellen(nachher).contains(QStringLiteral("C12=A | Hauptgottesdienst mit Abendmahl")));
+
+    // Likewise the end.
+    DatumZeitFeld* bis = datum(seite, "exportBis");
+    tippe(bis, QStringLiteral("010120240000"));
+    QVERIFY(seite->bedingungBis().text().endsWith(
+        QString::number(QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toMSecsSinceEpoch())));
+    QTest::mouseClick(bis->findChild<SymbolButton*>(QStringLiteral("loeschen")), Qt::LeftButton);
+    QVERIFY(!seite->exportBisDatum());
+    QCOMPARE(seite->bedingungBis().text(), QString());
+}
+
+void TestExportSeiten::dienstgeberAuchOhneDiensteImZeitraum()
+{
+    FensterUmgebung u;
+    Bestand b(u);
+    // Both services lie in spring 2024; the period is 2025.
+    for (const QString& route : {Route::pdfExport, Route::excelExport}) {
+        ExportSeite* seite = oeffne(u, route, b.anna);
+        QCOMPARE(seite->excelGemeindeList().size(), 2);
+        const int peter = zeileVon(seite, QStringLiteral("St. Peter"));
+        QTest::mouseClick(haken(seite, peter), Qt::LeftButton);
+        tippe(datum(seite, "exportAb"), QStringLiteral("010120250000"));
+        tippe(datum(seite, "exportBis"), QStringLiteral("311220252359"));
+        const QString pfad = QDir(u.platform.documentsPath())
+                                 .filePath(route == Route::pdfExport ? QStringLiteral("leer.pdf")
+                                                                     : QStringLiteral("leer.xlsx"));
+        u.platform.saveFileDialog().setNextFileName(pfad);
+        QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+        QVERIFY(u.meldung().endsWith(pfad + QStringLiteral(" gespeichert.")));
+        if (route == Route::pdfExport) {
+            const QString text = pdfText(pfad);
+            QVERIFY(text.contains(QStringLiteral("St. Peter")));
+            // No service counted: every count is the blank.
+            QVERIFY(text.contains(QStringLiteral("__________")));
+        } else {
+            const QStringList zellen = xlsxZellen(pfad);
+            QVERIFY(zellen.contains(QStringLiteral("#St. Peter")));
+            QVERIFY(zellen.contains(QStringLiteral("A5=St. Peter")));
+            QVERIFY(zellen.contains(QStringLiteral("D12=Summe:")));
+            QVERIFY(zellen.filter(QLatin1String("C12=")).isEmpty());
+        }
+        seite->schliessen();
+    }
+}
+
+void TestExportSeiten::abbruchOhneOeffnen_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("pdf") << Route::pdfExport << QStringLiteral("Abbruch");
+    QTest::newRow("excel") << Route::excelExport << QStringLiteral("Abbruch.");
+}
+
+void TestExportSeiten::abbruchOhneOeffnen()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, meldung);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    seite->alleAnhaken();
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QCOMPARE(u.platform.saveFileDialog().asked, 1);
+    QCOMPARE(u.meldung(), meldung);
+    QCOMPARE(u.navigator.messageBar()->aktionsText(), QString());
+    QCOMPARE(QDir(u.platform.documentsPath()).entryList(QDir::Files),
+             QStringList({QStringLiteral("tavikdienste.db")}));
+}
+
+void TestExportSeiten::fehlerBeimSchreibenWirdGemeldet_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("was");
+    QTest::newRow("pdf") << Route::pdfExport << QStringLiteral("Die PDF-Datei wurde nicht erstellt.");
+    QTest::newRow("excel") << Route::excelExport << QStringLiteral("Die Excel-Datei wurde nicht erstellt.");
+}
+
+void TestExportSeiten::fehlerBeimSchreibenWirdGemeldet()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, was);
+    FensterUmgebung u;
+    Bestand b(u);
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    QTest::mouseClick(haken(seite, 1), Qt::LeftButton);
+    tippe(datum(seite, "exportAb"), QStringLiteral("010120240000"));
+    // A folder that is not there.
+    const QString pfad = QDir(u.platform.documentsPath()).filePath(QStringLiteral("fehlt/bericht"));
+    u.platform.saveFileDialog().setNextFileName(pfad);
+    QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QVERIFY2(u.meldung().startsWith(was), qPrintable(u.meldung()));
+    QCOMPARE(u.navigator.messageBar()->aktionsText(), QString());
+    QVERIFY(!QFile::exists(pfad));
+    // The screen keeps what the user chose.
+    QCOMPARE(u.navigator.oberste(), static_cast<Seite*>(seite));
+    QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({false, true}));
+    QVERIFY(seite->exportAbDatum());
+}
+
+void TestExportSeiten::ladefehlerZeigtKeineAuswahl()
+{
+    QFETCH(QString, route);
+    FensterUmgebung u;
+    Bestand b(u);
+    QFile datei(u.datenbankPfad());
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(QByteArray(4096, 'x'));
+    datei.close();
+    ExportSeite* seite = oeffne(u, route, b.anna);
+    QVERIFY(seite);
+    QVERIFY(seite->findChild<QLabel*>(QStringLiteral("keineDaten")));
+    QVERIFY(!exportButton(seite));
+    QVERIFY2(u.meldung().startsWith(QStringLiteral("Die Daten für den Export wurden nicht geladen.\n")),
+             qPrintable(u.meldung()));
+}
+
+QTEST_MAIN(TestExportSeiten)
+#include "test_export_seiten.moc"
