@@ -162,6 +162,10 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
         p.drawLine(QPointF(7, 7), QPointF(17, 17));
         p.drawLine(QPointF(17, 7), QPointF(7, 17));
         break;
+    case Symbol::Lupe:
+        p.drawEllipse(QPointF(10.5, 10.5), 5.5, 5.5);
+        p.drawLine(QPointF(14.6, 14.6), QPointF(19.5, 19.5));
+        break;
     }
     p.restore();
 }

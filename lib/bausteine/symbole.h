@@ -28,6 +28,7 @@ enum class Symbol {
     Notiz,
     Abschluss,
     Kreuz,
+    Lupe,
 };
 
 class APP_EXPORT Symbole {

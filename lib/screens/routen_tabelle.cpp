@@ -1,8 +1,10 @@
 #include "screens/routen_tabelle.h"
 
+#include "alle_dienste_list.h"
 #include "alle_dienste_seite.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
+#include "screens/dienste/dienst_edit_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -17,5 +19,9 @@ void RoutenTabelle::installieren()
         {Route::benutzerBearbeiten, QStringLiteral("Benutzer bearbeiten"),
          [] { return new BenutzerAddSeite; }},
         {Route::benutzer, QStringLiteral("Benutzer verwalten"), [] { return new BenutzerSeite; }},
+        // The list's title is the user's name, which it sets itself.
+        {Route::alleDiensteListe, QString(), [] { return new AlleDiensteList; }},
+        {Route::dienstBearbeiten, QStringLiteral("Diensteinsatz bearbeiten"),
+         [] { return new DienstEditSeite; }},
     });
 }
