@@ -58,6 +58,19 @@ void DiensteAnsicht::setzeKnopfUnterMaus(const QModelIndex& index)
 void DiensteAnsicht::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex index = currentIndex();
+    const bool menueTaste = event->key() == Qt::Key_Menu;
+    // Some platforms follow the key with a context-menu event of their own,
+    // others send the key only: the key opens the menu, the event after it
+    // is then left out.
+    m_menueTasteGedrueckt = menueTaste;
+    if (menueTaste || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        if (index.isValid()) {
+            scrollTo(index);
+            emit menueGewuenscht(index, menuePunkt(index));
+        }
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -70,16 +83,6 @@ void DiensteAnsicht::keyPressEvent(QKeyEvent* event)
             emit loeschenGewuenscht(index);
         event->accept();
         return;
-    case Qt::Key_F10:
-        if (event->modifiers() == Qt::ShiftModifier) {
-            if (index.isValid()) {
-                scrollTo(index);
-                emit menueGewuenscht(index, menuePunkt(index));
-            }
-            event->accept();
-            return;
-        }
-        break;
     default:
         break;
     }
@@ -131,6 +134,11 @@ void DiensteAnsicht::contextMenuEvent(QContextMenuEvent* event)
         if (index.isValid())
             setCurrentIndex(index);
     } else {
+        if (m_menueTasteGedrueckt) {
+            m_menueTasteGedrueckt = false;
+            event->accept();
+            return;
+        }
         index = currentIndex();
     }
     if (!index.isValid())

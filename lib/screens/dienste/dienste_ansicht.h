@@ -38,4 +38,5 @@ private:
     void setzeKnopfUnterMaus(const QModelIndex& index);
 
     QPersistentModelIndex m_knopfUnterMaus;
+    bool m_menueTasteGedrueckt = false;
 };
