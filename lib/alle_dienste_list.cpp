@@ -61,6 +61,7 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
     m_suche->setClearButtonEnabled(true);
     m_suche->setMaximumWidth(maxSuchBreite);
     m_suche->setMinimumHeight(34);
+    m_suche->setTextMargins(6, 0, 0, 0);
     m_suche->addAction(SymbolIcon::icon(Symbol::Lupe), QLineEdit::TrailingPosition);
     m_suche->installEventFilter(this);
     connect(m_suche, &QLineEdit::textChanged, this, &AlleDiensteList::_runFilter);

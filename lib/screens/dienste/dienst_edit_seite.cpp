@@ -208,6 +208,8 @@ QWidget* DienstEditSeite::zeile(Symbol symbol, const QString& label, QWidget* ei
     auto* platzhalter = new QWidget(feld);
     platzhalter->setFixedSize(36, 1);
     layout->addWidget(platzhalter, 1, 2);
+    if (auto* datum = qobject_cast<DatumZeitFeld*>(eingabe))
+        datum->eingabe()->setMinimumHeight(32);
     return feld;
 }
 
