@@ -122,6 +122,17 @@ void BM_DiensteModellFuellen(benchmark::State& state)
 }
 BENCHMARK(BM_DiensteModellFuellen)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The screen built, without being shown or painted.
+void BM_DiensteListeBauen(benchmark::State& state)
+{
+    Bestand bestand(int(state.range(0)));
+    for (auto _ : state) {
+        AlleDiensteList seite;
+        benchmark::DoNotOptimize(seite.ansicht()->model()->rowCount());
+    }
+}
+BENCHMARK(BM_DiensteListeBauen)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One keystroke in the search field up to the repainted list; the texts
 // alternate so that every keystroke changes what is shown.
 void BM_DiensteFilterTastendruck(benchmark::State& state)
