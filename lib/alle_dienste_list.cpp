@@ -144,10 +144,9 @@ void AlleDiensteList::_runFilter(const QString& text)
 
 void AlleDiensteList::neuLaden(std::optional<qint64> dienstId, int ersatzZeile)
 {
+    // The filter keeps its search text through the reload and applies it to
+    // the new rows.
     diensteListe();
-    // A new search text of the same words as before would change nothing.
-    m_filter->setSuchtext(QString());
-    m_filter->setSuchtext(m_suche->text());
     if (dienstId)
         waehleDienst(*dienstId, ersatzZeile);
     else if (m_filter->rowCount() > 0)

@@ -80,6 +80,8 @@ QVariant DiensteModell::data(const QModelIndex& index, int role) const
     const Dienst& d = m_dienste.at(std::size_t(index.row()));
     switch (role) {
     case Qt::DisplayRole:
+        // Without the dates: the view's type-ahead reads this for every row.
+        return d.gruppe + u' ' + d.dienstart + u'\n' + d.gemeinde;
     case Qt::AccessibleTextRole:
         return d.gruppe + u' ' + d.dienstart + u'\n' + d.gemeinde + u'\n' +
                convertIntToWoDateTime(d.datumVon) + u'\n' + convertIntToWoDateTime(d.datumBis);
