@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 // The service list as the user meets it: one user with many services, the
 // screen opened, searched and scrolled in an offscreen window.
@@ -161,6 +163,7 @@ void BM_DiensteScrollen(benchmark::State& state)
     double langsamsterMs = 0;
     double summeMs = 0;
     qint64 bilder = 0;
+    std::vector<double> dauern;
     for (auto _ : state) {
         for (int wert = 0; wert <= leiste->maximum(); wert += leiste->pageStep()) {
             const auto von = std::chrono::steady_clock::now();
@@ -169,12 +172,19 @@ void BM_DiensteScrollen(benchmark::State& state)
             const std::chrono::duration<double, std::milli> dauer = std::chrono::steady_clock::now() - von;
             langsamsterMs = std::max(langsamsterMs, dauer.count());
             summeMs += dauer.count();
+            dauern.push_back(dauer.count());
             ++bilder;
         }
     }
     state.counters["bilder"] = double(bilder);
     state.counters["langsamstes_bild_ms"] = langsamsterMs;
     state.counters["mittleres_bild_ms"] = bilder ? summeMs / double(bilder) : 0.0;
+    // On a shared machine the slowest frame is often the scheduler's; the
+    // 99th percentile shows what the list itself needs.
+    if (!dauern.empty()) {
+        std::sort(dauern.begin(), dauern.end());
+        state.counters["p99_bild_ms"] = dauern[dauern.size() * 99 / 100];
+    }
 }
 BENCHMARK(BM_DiensteScrollen)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

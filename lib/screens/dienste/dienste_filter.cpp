@@ -29,7 +29,9 @@ void DiensteFilter::setSuchtext(const QString& text)
     m_suchtext = text;
     m_suchtextKlein = text.toLower();
     m_trefferVeraltet = true;
-    invalidateRowsFilter();
+    // One new layout for the whole list: filtering row by row would tell the
+    // view of every gap between matches, thousands of them in a long list.
+    invalidate();
 }
 
 void DiensteFilter::trefferBerechnen() const
