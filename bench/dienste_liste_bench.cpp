@@ -78,10 +78,20 @@ void zeichne(QWidget* seite, QImage& bild)
     benchmark::DoNotOptimize(bild.constBits());
 }
 
+// The window stays, as the main window does; each screen opens inside it.
+QWidget& fenster(const QSize& groesse)
+{
+    static QWidget f;
+    if (f.size() != groesse)
+        f.resize(groesse);
+    f.show();
+    return f;
+}
+
 std::unique_ptr<AlleDiensteList> geoeffnet(QImage& bild)
 {
-    auto seite = std::make_unique<AlleDiensteList>();
-    seite->resize(bild.size());
+    auto seite = std::make_unique<AlleDiensteList>(&fenster(bild.size()));
+    seite->setGeometry(QRect(QPoint(), bild.size()));
     seite->show();
     zeichne(seite.get(), bild);
     return seite;
