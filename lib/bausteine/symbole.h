@@ -31,6 +31,7 @@ enum class Symbol {
     Kirche,
     Beginn,      // an arrow out of a bar: where something starts
     LetzteSeite, // an arrow into a bar: where something ends
+    Lupe,
 };
 
 class APP_EXPORT Symbole {

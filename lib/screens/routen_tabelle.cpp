@@ -1,5 +1,6 @@
 #include "screens/routen_tabelle.h"
 
+#include "alle_dienste_list.h"
 #include "alle_dienste_seite.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
@@ -9,6 +10,7 @@
 #include "screens/entgelttabelle/entgelttabelle_seite.h"
 #include "screens/export/excel_export_seite.h"
 #include "screens/export/pdf_ostelbing_export_seite.h"
+#include "screens/dienste/dienst_edit_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -37,5 +39,9 @@ void RoutenTabelle::installieren()
         // The export screens title themselves: with or without data.
         {Route::pdfExport, QString(), [] { return new PdfOstelbingExport; }},
         {Route::excelExport, QString(), [] { return new ExcelExport; }},
+        // The list's title is the user's name, which it sets itself.
+        {Route::alleDiensteListe, QString(), [] { return new AlleDiensteList; }},
+        {Route::dienstBearbeiten, QStringLiteral("Diensteinsatz bearbeiten"),
+         [] { return new DienstEditSeite; }},
     });
 }

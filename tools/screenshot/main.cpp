@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -20,9 +21,10 @@
 // bubble, say) and saves a picture of the window; --screen takes the picture
 // from the screen, so that popups such as a help bubble are in it. When a press
 // opens a dialog or a bubble, the picture shows that instead of the window.
-//   tavikdienste-screenshot --docs DIR [--dark] [--benutzer ID] [--route R]… [--click NAME]… [--screen]
-//                           [--size 1100x780] --out FILE.png
-// --benutzer stands for the user chosen on the home screen (the export screens).
+//   tavikdienste-screenshot --docs DIR [--dark] [--benutzer N] [--dienst N] [--route R]…
+//       [--text OBJEKTNAME=TEXT]… [--click NAME]… [--screen] [--size 1100x780] --out FILE.png
+// --benutzer and --dienst set gewaehlteBenutzerNr and bearbeiteDienstNr before
+// the routes open; --text types into the line edit of that name on top.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -38,7 +40,9 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
                       QStringLiteral("ms"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("png file"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("benutzer"), QStringLiteral("selected user id"), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("benutzer"), QStringLiteral("gewaehlteBenutzerNr"), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("dienst"), QStringLiteral("bearbeiteDienstNr"), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("text"), QStringLiteral("line edit text"), QStringLiteral("name=text")});
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("docs"))) {
@@ -55,8 +59,15 @@ int main(int argc, char* argv[])
         MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
         if (parser.isSet(QStringLiteral("benutzer")))
             gewaehlteBenutzerNr = parser.value(QStringLiteral("benutzer")).toLongLong();
+        if (parser.isSet(QStringLiteral("dienst")))
+            bearbeiteDienstNr = parser.value(QStringLiteral("dienst")).toLongLong();
         for (const QString& route : parser.values(QStringLiteral("route")))
             host.navigator()->push(route);
+        for (const QString& text : parser.values(QStringLiteral("text"))) {
+            const qsizetype gleich = text.indexOf(QLatin1Char('='));
+            if (auto* feld = host.navigator()->oberste()->findChild<QLineEdit*>(text.left(gleich)))
+                feld->setText(text.mid(gleich + 1));
+        }
         // The screens show once the event loop has run; only then can they be pressed.
         QTimer::singleShot(100, &host, [&] {
             for (const QString& name : parser.values(QStringLiteral("click")))

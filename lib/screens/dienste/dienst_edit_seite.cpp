@@ -1,0 +1,403 @@
+#include "screens/dienste/dienst_edit_seite.h"
+
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/fehler_text.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/formular_feld.h"
+#include "bausteine/hervorgehobener_button.h"
+#include "bausteine/id_auswahl.h"
+#include "bausteine/rad_sperre.h"
+#include "bausteine/symbol_bild.h"
+#include "daten/dienste_daten.h"
+#include "daten/drop_down_daten.h"
+#include "dialoge/aenderungen_verwerfen_dialog.h"
+#include "fehler/fehler.h"
+#include "screens/dienste/wo_datum_zeit.h"
+#include "shell/navigator.h"
+#include "vars_und_consts.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int maxFormularBreite = 720;
+
+std::optional<QDateTime> alsZeitpunkt(const SqlValue& wert)
+{
+    if (wert.isNull())
+        return std::nullopt;
+    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(wert.toInt()).toLocalTime();
+    return zeitpunkt.isValid() ? std::optional<QDateTime>(zeitpunkt) : std::nullopt;
+}
+
+bool istDunkel(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+} // namespace
+
+DienstEditSeite::DienstEditSeite(QWidget* parent)
+    : Seite(parent)
+    , m_scroll(new QScrollArea(this))
+    , m_info(new QLabel(this))
+    , m_gemeinde(new IdAuswahl(this))
+    , m_gemeindeFehler(new FehlerText(this))
+    , m_entgelt(new IdAuswahl(this))
+    , m_entgeltFehler(new FehlerText(this))
+    , m_von(new DatumZeitFeld(this))
+    , m_bis(new DatumZeitFeld(this))
+{
+    setObjectName(QStringLiteral("dienstEditSeite"));
+
+    m_info->setObjectName(QStringLiteral("dienstInfo"));
+    m_info->setTextFormat(Qt::PlainText);
+    m_info->setWordWrap(true);
+    QFont infoSchrift = m_info->font();
+    infoSchrift.setPointSizeF(infoSchrift.pointSizeF() * 1.05);
+    m_info->setFont(infoSchrift);
+
+    m_gemeinde->setObjectName(QStringLiteral("gemeindeAuswahl"));
+    m_gemeinde->setAccessibleName(QStringLiteral("Dienstgeber"));
+    m_gemeindeFehler->setObjectName(QStringLiteral("gemeindeFehler"));
+    m_entgelt->setObjectName(QStringLiteral("entgeltAuswahl"));
+    m_entgelt->setAccessibleName(QStringLiteral("Vergütungstabelle"));
+    m_entgeltFehler->setObjectName(QStringLiteral("entgeltFehler"));
+    for (FehlerText* fehler : {m_gemeindeFehler, m_entgeltFehler})
+        fehler->hide();
+
+    m_von->setObjectName(QStringLiteral("dienstbeginn"));
+    m_von->setAccessibleName(QStringLiteral("Dienstbeginn"));
+    m_von->setPruefung([](const std::optional<QDateTime>& wert) {
+        return wert ? QString() : QStringLiteral("Dienstbeginn festlegen!");
+    });
+    m_bis->setObjectName(QStringLiteral("dienstende"));
+    m_bis->setAccessibleName(QStringLiteral("Dienstende"));
+    m_bis->setPruefung([](const std::optional<QDateTime>& wert) {
+        return wert ? QString() : QStringLiteral("Irgendwann muss auch einmal Schluss sein😎");
+    });
+
+    FeldArt art;
+    art.label = QStringLiteral("Entfernungskilometer");
+    art.objektName = QStringLiteral("km");
+    art.symbol = Symbol::Ort;
+    m_km = new FormularFeld(art, this);
+    art = FeldArt();
+    art.label = QStringLiteral("Bemerkungen");
+    art.objektName = QStringLiteral("bemerkung");
+    art.symbol = Symbol::Notiz;
+    art.eingabe = FeldArt::Eingabe::Mehrzeilig;
+    m_bemerkung = new FormularFeld(art, this);
+    QPlainTextEdit* bemerkung = m_bemerkung->mehrzeilig();
+    bemerkung->setFixedHeight(2 * bemerkung->fontMetrics().lineSpacing() +
+                              2 * int(bemerkung->document()->documentMargin()) + 2 * bemerkung->frameWidth() +
+                              2);
+    // Enter in the distance moves on, as in every form.
+    connect(m_km, &FormularFeld::bestaetigt, this,
+            [this] { m_bemerkung->eingabe()->setFocus(Qt::TabFocusReason); });
+
+    m_zuruecksetzen = new QPushButton(QStringLiteral("Änderungen\nZurücksetzen"), this);
+    m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
+    m_zuruecksetzen->setAccessibleName(QStringLiteral("Änderungen zurücksetzen"));
+    m_speichern = new HervorgehobenerButton(QStringLiteral("Änderungen\n Speichern"), this);
+    m_speichern->setObjectName(QStringLiteral("speichernButton"));
+    m_speichern->setAccessibleName(QStringLiteral("Änderungen speichern"));
+    m_speichern->setToolTip(QStringLiteral("Speichern (Strg+S)"));
+    m_zuruecksetzen->setMinimumSize(150, 52);
+    m_speichern->setMinimumSize(180, 60);
+    QFont gross = m_speichern->font();
+    gross.setPointSizeF(gross.pointSizeF() * 1.1);
+    gross.setBold(true);
+    m_speichern->setFont(gross);
+    connect(m_zuruecksetzen, &QPushButton::clicked, this, &DienstEditSeite::resetAll);
+    connect(m_speichern, &QPushButton::clicked, this, &DienstEditSeite::_updateRecord);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->setContentsMargins(0, 14, 0, 0);
+    knoepfe->setSpacing(16);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(m_zuruecksetzen, 0, Qt::AlignVCenter);
+    knoepfe->addWidget(m_speichern, 0, Qt::AlignVCenter);
+    knoepfe->addStretch(1);
+
+    // The form keeps to a readable width, centred in a wide window.
+    auto* mitte = new QWidget;
+    mitte->setMaximumWidth(maxFormularBreite);
+    auto* spalte = new QVBoxLayout(mitte);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(10);
+    spalte->addWidget(m_info);
+    spalte->addSpacing(6);
+    spalte->addWidget(zeile(Symbol::Haus, QStringLiteral("Dienstgeber"), m_gemeinde, m_gemeindeFehler));
+    spalte->addWidget(zeile(Symbol::Euro, QStringLiteral("Vergütungstabelle"), m_entgelt, m_entgeltFehler));
+    spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstbeginn"), m_von));
+    spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstende"), m_bis));
+    spalte->addWidget(m_km);
+    spalte->addWidget(m_bemerkung);
+    spalte->addLayout(knoepfe);
+    spalte->addStretch(1);
+
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("formularInhalt"));
+    auto* zeilen = new QHBoxLayout(inhalt);
+    zeilen->setContentsMargins(20, 20, 20, 16);
+    zeilen->addStretch(0);
+    zeilen->addWidget(mitte, 1);
+    zeilen->addStretch(0);
+    m_scroll->setObjectName(QStringLiteral("formularBereich"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(inhalt);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    QWidget::setTabOrder(m_gemeinde, m_entgelt);
+    QWidget::setTabOrder(m_entgelt, m_von->eingabe());
+    QWidget::setTabOrder(m_von->eingabe(), m_bis->eingabe());
+    QWidget::setTabOrder(m_bis->eingabe(), m_km->eingabe());
+    QWidget::setTabOrder(m_km->eingabe(), m_bemerkung->eingabe());
+    QWidget::setTabOrder(m_bemerkung->eingabe(), m_zuruecksetzen);
+    QWidget::setTabOrder(m_zuruecksetzen, m_speichern);
+    setFocusProxy(m_gemeinde);
+
+    auto* sichern = new QShortcut(QKeySequence::Save, this);
+    sichern->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(sichern, &QShortcut::activated, this, &DienstEditSeite::_updateRecord);
+
+    // Scrolling the page must not change a drop-down or date the pointer passes over.
+    RadSperre::schuetzeAlleUnter(this);
+
+    _initDatabase();
+    diensteListe();
+}
+
+QWidget* DienstEditSeite::zeile(Symbol symbol, const QString& label, QWidget* eingabe, FehlerText* fehler)
+{
+    // Laid out as a form field is: symbol, label above the input, message below.
+    auto* feld = new QWidget(this);
+    auto* beschriftung = new QLabel(label, feld);
+    beschriftung->setBuddy(eingabe);
+    eingabe->setMinimumHeight(32);
+    auto* layout = new QGridLayout(feld);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(12);
+    layout->setVerticalSpacing(3);
+    layout->setColumnMinimumWidth(0, 24);
+    layout->addWidget(beschriftung, 0, 1);
+    layout->addWidget(new SymbolBild(symbol, feld), 1, 0, Qt::AlignVCenter);
+    layout->addWidget(eingabe, 1, 1);
+    if (fehler) {
+        QFont font = fehler->font();
+        font.setPointSizeF(font.pointSizeF() * 0.88);
+        fehler->setFont(font);
+        layout->addWidget(fehler, 2, 1);
+    }
+    layout->setColumnStretch(1, 1);
+    // In line with the inputs of the text fields, which keep room for an icon.
+    auto* platzhalter = new QWidget(feld);
+    platzhalter->setFixedSize(36, 1);
+    layout->addWidget(platzhalter, 1, 2);
+    if (auto* datum = qobject_cast<DatumZeitFeld*>(eingabe))
+        datum->eingabe()->setMinimumHeight(32);
+    return feld;
+}
+
+QString DienstEditSeite::vorhandenMeldung()
+{
+    return QStringLiteral("Dieser Diensteinsatz ist nicht mehr vorhanden.");
+}
+
+QColor DienstEditSeite::gruppenFarbe(const QString& gruppe, bool dunkel)
+{
+    if (gruppe == QLatin1String("A"))
+        return dunkel ? QColor(0xCE, 0x93, 0xD8) : QColor(0x9C, 0x27, 0xB0);
+    if (gruppe == QLatin1String("B"))
+        return dunkel ? QColor(0xFF, 0xB7, 0x4D) : QColor(0xFF, 0x98, 0x00);
+    if (gruppe == QLatin1String("C"))
+        return dunkel ? QColor(0x81, 0xC7, 0x84) : QColor(0x4C, 0xAF, 0x50);
+    return dunkel ? QColor(0xA1, 0x88, 0x7F) : QColor(0x79, 0x55, 0x48);
+}
+
+void DienstEditSeite::_initDatabase()
+{
+    QList<DropDownGemeinde> gemeinden;
+    try {
+        DropDownDaten daten(datenbank());
+        gemeinden = daten.gemeinden();
+        m_entgelte = daten.entgelte();
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Dienstgeber und Vergütungen konnten nicht geladen werden."), e);
+        return;
+    }
+    QList<IdAuswahl::Eintrag> eintraege;
+    for (const DropDownGemeinde& g : gemeinden)
+        eintraege.append({g.gemeindeId, g.name, std::nullopt});
+    m_gemeinde->setEintraege(eintraege);
+    entgelteEintragen();
+}
+
+void DienstEditSeite::entgelteEintragen()
+{
+    const bool dunkel = istDunkel(palette());
+    QList<IdAuswahl::Eintrag> eintraege;
+    for (const DropDownEntgelte& e : std::as_const(m_entgelte))
+        eintraege.append({e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes,
+                          gruppenFarbe(e.gruppe, dunkel)});
+    m_entgelt->setEintraege(eintraege);
+}
+
+void DienstEditSeite::diensteListe()
+{
+    m_geladenerDienst.clear();
+    const qint64 id = bearbeiteDienstNr.value_or(0);
+    try {
+        if (id > 0)
+            m_geladenerDienst = DiensteDaten(datenbank()).ladeDienst(id);
+    } catch (const Fehler& e) {
+        m_info->setText(QString());
+        m_speichern->setEnabled(false);
+        zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht geladen werden."), e);
+        return;
+    }
+    if (m_geladenerDienst.isEmpty()) {
+        // Saving would write nothing, or into another service: not offered.
+        m_info->setText(vorhandenMeldung());
+        m_speichern->setEnabled(false);
+        m_zuruecksetzen->setEnabled(false);
+        return;
+    }
+    m_dienstInfo = updateDienstInfo();
+    m_info->setText(m_dienstInfo);
+    zeigeGeladenenDienst();
+}
+
+QString DienstEditSeite::updateDienstInfo() const
+{
+    if (m_geladenerDienst.isEmpty())
+        return {};
+    const ResultRow& z = m_geladenerDienst.first();
+    return QStringLiteral("Diensteinsatz von ") + z["NutzerName"].toText() + QStringLiteral("\nbei ") +
+           z["GemeindeName"].toText() + QStringLiteral("\nvon ") +
+           convertIntToWoDateTime(z["datum_von"].toInt()) + QStringLiteral("\nbis ") +
+           convertIntToWoDateTime(z["datum_bis"].toInt()) + u'\n' + z["Dienstart"].toText();
+}
+
+void DienstEditSeite::zeigeGeladenenDienst()
+{
+    const ResultRow& z = m_geladenerDienst.first();
+    m_gemeinde->waehleId(z["gemeinde_id"].toInt());
+    m_entgelt->waehleId(z["entgelt_id"].toInt());
+    m_km->setText(z["km"].toText());
+    m_bemerkung->setText(z["bemerkung"].toText());
+    m_von->setWert(alsZeitpunkt(z["datum_von"]));
+    m_bis->setWert(alsZeitpunkt(z["datum_bis"]));
+}
+
+void DienstEditSeite::resetAll()
+{
+    if (m_geladenerDienst.isEmpty())
+        return;
+    zeigeGeladenenDienst();
+    for (FehlerText* fehler : {m_gemeindeFehler, m_entgeltFehler}) {
+        fehler->clear();
+        fehler->hide();
+    }
+    m_von->setFehler(QString());
+    m_bis->setFehler(QString());
+}
+
+bool DienstEditSeite::hatAenderungen() const
+{
+    if (m_geladenerDienst.isEmpty())
+        return false;
+    const ResultRow& z = m_geladenerDienst.first();
+    const auto ms = [](const std::optional<QDateTime>& wert) {
+        return wert ? std::optional<qint64>(wert->toMSecsSinceEpoch()) : std::nullopt;
+    };
+    const auto gespeichert = [&z](const QString& spalte) {
+        const SqlValue wert = z[spalte];
+        return wert.isNull() ? std::nullopt : std::optional<qint64>(wert.toInt());
+    };
+    return m_gemeinde->gewaehlteId() != std::optional<qint64>(z["gemeinde_id"].toInt()) ||
+           m_entgelt->gewaehlteId() != std::optional<qint64>(z["entgelt_id"].toInt()) ||
+           ms(m_von->wert()) != gespeichert(QStringLiteral("datum_von")) ||
+           ms(m_bis->wert()) != gespeichert(QStringLiteral("datum_bis")) || m_von->eingabeUngueltig() ||
+           m_bis->eingabeUngueltig() || m_km->text() != z["km"].toText() ||
+           m_bemerkung->text() != z["bemerkung"].toText();
+}
+
+bool DienstEditSeite::darfVerlassen()
+{
+    return !hatAenderungen() || aenderungenVerwerfenDialog(this);
+}
+
+void DienstEditSeite::_updateRecord()
+{
+    // Every check runs, so that every message shows at once.
+    const auto pruefeAuswahl = [](IdAuswahl* auswahl, FehlerText* fehler, const QString& meldung) {
+        const bool fehlt = !auswahl->gewaehlteId();
+        fehler->setText(fehlt ? meldung : QString());
+        fehler->setVisible(fehlt);
+        return !fehlt;
+    };
+    bool gueltig = pruefeAuswahl(m_gemeinde, m_gemeindeFehler, QStringLiteral("Kein Dienstgeber angelegt"));
+    gueltig =
+        pruefeAuswahl(m_entgelt, m_entgeltFehler, QStringLiteral("Keine Vergütung definiert")) && gueltig;
+    const bool vonGueltig = m_von->pruefen().isEmpty();
+    const bool bisGueltig = m_bis->pruefen().isEmpty();
+    gueltig = gueltig && vonGueltig && bisGueltig;
+    if (vonGueltig && bisGueltig && *m_bis->wert() < *m_von->wert()) {
+        m_bis->setFehler(QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
+        gueltig = false;
+    }
+    if (!gueltig || m_geladenerDienst.isEmpty())
+        return;
+
+    DienstWerte werte;
+    werte.gemeindeNr = *m_gemeinde->gewaehlteId();
+    werte.entgeltNr = *m_entgelt->gewaehlteId();
+    // Whole milliseconds, rounded towards the past.
+    werte.datumVon = m_von->wert()->toMSecsSinceEpoch();
+    werte.datumBis = m_bis->wert()->toMSecsSinceEpoch();
+    werte.km = m_km->text();
+    werte.bemerkung = m_bemerkung->text();
+    const qint64 id = m_geladenerDienst.first()["dienste_id"].toInt();
+    bool geschrieben = false;
+    try {
+        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte);
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
+        return;
+    }
+    if (!geschrieben) {
+        // Deleted while the screen was open: the input stays for the user to copy.
+        m_info->setText(vorhandenMeldung());
+        m_speichern->setEnabled(false);
+        _showSnackBar(vorhandenMeldung());
+        return;
+    }
+    // The message belongs to the list below, which the screen returns to.
+    Navigator* navigator = this->navigator();
+    schliessen();
+    if (navigator)
+        navigator->zeigeNachricht(QStringLiteral("Dienst wurde geändert"));
+}
+
+void DienstEditSeite::changeEvent(QEvent* event)
+{
+    // The colours of the pay rates follow a switch between light and dark.
+    if (event->type() == QEvent::PaletteChange && !m_entgelte.isEmpty())
+        entgelteEintragen();
+    Seite::changeEvent(event);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app_global.h"
+#include "bausteine/symbole.h"
+#include "daten/drop_down_entgelte.h"
+#include "datenbank/result_row.h"
+#include "shell/seite.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <optional>
+
+class DatumZeitFeld;
+class FehlerText;
+class FormularFeld;
+class HervorgehobenerButton;
+class IdAuswahl;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// Changes one recorded service, the one bearbeiteDienstNr names: its
+// employer, pay rate, start and end, distance and remark. The user of the
+// service stays. A summary of the service as stored stands at the top.
+class APP_EXPORT DienstEditSeite : public Seite {
+    Q_OBJECT
+public:
+    explicit DienstEditSeite(QWidget* parent = nullptr);
+
+    // Loads the service; nothing loaded when it, its employer or its pay rate
+    // is gone.
+    void diensteListe();
+    // Loads the employers and pay rates of the two drop-downs.
+    void _initDatabase();
+    // The summary of the loaded service ("" without one).
+    QString updateDienstInfo() const;
+
+    // Back to the service as loaded; writes nothing.
+    void resetAll();
+    // Checks and writes; closes on success.
+    void _updateRecord();
+
+    bool istGeladen() const { return !m_geladenerDienst.isEmpty(); }
+    bool hatAenderungen() const;
+    bool darfVerlassen() override;
+
+    // The text colour of a pay-rate entry on this screen: A purple, B orange,
+    // C green, every other group brown; on the dark theme lighter tones of
+    // the same colours, so that they stay readable.
+    static QColor gruppenFarbe(const QString& gruppe, bool dunkel);
+
+    static QString vorhandenMeldung();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void zeigeGeladenenDienst();
+    void entgelteEintragen();
+    QWidget* zeile(Symbol symbol, const QString& label, QWidget* eingabe, FehlerText* fehler = nullptr);
+
+    ResultRows m_geladenerDienst;
+    QString m_dienstInfo;
+    QList<DropDownEntgelte> m_entgelte;
+
+    QScrollArea* m_scroll;
+    QLabel* m_info;
+    IdAuswahl* m_gemeinde;
+    FehlerText* m_gemeindeFehler;
+    IdAuswahl* m_entgelt;
+    FehlerText* m_entgeltFehler;
+    DatumZeitFeld* m_von;
+    DatumZeitFeld* m_bis;
+    FormularFeld* m_km;
+    FormularFeld* m_bemerkung;
+    QPushButton* m_zuruecksetzen;
+    HervorgehobenerButton* m_speichern;
+};

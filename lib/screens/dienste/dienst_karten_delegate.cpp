@@ -1,0 +1,177 @@
+#include "screens/dienste/dienst_karten_delegate.h"
+
+#include "screens/dienste/dienste_ansicht.h"
+#include "screens/dienste/dienste_modell.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+constexpr int maxKartenBreite = 760;
+constexpr int aussenRand = 16; // left and right of the card
+constexpr int abstand = 5;     // above and below the card
+constexpr int innenRand = 12;  // inside the card
+constexpr int knopfGroesse = 36;
+constexpr int punktRadius = 2;
+
+QFont titelSchrift(const QFont& basis)
+{
+    QFont font = basis;
+    font.setPointSizeF(basis.pointSizeF() * 1.08);
+    font.setBold(true);
+    return font;
+}
+
+QFont datumSchrift(const QFont& basis)
+{
+    QFont font = basis;
+    font.setPointSizeF(basis.pointSizeF() * 0.9);
+    return font;
+}
+
+bool istDunkel(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+} // namespace
+
+DienstKartenDelegate::DienstKartenDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+QString DienstKartenDelegate::menueTooltip()
+{
+    return QStringLiteral("Menü (Umschalt+F10)");
+}
+
+QString DienstKartenDelegate::kartenTooltip()
+{
+    return QStringLiteral("Bearbeiten (Eingabe, Doppelklick), Löschen (Entf), Menü (Umschalt+F10)");
+}
+
+QRect DienstKartenDelegate::karte(const QRect& zeile)
+{
+    const int breite = qMin(zeile.width() - 2 * aussenRand, maxKartenBreite);
+    return QRect(zeile.left() + (zeile.width() - breite) / 2, zeile.top() + abstand, breite,
+                 zeile.height() - 2 * abstand);
+}
+
+QRect DienstKartenDelegate::menueKnopf(const QRect& zeile)
+{
+    const QRect k = karte(zeile);
+    return QRect(k.right() - 6 - knopfGroesse, k.center().y() - knopfGroesse / 2, knopfGroesse, knopfGroesse);
+}
+
+QSize DienstKartenDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    const QFontMetrics titel(titelSchrift(option.font));
+    const QFontMetrics text(option.font);
+    const QFontMetrics datum(datumSchrift(option.font));
+    const int hoehe =
+        2 * abstand + 2 * innenRand + titel.height() + 3 + text.height() + 6 + 2 * datum.height();
+    return QSize(320, hoehe);
+}
+
+void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
+{
+    const QRect k = karte(option.rect);
+    if (k.width() <= 0)
+        return;
+    const QPalette& pal = option.palette;
+    const bool dunkel = istDunkel(pal);
+    const bool gewaehlt = option.state & QStyle::State_Selected;
+    const bool fokus = gewaehlt && (option.state & QStyle::State_HasFocus);
+    const auto* ansicht = qobject_cast<const DiensteAnsicht*>(option.widget);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    // A raised card, as the master-data cards are; the chosen one carries the
+    // accent colour on its edge, thicker while the list has the keyboard.
+    QColor grund = pal.color(dunkel ? QPalette::Button : QPalette::Base);
+    if (option.state & QStyle::State_MouseOver)
+        grund = dunkel ? grund.lighter(112) : grund.darker(103);
+    QColor rand = pal.color(QPalette::Mid);
+    if (!dunkel)
+        rand.setAlphaF(0.45f);
+    qreal randBreite = 1;
+    if (gewaehlt) {
+        rand = pal.color(QPalette::Highlight);
+        randBreite = fokus ? 2.5 : 1.5;
+    }
+    painter->setPen(QPen(rand, randBreite));
+    painter->setBrush(grund);
+    const qreal halb = randBreite / 2;
+    painter->drawRoundedRect(QRectF(k).adjusted(halb, halb, -halb, -halb), 8, 8);
+
+    const QRect knopf = menueKnopf(option.rect);
+    const QRect texte(k.left() + 18, k.top() + innenRand, knopf.left() - 8 - (k.left() + 18),
+                      k.height() - 2 * innenRand);
+    const QColor textFarbe = pal.color(QPalette::Text);
+
+    const QFont titel = titelSchrift(option.font);
+    const QFontMetrics titelMass(titel);
+    painter->setFont(titel);
+    painter->setPen(textFarbe);
+    int y = texte.top();
+    painter->drawText(QRect(texte.left(), y, texte.width(), titelMass.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      titelMass.elidedText(index.data(DiensteModell::KartenTitelRolle).toString(),
+                                           Qt::ElideRight, texte.width()));
+    y += titelMass.height() + 3;
+
+    const QFontMetrics textMass(option.font);
+    painter->setFont(option.font);
+    painter->drawText(QRect(texte.left(), y, texte.width(), textMass.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      textMass.elidedText(index.data(DiensteModell::GemeindeRolle).toString(), Qt::ElideRight,
+                                          texte.width()));
+    y += textMass.height() + 6;
+
+    const QFont datum = datumSchrift(option.font);
+    const QFontMetrics datumMass(datum);
+    painter->setFont(datum);
+    QColor datumFarbe = textFarbe;
+    datumFarbe.setAlphaF(0.78f);
+    painter->setPen(datumFarbe);
+    for (const int rolle : {int(DiensteModell::VonTextRolle), int(DiensteModell::BisTextRolle)}) {
+        painter->drawText(QRect(texte.left(), y, texte.width(), datumMass.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter,
+                          datumMass.elidedText(index.data(rolle).toString(), Qt::ElideRight, texte.width()));
+        y += datumMass.height();
+    }
+
+    // The menu button: three dots, on a round shade while the pointer is on it.
+    if (ansicht && ansicht->knopfUnterMaus() == index) {
+        QColor schatten = textFarbe;
+        schatten.setAlphaF(0.12f);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(schatten);
+        painter->drawEllipse(knopf);
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(textFarbe);
+    const QPointF mitte = QRectF(knopf).center();
+    for (int i = -1; i <= 1; ++i)
+        painter->drawEllipse(QPointF(mitte.x(), mitte.y() + i * 6.0), punktRadius, punktRadius);
+
+    painter->restore();
+}
+
+bool DienstKartenDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && event->type() == QEvent::ToolTip && karte(option.rect).contains(event->pos())) {
+        QToolTip::showText(event->globalPos(),
+                           menueKnopf(option.rect).contains(event->pos()) ? menueTooltip() : kartenTooltip(),
+                           view);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}

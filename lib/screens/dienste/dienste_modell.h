@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/result_row.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <vector>
+
+// The services of the list screen, one row per result row of the list query,
+// in the order the database returned them. The rows are kept compact, since
+// a musician's file grows to tens of thousands of services: the texts that
+// repeat (employer, kind of service, group) share one copy, the employer name
+// is lower-cased once per distinct name for the search, and the date texts
+// are formatted only when a card asks for them.
+class APP_EXPORT DiensteModell : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Rolle {
+        DienstIdRolle = Qt::UserRole + 1,
+        KartenTitelRolle, // "gruppe Dienstart"
+        GemeindeRolle,
+        DienstartRolle,
+        VonRolle, // milliseconds
+        BisRolle,
+        VonTextRolle, // the date texts of the card
+        BisTextRolle,
+        GemeindeIndexRolle, // index into gemeindenKlein()
+    };
+
+    struct Dienst {
+        qint64 dienstId = 0;
+        qint64 datumVon = 0;
+        qint64 datumBis = 0;
+        QString gruppe;
+        QString dienstart;
+        QString gemeinde;
+        int gemeindeIndex = 0;
+    };
+
+    explicit DiensteModell(QObject* parent = nullptr);
+
+    // Replaces every row by the result of the list query.
+    void setzeZeilen(const ResultRows& zeilen);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const Dienst& dienst(int zeile) const { return m_dienste.at(std::size_t(zeile)); }
+    // The row of this service, or -1.
+    int zeileVon(qint64 dienstId) const;
+    // The user's name as the list query returned it ("" without rows).
+    QString nutzerName() const { return m_nutzerName; }
+
+    // The distinct employer names, lower-cased, in the order they first appear.
+    const QList<QString>& gemeindenKlein() const { return m_gemeindenKlein; }
+
+private:
+    std::vector<Dienst> m_dienste;
+    QList<QString> m_gemeindenKlein;
+    QString m_nutzerName;
+};
