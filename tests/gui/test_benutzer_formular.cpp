@@ -5,6 +5,7 @@
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
 #include "shell/route_namen.h"
+#include "stammdaten_griffe.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -17,38 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-FormularFeld* feld(BenutzerAddSeite* seite, const QString& name)
-{
-    return seite->findChild<FormularFeld*>(name);
-}
-
-QString text(BenutzerAddSeite* seite, const QString& name)
-{
-    return feld(seite, name)->text();
-}
-
-void tippe(BenutzerAddSeite* seite, const QString& name, const QString& eingabe)
-{
-    QWidget* ziel = feld(seite, name)->eingabe();
-    if (auto* zeile = qobject_cast<QLineEdit*>(ziel))
-        zeile->clear();
-    QTest::keyClicks(ziel, eingabe);
-}
-
-QPushButton* knopf(BenutzerAddSeite* seite, const QString& name)
-{
-    return seite->findChild<QPushButton*>(name);
-}
-
-QStringList meldungen(BenutzerAddSeite* seite)
-{
-    QStringList ergebnis;
-    for (FormularFeld* f : seite->felder())
-        if (!f->fehler().isEmpty())
-            ergebnis << f->fehler();
-    return ergebnis;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
 #include "shell/route_namen.h"
+#include "stammdaten_griffe.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -11,24 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-StammdatenKarte* karte(BenutzerSeite* seite, qint64 id)
-{
-    return seite->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id));
-}
-
-QList<StammdatenKarte*> karten(BenutzerSeite* seite)
-{
-    return seite->findChildren<StammdatenKarte*>();
-}
-
-QList<bool> haekchen(BenutzerSeite* seite)
-{
-    QList<bool> ergebnis;
-    for (StammdatenKarte* k : karten(seite))
-        ergebnis << k->defaultBox()->isChecked();
-    return ergebnis;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "screens/dienstgeber/dienstgeber_add_seite.h"
 #include "screens/dienstgeber/dienstgeber_seite.h"
 #include "shell/route_namen.h"
+#include "stammdaten_griffe.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -16,24 +17,6 @@
 namespace {
 
 const QString endeDerFrage = QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!");
-
-StammdatenKarte* karte(QWidget* seite, qint64 id)
-{
-    return seite->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id));
-}
-
-QList<StammdatenKarte*> karten(QWidget* seite)
-{
-    return seite->findChildren<StammdatenKarte*>();
-}
-
-QList<bool> haekchen(QWidget* seite)
-{
-    QList<bool> ergebnis;
-    for (StammdatenKarte* k : karten(seite))
-        ergebnis << k->defaultBox()->isChecked();
-    return ergebnis;
-}
 
 // anzahl services of the user at the employer, with one pay rate for all.
 void dienste(FensterUmgebung& u, qint64 benutzer, qint64 gemeinde, int anzahl)
@@ -46,33 +29,6 @@ void dienste(FensterUmgebung& u, qint64 benutzer, qint64 gemeinde, int anzahl)
 qint64 diensteBei(FensterUmgebung& u, qint64 gemeinde)
 {
     return u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE gemeinde_id = ?"), {gemeinde});
-}
-
-FormularFeld* feld(QWidget* seite, const QString& name)
-{
-    return seite->findChild<FormularFeld*>(name);
-}
-
-void tippe(QWidget* seite, const QString& name, const QString& eingabe)
-{
-    QWidget* ziel = feld(seite, name)->eingabe();
-    if (auto* zeile = qobject_cast<QLineEdit*>(ziel))
-        zeile->clear();
-    QTest::keyClicks(ziel, eingabe);
-}
-
-QPushButton* knopf(QWidget* seite, const QString& name)
-{
-    return seite->findChild<QPushButton*>(name);
-}
-
-QStringList meldungen(DienstgeberAddSeite* seite)
-{
-    QStringList ergebnis;
-    for (FormularFeld* f : seite->felder())
-        if (!f->fehler().isEmpty())
-            ergebnis << f->fehler();
-    return ergebnis;
 }
 
 ResultRow gespeichert(FensterUmgebung& u, qint64 id)

@@ -4,6 +4,7 @@
 #include "screens/entgelttabelle/entgelttabelle_add_seite.h"
 #include "screens/entgelttabelle/entgelttabelle_seite.h"
 #include "shell/route_namen.h"
+#include "stammdaten_griffe.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -14,24 +15,6 @@
 namespace {
 
 const QString endeDerFrage = QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!");
-
-StammdatenKarte* karte(QWidget* seite, qint64 id)
-{
-    return seite->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id));
-}
-
-QList<StammdatenKarte*> karten(QWidget* seite)
-{
-    return seite->findChildren<StammdatenKarte*>();
-}
-
-QList<bool> haekchen(QWidget* seite)
-{
-    QList<bool> ergebnis;
-    for (StammdatenKarte* k : karten(seite))
-        ergebnis << k->defaultBox()->isChecked();
-    return ergebnis;
-}
 
 // anzahl services of the user with the pay rate, at one employer.
 void dienste(FensterUmgebung& u, qint64 benutzer, qint64 entgelt, int anzahl)
@@ -46,28 +29,9 @@ qint64 diensteMit(FensterUmgebung& u, qint64 entgelt)
     return u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE entgelt_id = ?"), {entgelt});
 }
 
-FormularFeld* feld(QWidget* seite, const QString& name)
-{
-    return seite->findChild<FormularFeld*>(name);
-}
-
 QLineEdit* zeile(QWidget* seite, const QString& name)
 {
     return feld(seite, name)->zeile();
-}
-
-QPushButton* knopf(QWidget* seite, const QString& name)
-{
-    return seite->findChild<QPushButton*>(name);
-}
-
-QStringList meldungen(EntgeltTabelleAddSeite* seite)
-{
-    QStringList ergebnis;
-    for (FormularFeld* f : seite->felder())
-        if (!f->fehler().isEmpty())
-            ergebnis << f->fehler();
-    return ergebnis;
 }
 
 ResultRow gespeichert(FensterUmgebung& u, qint64 id)

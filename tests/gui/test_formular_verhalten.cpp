@@ -13,6 +13,7 @@
 #include "shell/kontrast_stil.h"
 #include "shell/route_namen.h"
 #include "shell/theme.h"
+#include "stammdaten_griffe.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -62,19 +63,6 @@ struct Frage {
         timer->start();
     }
 };
-
-FormularFeld* feld(QWidget* seite, const QString& name)
-{
-    return seite->findChild<FormularFeld*>(name);
-}
-
-void tippe(QWidget* seite, const QString& name, const QString& eingabe)
-{
-    QWidget* ziel = feld(seite, name)->eingabe();
-    if (auto* zeile = qobject_cast<QLineEdit*>(ziel))
-        zeile->clear();
-    QTest::keyClicks(ziel, eingabe);
-}
 
 // How many pixels of img are within a small distance of farbe.
 int pixelIn(const QImage& img, const QColor& farbe, const QRect& bereich = {})

@@ -40,7 +40,8 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("wait"), QStringLiteral("ms to wait before the shot"),
                       QStringLiteral("ms"), QStringLiteral("300")});
     parser.addOption({QStringLiteral("out"), QStringLiteral("png file"), QStringLiteral("file")});
-    parser.addOption({QStringLiteral("benutzer"), QStringLiteral("gewaehlteBenutzerNr"), QStringLiteral("n")});
+    parser.addOption(
+        {QStringLiteral("benutzer"), QStringLiteral("gewaehlteBenutzerNr"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("dienst"), QStringLiteral("bearbeiteDienstNr"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("text"), QStringLiteral("line edit text"), QStringLiteral("name=text")});
     parser.process(app);

@@ -22,25 +22,6 @@ const QString stufeHilfe = QStringLiteral(
     "Die aktuelle Stufe findet man in der Gehaltsmitteilung in der Spalte |Stf|\n\nIn der Regel ist "
     "es ein Wert von\n1 bis 6");
 
-FeldArt textFeld(const QString& label, const QString& objektName, Symbol symbol, int maxLaenge = 0)
-{
-    FeldArt art;
-    art.label = label;
-    art.objektName = objektName;
-    art.symbol = symbol;
-    art.maxLaenge = maxLaenge;
-    return art;
-}
-
-FeldArt datumFeld(const QString& label, const QString& objektName, const QString& meldung)
-{
-    FeldArt art = textFeld(label, objektName, Symbol::Kalender);
-    art.hinweis = QStringLiteral("tt.mm.jjjj");
-    art.formatierer = datumMaske();
-    art.pruefung = FeldPruefungen::datum(meldung);
-    return art;
-}
-
 } // namespace
 
 BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
@@ -48,18 +29,18 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
 {
     setObjectName(QStringLiteral("benutzerAddSeite"));
 
-    FeldArt art = textFeld(QStringLiteral("Benutzername"), QStringLiteral("name"), Symbol::PersonPlus, 100);
+    FeldArt art = textArt(QStringLiteral("Benutzername"), QStringLiteral("name"), Symbol::PersonPlus, 100);
     art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Bitte einen Benutzernamen eingeben"));
     m_name = feld(art);
-    art = textFeld(QStringLiteral("Vorname"), QStringLiteral("vorname"), Symbol::PersonPlus, 100);
+    art = textArt(QStringLiteral("Vorname"), QStringLiteral("vorname"), Symbol::PersonPlus, 100);
     art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Bitte einen Vornamen eingeben"));
     m_vorname = feld(art);
-    art = textFeld(QStringLiteral("Nachname"), QStringLiteral("nachname"), Symbol::PersonPlus, 100);
+    art = textArt(QStringLiteral("Nachname"), QStringLiteral("nachname"), Symbol::PersonPlus, 100);
     art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Bitte einen Nachnamen eingeben"));
     m_nachname = feld(art);
     m_strasse =
-        feld(textFeld(QStringLiteral("Straße Hausnummer"), QStringLiteral("strasse"), Symbol::Haus, 70));
-    m_ort = feld(textFeld(QStringLiteral("PLZ Ort"), QStringLiteral("ort"), Symbol::Ort, 70));
+        feld(textArt(QStringLiteral("Straße Hausnummer"), QStringLiteral("strasse"), Symbol::Haus, 70));
+    m_ort = feld(textArt(QStringLiteral("PLZ Ort"), QStringLiteral("ort"), Symbol::Ort, 70));
 
     m_organist = checkBox(QStringLiteral("Organist"), QStringLiteral("organistCheckBox"));
     m_chorleiter = checkBox(QStringLiteral("Chorleiter"), QStringLiteral("chorleiterCheckBox"));
@@ -74,8 +55,8 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
         merkeStand();
     });
 
-    art = textFeld(QStringLiteral("Kirchenmusikalische Prüfung"), QStringLiteral("pruefung"),
-                   Symbol::Abschluss);
+    art =
+        textArt(QStringLiteral("Kirchenmusikalische Prüfung"), QStringLiteral("pruefung"), Symbol::Abschluss);
     art.eingabe = FeldArt::Eingabe::Auswahl;
     art.auswahl = abcdItems;
     art.hinweis = QStringLiteral("Prüfung: ohne, D, C, B oder A");
@@ -84,18 +65,18 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
     art.infoName = QStringLiteral("Hinweis zur kirchenmusikalischen Prüfung");
     m_pruefung = feld(art);
 
-    m_pruefungsdatum = feld(datumFeld(QStringLiteral("Prüfungsdatum"), QStringLiteral("pruefungsdatum"),
-                                      QStringLiteral("Das Prüfungsdatum ist ungültig!")));
-    m_berufstart = feld(datumFeld(QStringLiteral("Berufsbeginn"), QStringLiteral("berufstart"),
-                                  QStringLiteral("Das Datum des Berufbeginns ist ungültig!")));
-    m_telefon = feld(textFeld(QStringLiteral("Telefon"), QStringLiteral("telefon"), Symbol::Telefon));
-    art = textFeld(QStringLiteral("E-Mail"), QStringLiteral("email"), Symbol::Brief);
+    m_pruefungsdatum = feld(datumArt(QStringLiteral("Prüfungsdatum"), QStringLiteral("pruefungsdatum"),
+                                     QStringLiteral("Das Prüfungsdatum ist ungültig!")));
+    m_berufstart = feld(datumArt(QStringLiteral("Berufsbeginn"), QStringLiteral("berufstart"),
+                                 QStringLiteral("Das Datum des Berufbeginns ist ungültig!")));
+    m_telefon = feld(textArt(QStringLiteral("Telefon"), QStringLiteral("telefon"), Symbol::Telefon));
+    art = textArt(QStringLiteral("E-Mail"), QStringLiteral("email"), Symbol::Brief);
     art.pruefung = FeldPruefungen::email();
     m_email = feld(art);
-    art = textFeld(QStringLiteral("Stundensatz"), QStringLiteral("stundensatz"), Symbol::Euro);
+    art = textArt(QStringLiteral("Stundensatz"), QStringLiteral("stundensatz"), Symbol::Euro);
     art.pruefung = [this](const QString& text) { return pruefeStundensatz(text); };
     m_stundensatz = feld(art);
-    art = textFeld(QStringLiteral("Entwicklungsstufe"), QStringLiteral("stufe"), Symbol::Stufen);
+    art = textArt(QStringLiteral("Entwicklungsstufe"), QStringLiteral("stufe"), Symbol::Stufen);
     art.nurZiffern = true;
     art.pruefung = [](const QString& text) {
         bool ok = true;
@@ -106,10 +87,8 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
     art.infoText = stufeHilfe;
     art.infoName = QStringLiteral("Hinweis zur Entwicklungsstufe");
     m_stufe = feld(art);
-    art = textFeld(QStringLiteral("Bemerkungen"), QStringLiteral("bemerkung"), Symbol::Notiz);
-    art.eingabe = FeldArt::Eingabe::Mehrzeilig;
-    art.zeilen = 3;
-    m_bemerkung = feld(art);
+    m_bemerkung =
+        feld(mehrzeiligArt(QStringLiteral("Bemerkungen"), QStringLiteral("bemerkung"), Symbol::Notiz));
     abschliessen();
 
     m_pruefung->setText(bearbeitePruefung);
