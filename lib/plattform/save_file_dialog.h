@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -19,9 +20,13 @@ public:
                                            const QString& proposedName) = 0;
 
     // Asks for the path and writes the bytes there. Nothing when cancelled;
-    // throws Fehler when the file cannot be written (no partial file is left).
+    // throws Fehler when the file cannot be written or the path is the
+    // database, a folder, a device or a pipe (the old file stays as it was).
     std::optional<QString> save(QWidget* parent, const QString& title, const QString& proposedName,
                                 const QByteArray& bytes);
+
+    // The files a document must never replace: the program's database.
+    virtual QStringList geschuetzteDateien() const;
 };
 
 // The dialog of the desktop: QFileDialog in the documents folder.
