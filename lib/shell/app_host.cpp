@@ -70,6 +70,9 @@ void AppHost::versuchen()
         return;
     }
     QString text = ausgang.text;
+    if (ausgang.ergebnis == StartPruefung::Ergebnis::Belegt)
+        text += QStringLiteral("\nTavik-Dienste versucht es gleich selbst noch einmal; sobald das andere "
+                               "Programm die Datei freigibt, geht es auch mit „Erneut versuchen“.");
     if (!ausgang.detail.isEmpty())
         text += QStringLiteral("\n\nTechnischer Hinweis: ") + ausgang.detail;
     const bool belegt = ausgang.ergebnis == StartPruefung::Ergebnis::Belegt;
