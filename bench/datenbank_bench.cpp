@@ -50,3 +50,17 @@ void BM_OpenRunSchemaClose(benchmark::State& state)
 BENCHMARK(BM_OpenRunSchemaClose)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The check every start runs before anything is written; it must stay far
+// below what a user notices (100 ms) for a lifetime of services.
+void BM_QuickCheckAtStart(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = fillDatabase(dir, int(state.range(0)));
+    for (auto _ : state) {
+        Database db = Database::open(path);
+        benchmark::DoNotOptimize(db.query(QStringLiteral("PRAGMA quick_check")));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_QuickCheckAtStart)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "bausteine/symbol_bild.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,7 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_zeile));
         m_zeile->setPlaceholderText(art.hinweis);
         m_zeile->setClearButtonEnabled(false);
+        connect(m_zeile, &QLineEdit::textChanged, this, &FormularFeld::laengeNachfuehren);
         connect(m_zeile, &QLineEdit::textChanged, this, &FormularFeld::zaehlerAktualisieren);
         connect(m_zeile, &QLineEdit::textChanged, this, &FormularFeld::bearbeitet);
         connect(m_zeile, &QLineEdit::returnPressed, this, &FormularFeld::bestaetigt);
@@ -137,6 +139,10 @@ void FormularFeld::setText(const QString& text)
     if (m_prueftLaufend)
         return;
     if (m_zeile) {
+        // A stored value longer than the limit is shown whole; the limit only
+        // keeps the user from typing more (see laengeNachfuehren).
+        if (m_art.maxLaenge > 0)
+            m_zeile->setMaxLength(int(std::max<qsizetype>(m_art.maxLaenge, text.size())));
         m_zeile->setText(text);
         // A long value shows from its beginning, not from its end.
         m_zeile->setCursorPosition(0);
@@ -200,6 +206,14 @@ void FormularFeld::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(rahmen, 4, 4);
 }
 
+void FormularFeld::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The counter's message colour follows a switch between light and dark.
+    if (event->type() == QEvent::PaletteChange)
+        zaehlerAktualisieren();
+}
+
 QString FormularFeld::label() const
 {
     return m_label->text();
@@ -219,8 +233,37 @@ void FormularFeld::setSymbol(Symbol symbol)
     m_symbol->setSymbol(symbol);
 }
 
+void FormularFeld::laengeNachfuehren()
+{
+    // What the user shortens of an over-long value cannot be typed again
+    // beyond the limit; the rest is never cut.
+    if (m_zeile && m_art.maxLaenge > 0) {
+        const int erlaubt = int(std::max<qsizetype>(m_art.maxLaenge, m_zeile->text().size()));
+        if (erlaubt < m_zeile->maxLength())
+            m_zeile->setMaxLength(erlaubt);
+    }
+}
+
+bool FormularFeld::ueberGrenze() const
+{
+    return m_art.maxLaenge > 0 && text().size() > m_art.maxLaenge;
+}
+
 void FormularFeld::zaehlerAktualisieren()
 {
-    if (m_zaehler)
-        m_zaehler->setText(QStringLiteral("%1/%2").arg(text().size()).arg(m_art.maxLaenge));
+    if (!m_zaehler)
+        return;
+    m_zaehler->setText(QStringLiteral("%1/%2").arg(text().size()).arg(m_art.maxLaenge));
+    // Over the limit the counter takes the colour of a message, so the excess
+    // is seen; the value itself stays as stored.
+    const bool ueber = ueberGrenze();
+    QPalette palette = m_zaehler->palette();
+    palette.setColor(QPalette::WindowText, FehlerText::farbe(this->palette()));
+    m_zaehler->setPalette(palette);
+    m_zaehler->setForegroundRole(ueber ? QPalette::WindowText : QPalette::PlaceholderText);
+    m_zaehler->setToolTip(
+        ueber ? QStringLiteral("Der gespeicherte Text ist länger als die %1 Zeichen, die "
+                               "sich eingeben lassen. Er bleibt erhalten, bis er gekürzt wird.")
+                    .arg(m_art.maxLaenge)
+              : QString());
 }

@@ -64,10 +64,14 @@ public:
     QComboBox* auswahl() const { return m_auswahl; }
     InfoButton* infoButton() const { return m_info; }
     QLabel* zaehler() const { return m_zaehler; }
+    // The text is longer than the field's limit (a stored value; typing
+    // never gets there). The counter then shows it in the message colour.
+    bool ueberGrenze() const;
     void setSymbol(Symbol symbol);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 signals:
     // Enter was pressed in a one-line field.
@@ -75,6 +79,7 @@ signals:
 
 private:
     void zaehlerAktualisieren();
+    void laengeNachfuehren();
     void bearbeitet();
 
     FeldArt m_art;

@@ -57,7 +57,23 @@ SqlValue columnValue(sqlite3_stmt* stmt, int column)
     }
 }
 
+int& wartezeitStandard()
+{
+    static int ms = 5000;
+    return ms;
+}
+
 } // namespace
+
+int Database::standardWartezeit()
+{
+    return wartezeitStandard();
+}
+
+void Database::setzeStandardWartezeit(int millisekunden)
+{
+    wartezeitStandard() = millisekunden;
+}
 
 Database Database::open(const QString& path)
 {
@@ -73,7 +89,7 @@ Database Database::open(const QString& path)
     }
     // Several screens may work on the file at once, each with its own connection:
     // wait for a lock instead of failing at once.
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_timeout(db, wartezeitStandard());
     sqlite3_extended_result_codes(db, 1);
     return Database(db);
 }
@@ -141,8 +157,12 @@ PreparedStatement Database::prepare(const QString& sql)
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
-        fail(m_db, QStringLiteral("Anweisung ungültig"));
+    if (const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail);
+        rc != SQLITE_OK)
+        // Preparing reads the schema and so meets another program's lock: that is no faulty statement.
+        fail(m_db, (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED
+                       ? QStringLiteral("Anweisung vorbereiten")
+                       : QStringLiteral("Anweisung ungültig"));
     if (!stmt)
         throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
                      QStringLiteral("Leere Anweisung"));

@@ -31,8 +31,11 @@ public:
     PreparedStatement prepare(const QString& sql);
 
     // How long a statement waits for another connection's lock before it
-    // fails as Belegt; five seconds from open().
+    // fails as Belegt; standardWartezeit() from open().
     void setzeWartezeit(int millisekunden);
+    // Five seconds unless set otherwise (tests that hold a lock on purpose).
+    static int standardWartezeit();
+    static void setzeStandardWartezeit(int millisekunden);
 
     qint64 lastInsertId() const;
     int changes() const;

@@ -33,8 +33,8 @@ int angezeigteLaenge(const XlsxZelle& zelle)
         return laengste;
     } else if (const auto* ganz = std::get_if<qint64>(&zelle.wert)) {
         return int(QString::number(*ganz).size());
-    } else if (std::holds_alternative<QDate>(zelle.wert)) {
-        return 8;
+    } else if (const auto* datum = std::get_if<QDate>(&zelle.wert)) {
+        return datum->year() >= 1900 && datum->year() <= 9999 ? 8 : 11;
     } else if (const auto* dezimal = std::get_if<double>(&zelle.wert)) {
         zahl = *dezimal;
     } else if (const auto* formel = std::get_if<XlsxFormel>(&zelle.wert)) {
@@ -46,7 +46,34 @@ int angezeigteLaenge(const XlsxZelle& zelle)
     return int(gezeigt.size()) + (zelle.stil == XlsxStil::Waehrung ? 2 : 0);
 }
 
+// Excel's date serials run from 1900 to 9999; outside that a date cell is
+// invalid, so such a date is shown as text.
+bool imExcelBereich(const QDate& datum)
+{
+    return datum.isValid() && datum.year() >= 1900 && datum.year() <= 9999;
+}
+
 } // namespace
+
+QByteArray XlsxBlatt::xmlTauglich(const QString& text)
+{
+    QString sauber;
+    sauber.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            sauber.append(c);
+            sauber.append(text.at(++i));
+        } else if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF ||
+                   (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r')) {
+            sauber.append(QChar(QChar::ReplacementCharacter));
+        } else {
+            sauber.append(c);
+        }
+    }
+    return sauber.toUtf8();
+}
 
 XlsxBlatt::XlsxBlatt(lxw_worksheet* blatt, const XlsxFormate& formate, const QString& name)
     : m_blatt(blatt)
@@ -75,7 +102,7 @@ void XlsxBlatt::schreibe(int zeile, int spalte, const XlsxZelle& zelle)
     if (const auto* text = std::get_if<QString>(&zelle.wert)) {
         // An empty text with no style leaves the cell empty: nothing to show,
         // and a longer text to its left may run on over it.
-        fehler = worksheet_write_string(m_blatt, r, c, text->toUtf8().constData(), format);
+        fehler = worksheet_write_string(m_blatt, r, c, xmlTauglich(*text).constData(), format);
     } else if (const auto* ganz = std::get_if<qint64>(&zelle.wert)) {
         fehler = worksheet_write_number(m_blatt, r, c, double(*ganz), format);
     } else if (const auto* dezimal = std::get_if<double>(&zelle.wert)) {
@@ -85,13 +112,16 @@ void XlsxBlatt::schreibe(int zeile, int spalte, const XlsxZelle& zelle)
                              .arg(m_name)
                              .arg(zeile));
         fehler = worksheet_write_number(m_blatt, r, c, *dezimal, format);
+    } else if (const auto* datum = std::get_if<QDate>(&zelle.wert); datum && !imExcelBereich(*datum)) {
+        const QString text = datum->isValid() ? datum->toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        fehler = worksheet_write_string(m_blatt, r, c, text.toUtf8().constData(), format);
     } else if (const auto* datum = std::get_if<QDate>(&zelle.wert)) {
         lxw_datetime tag = {datum->year(), datum->month(), datum->day(), 0, 0, 0.0};
         fehler = worksheet_write_datetime(m_blatt, r, c, &tag, format);
     } else if (const auto* formel = std::get_if<XlsxFormel>(&zelle.wert)) {
         const double ergebnis = std::isfinite(formel->ergebnis) ? formel->ergebnis : 0.0;
-        fehler =
-            worksheet_write_formula_num(m_blatt, r, c, formel->text.toUtf8().constData(), format, ergebnis);
+        fehler = worksheet_write_formula_num(m_blatt, r, c, xmlTauglich(formel->text).constData(), format,
+                                             ergebnis);
     } else {
         return;
     }
@@ -104,7 +134,7 @@ void XlsxBlatt::verbinden(int ersteZeile, int ersteSpalte, int letzteZeile, int 
 {
     const lxw_error fehler = worksheet_merge_range(
         m_blatt, lxw_row_t(ersteZeile - 1), lxw_col_t(ersteSpalte), lxw_row_t(letzteZeile - 1),
-        lxw_col_t(letzteSpalte), text.toUtf8().constData(), m_formate.fuer(XlsxZelle(text, stil)));
+        lxw_col_t(letzteSpalte), xmlTauglich(text).constData(), m_formate.fuer(XlsxZelle(text, stil)));
     pruefe(fehler, m_name, ersteZeile, ersteSpalte);
 }
 

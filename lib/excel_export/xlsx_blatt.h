@@ -30,6 +30,11 @@ public:
                    XlsxStil stil);
 
     void setzeSpaltenbreite(int spalte, double breite);
+
+    // The text as UTF-8 that an XML 1.0 reader accepts: control characters
+    // (tab and line breaks excepted), U+FFFE, U+FFFF and lone surrogates
+    // become U+FFFD. A stored NUL would otherwise cut the text short.
+    static QByteArray xmlTauglich(const QString& text);
     // Gives the column the width its widest cell needs (never narrower than
     // Excel's default column).
     void passeSpalteAnInhaltAn(int spalte);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <xlsxwriter.h>
 
 namespace {
@@ -43,7 +45,7 @@ XlsxBlatt& XlsxMappe::blatt(const QString& name)
 {
     if (XlsxBlatt* vorhanden = m_nachName.value(schluessel(name)))
         return *vorhanden;
-    lxw_worksheet* neu = workbook_add_worksheet(m_mappe, name.toUtf8().constData());
+    lxw_worksheet* neu = workbook_add_worksheet(m_mappe, XlsxBlatt::xmlTauglich(name).constData());
     if (!neu)
         throw Fehler(QStringLiteral("Das Tabellenblatt „%1“ lässt sich nicht anlegen.").arg(name));
     m_blaetter.push_back(std::make_unique<XlsxBlatt>(neu, *m_formate, name));
@@ -55,8 +57,16 @@ QByteArray XlsxMappe::alsBytes()
 {
     if (!m_mappe)
         throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe ist schon abgeschlossen."));
+    errno = 0;
     const lxw_error fehler = workbook_close(m_mappe);
+    const int systemFehler = errno;
     m_mappe = nullptr;
+    // The workbook is put together in the temporary folder first; a full one
+    // shows as a zip or temporary-file error with errno telling why.
+    if (fehler != LXW_NO_ERROR && (systemFehler == ENOSPC || systemFehler == EFBIG || systemFehler == EDQUOT))
+        throw Fehler(Fehler::Art::Voll, QStringLiteral("Im temporären Ordner ist kein Platz mehr frei."),
+                     QString::fromUtf8(lxw_strerror(fehler)) + QStringLiteral(": ") +
+                         QString::fromLocal8Bit(strerror(systemFehler)));
     if (fehler != LXW_NO_ERROR)
         throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht fertigstellen (%1).")
                          .arg(QString::fromUtf8(lxw_strerror(fehler))));

@@ -48,7 +48,11 @@ QString Assets::fileOnDisk(const QString& assetName)
         QDir().mkpath(QFileInfo(target).absolutePath());
         try {
             writeFileAtomically(target, bytes);
-        } catch (const Fehler&) {
+        } catch (const Fehler& f) {
+            // A full temporary folder is no missing font.
+            if (f.art() == Fehler::Art::Voll)
+                throw Fehler(Fehler::Art::Voll,
+                             QStringLiteral("Im temporären Ordner ist kein Platz mehr frei."), f.detail());
             fehlt(assetName);
         }
     }

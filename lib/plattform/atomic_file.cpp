@@ -2,39 +2,199 @@
 
 #include "fehler/fehler.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-[[noreturn]] void fehlgeschlagen(const QSaveFile& file, const QString& path, const QString& reason)
+QString anzeige(const QString& path)
 {
-    const QFileInfo ordner(QFileInfo(path).absolutePath());
-    Fehler::Art art = Fehler::Art::SchreibenFehlgeschlagen;
-    QString meldung;
-    if (file.error() == QFileDevice::ResourceError) {
-        art = Fehler::Art::Voll;
-    } else if (!ordner.isDir()) {
-        art = Fehler::Art::Fehlt;
-        meldung = QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(ordner.filePath());
-    } else if (file.error() == QFileDevice::PermissionsError || !ordner.isWritable()) {
-        art = Fehler::Art::Schreibgeschuetzt;
+    return QDir::toNativeSeparators(path);
+}
+
+// The kind of a failed system call, as the user can act on it.
+[[noreturn]] void systemFehler(int fehlerNr, const QString& path, const QString& schritt)
+{
+    const QString detail =
+        QStringLiteral("%1: %2: %3").arg(path, schritt, QString::fromLocal8Bit(strerror(fehlerNr)));
+    switch (fehlerNr) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        throw Fehler(Fehler::Art::Voll, QString(), detail);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        throw Fehler(Fehler::Art::Schreibgeschuetzt, QString(), detail);
+    case ENOENT:
+    case ENOTDIR: {
+        const QString ordner = QFileInfo(path).absolutePath();
+        throw Fehler(Fehler::Art::Fehlt,
+                     QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(anzeige(ordner)), detail);
     }
-    throw Fehler(art, meldung, path + QStringLiteral(": ") + reason);
+    default:
+        throw Fehler(Fehler::Art::SchreibenFehlgeschlagen, QString(), detail);
+    }
+}
+
+[[noreturn]] void abgelehnt(const QString& meldung, const QString& path, const QString& grund)
+{
+    throw Fehler(Fehler::Art::SchreibenFehlgeschlagen, meldung, path + QStringLiteral(": ") + grund);
+}
+
+// Refuses what must never be replaced by a document. The target is looked at
+// through any links, as the rename would replace the file they lead to.
+void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& geschuetzt)
+{
+    struct stat st {};
+    if (::stat(ziel.constData(), &st) != 0)
+        return; // nothing there yet: nothing to protect
+    if (S_ISDIR(st.st_mode))
+        abgelehnt(QStringLiteral("„%1“ ist ein Ordner. Bitte einen Dateinamen wählen.").arg(anzeige(path)),
+                  path, QStringLiteral("directory"));
+    if (!S_ISREG(st.st_mode))
+        abgelehnt(QStringLiteral("„%1“ ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein "
+                                 "Socket). Dorthin wird nichts geschrieben.")
+                      .arg(anzeige(path)),
+                  path, QStringLiteral("not a regular file"));
+    for (const QString& datenbank : geschuetzt) {
+        if (datenbank.isEmpty())
+            continue;
+        // The journal files belong to the database as much as the file itself.
+        for (const QString& teil : {datenbank, datenbank + QStringLiteral("-journal"),
+                                    datenbank + QStringLiteral("-wal"), datenbank + QStringLiteral("-shm")}) {
+            struct stat db {};
+            if (::stat(QFile::encodeName(teil).constData(), &db) == 0 && db.st_dev == st.st_dev &&
+                db.st_ino == st.st_ino)
+                abgelehnt(QStringLiteral("„%1“ ist die Datenbank von Tavik-Dienste und wird nicht "
+                                         "überschrieben. Bitte einen anderen Dateinamen wählen.")
+                              .arg(anzeige(path)),
+                          path, QStringLiteral("same file as %1").arg(teil));
+        }
+    }
+}
+
+// The file a link leads to, so that the link itself stays; the path as given
+// when nothing (or a dangling link) is there.
+QByteArray zielVon(const QString& path)
+{
+    const QByteArray roh = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(roh.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        const QString kanonisch = QFileInfo(path).canonicalFilePath();
+        if (!kanonisch.isEmpty())
+            return QFile::encodeName(kanonisch);
+    }
+    return roh;
+}
+
+class TempDatei {
+public:
+    ~TempDatei()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.isEmpty())
+            ::unlink(m_name.constData());
+    }
+    int fd() const { return m_fd; }
+    const QByteArray& name() const { return m_name; }
+
+    // Beside the target, so that the rename stays on one file system. New
+    // files get the usual permissions (umask applies); an existing target
+    // keeps its own.
+    void anlegen(const QByteArray& ziel, const QString& path)
+    {
+        const QFileInfo info(QFile::decodeName(ziel));
+        const QByteArray ordner = QFile::encodeName(info.absolutePath());
+        const QByteArray basis = QFile::encodeName(info.fileName());
+        for (int versuch = 0; versuch < 100; ++versuch) {
+            const QByteArray name = ordner + '/' + '.' + basis + '.' +
+                                    QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                m_fd = fd;
+                m_name = name;
+                struct stat alt {};
+                if (::stat(ziel.constData(), &alt) == 0)
+                    (void)::fchmod(m_fd, alt.st_mode & 07777);
+                return;
+            }
+            if (errno != EEXIST)
+                systemFehler(errno, path, QStringLiteral("create"));
+        }
+        systemFehler(EEXIST, path, QStringLiteral("create"));
+    }
+
+    void schreiben(const QByteArray& bytes, const QString& path)
+    {
+        const char* p = bytes.constData();
+        qint64 rest = bytes.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(m_fd, p, size_t(rest));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                systemFehler(errno, path, QStringLiteral("write"));
+            }
+            if (n == 0)
+                systemFehler(EIO, path, QStringLiteral("write"));
+            p += n;
+            rest -= n;
+        }
+        // The disk may refuse only now (delayed allocation, quotas, network file systems).
+        while (::fsync(m_fd) != 0) {
+            if (errno != EINTR)
+                systemFehler(errno, path, QStringLiteral("fsync"));
+        }
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            systemFehler(errno, path, QStringLiteral("close"));
+    }
+
+    // After a successful rename the name belongs to the target.
+    void uebergeben() { m_name.clear(); }
+
+private:
+    int m_fd = -1;
+    QByteArray m_name;
+};
+
+void ordnerSyncen(const QByteArray& ziel)
+{
+    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).absolutePath());
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // Some file systems cannot sync a folder (EINVAL); the file itself is on disk by now.
+    (void)::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
 
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
+void writeFileAtomically(const QString& path, const QByteArray& bytes, const QStringList& geschuetzt)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fehlgeschlagen(file, path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fehlgeschlagen(file, path, reason);
-    }
-    if (!file.commit())
-        fehlgeschlagen(file, path, file.errorString());
+    if (path.isEmpty())
+        abgelehnt(QStringLiteral("Es wurde kein Dateiname angegeben."), path, QStringLiteral("empty path"));
+    const QByteArray ziel = zielVon(path);
+    pruefeZiel(path, ziel, geschuetzt);
+
+    TempDatei temp;
+    temp.anlegen(ziel, path);
+    temp.schreiben(bytes, path);
+    // Looked at once more: the target may have changed while the bytes were written.
+    pruefeZiel(path, ziel, geschuetzt);
+    if (::rename(temp.name().constData(), ziel.constData()) != 0)
+        systemFehler(errno, path, QStringLiteral("rename"));
+    temp.uebergeben();
+    ordnerSyncen(ziel);
 }

@@ -4,8 +4,18 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// Writes the whole file or nothing: the bytes go to a temporary file beside
-// the target, which replaces the target only when everything was written.
-// Throws Fehler (Voll, Schreibgeschuetzt or SchreibenFehlgeschlagen).
-APP_EXPORT void writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes the whole file or nothing. The bytes go to a temporary file beside
+// the target; every write is checked, the file is flushed to the disk, and
+// only then does it replace the target, whose folder is synced after. On any
+// failure the old file stays as it was and the temporary file is removed.
+//
+// Refused before anything is written: a target that is one of `geschuetzt`
+// (the database, found by device and inode, so links and "../" paths do not
+// slip through), a folder, a device, a pipe or a socket. A symbolic link to
+// an ordinary file is kept; the file it points to is replaced.
+//
+// Throws Fehler (Voll, Schreibgeschuetzt, Fehlt or SchreibenFehlgeschlagen).
+APP_EXPORT void writeFileAtomically(const QString& path, const QByteArray& bytes,
+                                    const QStringList& geschuetzt = {});

@@ -2,6 +2,7 @@
 
 #include "plattform/atomic_file.h"
 #include "plattform/plattform.h"
+#include "vars_und_consts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,9 +14,14 @@ std::optional<QString> SaveFileDialog::save(QWidget* parent, const QString& titl
     const std::optional<QString> path = askPath(parent, title, proposedName);
     if (!path || path->isEmpty())
         return std::nullopt;
-    writeFileAtomically(*path, bytes);
+    writeFileAtomically(*path, bytes, geschuetzteDateien());
     m_startOrdner = QFileInfo(*path).absolutePath();
     return path;
+}
+
+QStringList SaveFileDialog::geschuetzteDateien() const
+{
+    return {datenbank()};
 }
 
 std::optional<QString> DesktopSaveFileDialog::askPath(QWidget* parent, const QString& title,

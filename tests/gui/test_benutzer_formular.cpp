@@ -38,6 +38,7 @@ private slots:
     void checkboxenAlsEinsUndNull();
     void aktualisierenBehaeltSonstigesUndNenntAltenNamen();
     void bearbeitenOhneZeileAendertNichts();
+    void gespeicherteLangeTexteBleibenGanz();
     void zuruecksetzen_data();
     void zuruecksetzen();
     void fehlgeschlagenesSpeichernBehaeltDieEingaben();
@@ -354,6 +355,52 @@ void TestBenutzerFormular::aktualisierenBehaeltSonstigesUndNenntAltenNamen()
     QCOMPARE(zeile["benutzer_default"], SqlValue(qint64(1)));
     QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(id));
     QTRY_COMPARE(liste->findChild<StammdatenKarte*>()->titel(), QStringLiteral("%1 - Neu").arg(id));
+}
+
+// Texts longer than a field's limit (written by an older version or another
+// program) are shown whole and saved unchanged; the limit only stops typing.
+void TestBenutzerFormular::gespeicherteLangeTexteBleibenGanz()
+{
+    FensterUmgebung u;
+    const qint64 id = u.benutzer(QStringLiteral("x"));
+    const QString name = QString(120, QLatin1Char('n'));
+    const QString ort = QStringLiteral("12345 ") + QString(80, QLatin1Char('o'));
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET name = ?, ort = ?"), {name, ort});
+    auto* seite = bearbeite(u, id);
+    FormularFeld* nameFeld = feld(seite, QStringLiteral("name"));
+    QCOMPARE(nameFeld->text(), name);
+    QCOMPARE(nameFeld->zaehler()->text(), QStringLiteral("120/100"));
+    QVERIFY(nameFeld->ueberGrenze());
+    QCOMPARE(nameFeld->zaehler()->foregroundRole(), QPalette::WindowText);
+    QCOMPARE(nameFeld->zaehler()->palette().color(QPalette::WindowText),
+             FormularFeld::fehlerRahmenFarbe(nameFeld->palette()));
+    QVERIFY(!feld(seite, QStringLiteral("vorname"))->ueberGrenze());
+
+    // Typing at the end adds nothing; deleting shortens, and what was deleted
+    // cannot be typed back beyond the limit.
+    QLineEdit* zeile = nameFeld->zeile();
+    zeile->setFocus();
+    zeile->end(false);
+    QTest::keyClicks(zeile, QStringLiteral("zz"));
+    QCOMPARE(nameFeld->text(), name);
+    QTest::keyClick(zeile, Qt::Key_Backspace);
+    QTest::keyClicks(zeile, QStringLiteral("z"));
+    QCOMPARE(nameFeld->text(), QString(119, QLatin1Char('n')));
+    QCOMPARE(nameFeld->zaehler()->text(), QStringLiteral("119/100"));
+    zeile->setText(name.left(100));
+    QVERIFY(!nameFeld->ueberGrenze());
+    QCOMPARE(nameFeld->zaehler()->foregroundRole(), QPalette::PlaceholderText);
+    QTest::keyClicks(zeile, QStringLiteral("z"));
+    QCOMPARE(nameFeld->text().size(), 100);
+
+    // Saved untouched: every over-long value survives "Aktualisieren".
+    nameFeld->setText(name);
+    QCOMPARE(knopf(seite, QStringLiteral("speichernButton"))->text(), QStringLiteral("Aktualisieren"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(u.meldung(), QStringLiteral("Daten von %1 wurden aktualisiert.").arg(name));
+    const ResultRow zeileDb = gespeichert(u, id);
+    QCOMPARE(zeileDb["name"], SqlValue(name));
+    QCOMPARE(zeileDb["ort"], SqlValue(ort));
 }
 
 void TestBenutzerFormular::bearbeitenOhneZeileAendertNichts()

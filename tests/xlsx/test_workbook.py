@@ -330,6 +330,39 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(formeln.worksheets[erste].title, "Evangelisch Lutherische Kirchen")
         self.assertEqual(formeln.worksheets[zweite].title, "Evangelisch Lutherische Kir (2)")
 
+    # -- stored texts XML forbids, dates beyond Excel's range ---------------------------
+
+    def test_forbidden_characters_and_far_dates_give_a_readable_workbook(self):
+        pfad = os.path.join(self.tmp.name, "seltsam.db")
+        db = sqlite3.connect(pfad)
+        with open(SCHEMA, encoding="utf-8") as f:
+            db.executescript(f.read())
+        db.execute("INSERT INTO Benutzer (benutzer_id, name, strasse, ort, stundenSatz) VALUES "
+                   "(1, ?, 'Weg', 'Ort', 10.0)", ("Anna\ufffe\uffff\x00Orgel\x01",))
+        db.execute("INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) VALUES (1, ?, '')", ("Kirche\uffff",))
+        db.execute("INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, entgeltDefault) "
+                   "VALUES (1, 'A', 'Andacht', 1.0, 0)")
+        # Noon UTC on 15 January of the year 10000, beyond what datetime can hold.
+        tage = (datetime.date(9999, 12, 31) - datetime.date(1970, 1, 1)).days + 15
+        von = tage * 86_400_000 + 12 * 3_600_000
+        db.executemany(
+            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, km, bemerkung) "
+            "VALUES (1, 1, 1, ?, ?, 3600000, '', ?)",
+            [(von, von + 3_600_000, "mit\x00Null"), (ms(1899, 12, 30, 10, 0), ms(1899, 12, 30, 11, 0), "alt")],
+        )
+        db.commit()
+        db.close()
+        lauf = Export(self.tmp.name, pfad, "--benutzer", "1", "--gemeinde", "1", name="seltsam.xlsx")
+        self.assertEqual(lauf.lauf.returncode, 0, lauf.lauf.stderr)
+        _, werte = lauf.mappen()
+        ws = werte.worksheets[0]
+        self.assertTrue(ws.title.startswith("Kirche") and "\uffff" not in ws.title, ws.title)
+        self.assertTrue(ws["A1"].value.startswith("Anna\ufffd\ufffd\ufffdOrgel\ufffd\n"), ws["A1"].value)
+        texte = [c.value for zeile in ws.iter_rows() for c in zeile if isinstance(c.value, str)]
+        self.assertIn("15.01.10000", texte)
+        self.assertIn("30.12.1899", texte)
+        self.assertFalse(any(z in t for t in texte for z in ("\ufffe", "\uffff", "\x00", "\x01")))
+
     # -- refusals: one line on stderr, exit code 2, nothing written ---------------------
 
     def test_refusals_write_nothing(self):

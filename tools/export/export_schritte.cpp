@@ -21,9 +21,9 @@ std::optional<QString> ExportSchritte::zeitraumAbgelehnt(const std::optional<QDa
     return QStringLiteral("Zeitraum ist ungültig: --bis liegt vor --von.");
 }
 
-void ExportSchritte::ausgabeNach(const QString& pfad)
+void ExportSchritte::ausgabeNach(const QString& pfad, const QString& datenbank)
 {
-    Plattform::registerSaveFileDialog(std::make_unique<AusgabeDateiDialog>(pfad));
+    Plattform::registerSaveFileDialog(std::make_unique<AusgabeDateiDialog>(pfad, datenbank));
 }
 
 int ExportSchritte::geschrieben(const QString& meldung)

@@ -20,8 +20,9 @@ public:
                                                     const std::optional<QDateTime>& bis);
 
     // From now on the save-file dialog answers with pfad, so the report is
-    // saved exactly as from the screen, by the same atomic writer.
-    static void ausgabeNach(const QString& pfad);
+    // saved exactly as from the screen, by the same atomic writer; the
+    // database is never the target.
+    static void ausgabeNach(const QString& pfad, const QString& datenbank);
 
     // One line on stdout; the exit code for "written".
     static int geschrieben(const QString& meldung);

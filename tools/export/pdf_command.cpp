@@ -31,7 +31,7 @@ int runPdfExport(const ExportArguments& argumente)
                     .arg(argumente.benutzer));
         const ResultRows dienste = daten.getData(argumente.benutzer);
 
-        ExportSchritte::ausgabeNach(argumente.ausgabe);
+        ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
         return ExportSchritte::geschrieben(
             PdfService(argumente.datenbank)
                 .createContent(dienste, benutzer, gemeinden, auswahl.haken, argumente.von, argumente.bis));

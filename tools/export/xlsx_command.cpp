@@ -44,7 +44,7 @@ int runXlsxExport(const ExportArguments& argumente)
     const Organistenabrechnung abrechnung(argumente.datenbank, benutzer.first(), gemeinden, auswahl.haken,
                                           ZeitraumBedingung::ab(argumente.von),
                                           ZeitraumBedingung::bis(argumente.bis));
-    ExportSchritte::ausgabeNach(argumente.ausgabe);
+    ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
     try {
         const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
         if (!ergebnis.gespeichert)

@@ -1,0 +1,155 @@
+// The one writer of documents, reached as the screens reach it: through the
+// save-file dialog (its double answers with the path; the write is real).
+
+#include "fake_platform.h"
+#include "fehler/fehler.h"
+#include "plattform/plattform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+std::optional<QString> speichere(FakePlatform& plattform, const QString& pfad, const QByteArray& bytes)
+{
+    plattform.saveFileDialog().setNextFileName(pfad);
+    return Plattform::saveFileDialog().save(nullptr, QStringLiteral("Speichern"), QStringLiteral("x.pdf"),
+                                            bytes);
+}
+
+// Files the writer left behind besides the ones the test made.
+QStringList reste(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".tmp"));
+}
+
+class SichereDateiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plattform.createSchema();
+        dbVorher = lies(plattform.databasePath());
+        ASSERT_FALSE(dbVorher.isEmpty());
+    }
+    QString pfad(const QString& name) const { return QDir(plattform.documentsPath()).filePath(name); }
+
+    FakePlatform plattform;
+    QByteArray dbVorher;
+};
+
+TEST_F(SichereDateiTest, RefusesTheDatabaseAndEverythingThatIsNoOrdinaryFile)
+{
+    const QString db = plattform.databasePath();
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("unter"))));
+    ASSERT_TRUE(QFile::link(db, pfad(QStringLiteral("verweis.pdf"))));
+    ASSERT_EQ(::link(QFile::encodeName(db).constData(),
+                     QFile::encodeName(pfad(QStringLiteral("hart.pdf"))).constData()),
+              0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pfad(QStringLiteral("pipe.pdf"))).constData(), 0600), 0);
+
+    struct Fall {
+        const char* name;
+        QString ziel;
+        QString meldungEnthaelt;
+    };
+    const QString istDatenbank = QStringLiteral("ist die Datenbank von Tavik-Dienste");
+    const QList<Fall> faelle = {
+        {"the database", db, istDatenbank},
+        {"a symbolic link to it", pfad(QStringLiteral("verweis.pdf")), istDatenbank},
+        {"a ../ path to it", pfad(QStringLiteral("unter/../tavikdienste.db")), istDatenbank},
+        {"a hard link to it", pfad(QStringLiteral("hart.pdf")), istDatenbank},
+        {"a folder", pfad(QStringLiteral("unter")), QStringLiteral("ist ein Ordner")},
+        {"a named pipe", pfad(QStringLiteral("pipe.pdf")), QStringLiteral("keine gewöhnliche Datei")},
+        {"a device", QStringLiteral("/dev/null"), QStringLiteral("keine gewöhnliche Datei")},
+    };
+    for (const Fall& fall : faelle) {
+        try {
+            speichere(plattform, fall.ziel, "%PDF-1.4 Bericht");
+            ADD_FAILURE() << fall.name << ": written";
+        } catch (const Fehler& f) {
+            EXPECT_TRUE(f.meldung().contains(fall.meldungEnthaelt)) << fall.name << ": " << f.what();
+            EXPECT_FALSE(f.detail().isEmpty()) << fall.name;
+        }
+    }
+    EXPECT_EQ(lies(db), dbVorher);
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("verweis.pdf"))).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad(QStringLiteral("pipe.pdf"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty())
+        << reste(plattform.documentsPath()).join(' ').toStdString();
+}
+
+TEST_F(SichereDateiTest, ReplacesAnOrdinaryFileThroughItsLinkAndKeepsItsPermissions)
+{
+    const QString bericht = pfad(QStringLiteral("bericht.pdf"));
+    schreibe(bericht, "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(bericht).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(bericht, pfad(QStringLiteral("verweis.pdf"))));
+
+    EXPECT_EQ(speichere(plattform, pfad(QStringLiteral("verweis.pdf")), "neu"),
+              pfad(QStringLiteral("verweis.pdf")));
+    EXPECT_EQ(lies(bericht), QByteArray("neu"));
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("verweis.pdf"))).isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(bericht).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty());
+}
+
+// A full disk, without root: the child may write only a few bytes per file
+// and ignores SIGXFSZ, so its writes fail with EFBIG the way they fail with
+// ENOSPC. Exit code 0: Voll was reported; 1: it claimed success; 2: another error.
+TEST_F(SichereDateiTest, AWriteThatFailsHalfwayLeavesTheOldFileAndReportsIt)
+{
+    const QString bericht = pfad(QStringLiteral("bericht.xlsx"));
+    schreibe(bericht, "die alte Abrechnung");
+
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        int code = 2;
+        try {
+            speichere(plattform, bericht, QByteArray(5000, 'x'));
+            code = 1;
+        } catch (const Fehler& f) {
+            code = f.art() == Fehler::Art::Voll ? 0 : 2;
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(lies(bericht), QByteArray("die alte Abrechnung"));
+    EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// What start-up decides before a screen may touch the database, on real
+// files: another instance, another program's lock, a damaged file, no home.
+
+#include "daten/dienste_daten.h"
+#include "datenbank/database.h"
+#include "fake_platform.h"
+#include "plattform/assets.h"
+#include "plattform/documents_folder.h"
+#include "shell/start_pruefung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class StartPruefungTest : public ::testing::Test {
+protected:
+    StartPruefung::Ausgang pruefe()
+    {
+        return StartPruefung::pruefe(plattform.databasePath(), schema, sperre, 20);
+    }
+    FakePlatform plattform;
+    QString schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
+    QLockFile sperre{StartPruefung::sperrDatei(plattform.databasePath())};
+};
+
+TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
+{
+    StartPruefung::Ausgang a = pruefe();
+    ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
+    ASSERT_TRUE(a.verbindung && a.verbindung->isOpen());
+    EXPECT_EQ(
+        a.verbindung->query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'"))
+            .value(0)[QStringLiteral("n")]
+            .toInt(),
+        4);
+    EXPECT_TRUE(sperre.isLocked());
+
+    // A second start on the same database: the lock beside it says so.
+    QLockFile zweite(StartPruefung::sperrDatei(plattform.databasePath()));
+    const StartPruefung::Ausgang b = StartPruefung::pruefe(plattform.databasePath(), schema, zweite, 20);
+    EXPECT_EQ(b.ergebnis, StartPruefung::Ergebnis::LaeuftSchon);
+    EXPECT_TRUE(b.text.startsWith(QStringLiteral("Tavik-Dienste läuft bereits"))) << b.text.toStdString();
+    EXPECT_FALSE(b.verbindung);
+
+    // Once the first has ended, the next start goes ahead.
+    sperre.unlock();
+    EXPECT_EQ(StartPruefung::pruefe(plattform.databasePath(), schema, zweite, 20).ergebnis,
+              StartPruefung::Ergebnis::Bereit);
+}
+
+TEST_F(StartPruefungTest, AnotherProgramsLockGivesItsOwnSentenceAtOnce)
+{
+    plattform.createSchema();
+    Database halter = Database::open(plattform.databasePath());
+    halter.executeScript(QStringLiteral("BEGIN EXCLUSIVE;"));
+    const StartPruefung::Ausgang a = pruefe();
+    EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Belegt);
+    EXPECT_EQ(a.text, QStringLiteral("Die Datenbank wird gerade von einem anderen Programm benutzt."));
+    halter.executeScript(QStringLiteral("ROLLBACK;"));
+    EXPECT_EQ(pruefe().ergebnis, StartPruefung::Ergebnis::Bereit);
+}
+
+// A page in the middle overwritten, and a file that is no database at all:
+// reported as damaged, and the file is left exactly as it was.
+TEST_F(StartPruefungTest, ADamagedFileIsReportedAndNotWrittenInto)
+{
+    plattform.createSchema();
+    {
+        Database db = Database::open(plattform.databasePath());
+        Transaction tx(db);
+        for (int i = 0; i < 400; ++i)
+            db.execute(QStringLiteral("INSERT INTO Benutzer (name, sonstiges) VALUES (?, ?)"),
+                       {QStringLiteral("Name %1").arg(i), QString(200, QLatin1Char('x'))});
+        tx.commit();
+    }
+    const QByteArray heil = lies(plattform.databasePath());
+    ASSERT_GT(heil.size(), 8 * 4096);
+    QByteArray seiteKaputt = heil;
+    for (int i = 0; i < 4096; ++i)
+        seiteKaputt[6 * 4096 + i] = char(0x5a ^ i);
+    const QList<std::pair<const char*, QByteArray>> faelle = {
+        {"a damaged page", seiteKaputt},
+        {"no database", QByteArray(3 * 4096, 'x')},
+    };
+    for (const auto& [name, inhalt] : faelle) {
+        QFile datei(plattform.databasePath());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(inhalt);
+        datei.close();
+        const StartPruefung::Ausgang a = pruefe();
+        EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Beschaedigt) << name << ": " << a.detail.toStdString();
+        EXPECT_TRUE(a.text.contains(QStringLiteral("ist beschädigt"))) << name;
+        EXPECT_TRUE(a.text.contains(QDir::toNativeSeparators(plattform.databasePath()))) << name;
+        EXPECT_FALSE(a.verbindung) << name;
+        EXPECT_EQ(lies(plattform.databasePath()), inhalt) << name;
+        EXPECT_FALSE(QFile::exists(plattform.databasePath() + QStringLiteral("-journal"))) << name;
+    }
+}
+
+// A save that meets another program's lock names the lock, not a faulty statement.
+TEST(SpeichernBeiSperre, SaysTheDatabaseIsHeld)
+{
+    FakePlatform plattform;
+    plattform.createSchema();
+    Database halter = Database::open(plattform.databasePath());
+    halter.executeScript(QStringLiteral("BEGIN EXCLUSIVE;"));
+    const int vorher = Database::standardWartezeit();
+    Database::setzeStandardWartezeit(20);
+    try {
+        DiensteDaten(plattform.databasePath()).fuegeHinzu(1, DienstWerte{1, 1, 0, 3600000, {}, {}});
+        ADD_FAILURE() << "saved under a lock";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.art(), Fehler::Art::Belegt);
+        EXPECT_EQ(f.meldung(), Fehler::satz(Fehler::Art::Belegt));
+        EXPECT_FALSE(f.detail().contains(QStringLiteral("ungültig"))) << f.detail().toStdString();
+    }
+    Database::setzeStandardWartezeit(vorher);
+}
+
+TEST(DokumenteOrdner, NeverCreatesAFolderAtTheRoot)
+{
+    const QSet<QString> ordner = {QStringLiteral("/home/anna"), QStringLiteral("/home/anna/Dokumente"),
+                                  QStringLiteral("/home/ben")};
+    const auto gibtEs = [&](const QString& p) { return ordner.contains(p) || p == QStringLiteral("/"); };
+    const struct {
+        const char* name;
+        QString home;
+        QString dokumente;
+        QString ordner; // empty: refused
+        bool anlegen;
+    } faelle[] = {
+        {"the desktop's folder", "/home/anna", "/home/anna/Dokumente", "/home/anna/Dokumente", false},
+        {"a missing one inside home is created", "/home/ben", "/home/ben/Documents", "/home/ben/Documents",
+         true},
+        {"no documents location: home", "/home/ben", "", "/home/ben", false},
+        {"HOME unset", "", "/Documents", "", false},
+        {"HOME is the root", "/", "/Documents", "", false},
+        {"HOME relative", "anna", "anna/Documents", "", false},
+        {"home missing: nothing created at the root", "/nirgends", "/nirgends/Documents", "", false},
+        {"a documents folder named at the root", "/home/anna", "/Dokumente", "", false},
+    };
+    for (const auto& fall : faelle) {
+        const auto e = DesktopDocumentsFolder::entscheide({fall.home, fall.dokumente, gibtEs});
+        EXPECT_EQ(e.ordner, fall.ordner) << fall.name;
+        EXPECT_EQ(e.anlegen, fall.anlegen) << fall.name;
+        EXPECT_EQ(e.fehler.isEmpty(), !fall.ordner.isEmpty()) << fall.name;
+    }
+    const auto ohneHome = DesktopDocumentsFolder::entscheide({{}, QStringLiteral("/Documents"), gibtEs});
+    EXPECT_TRUE(ohneHome.fehler.contains(QStringLiteral("HOME"))) << ohneHome.fehler.toStdString();
+}
+
+} // namespace
