@@ -3,9 +3,9 @@
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/datum_text.h"
 #include "bausteine/datum_zeit_auswahl.h"
+#include "bausteine/fehler_text.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/rad_sperre.h"
-#include "bausteine/fehler_text.h"
 #include "bausteine/symbol_button.h"
 
 #include <QFocusEvent>
