@@ -4,6 +4,7 @@
 //   startzeit leer            an empty main window, shown and painted once
 //   startzeit home DIR        the program's start-up on DIR to the painted home screen
 // bench/startzeit.sh runs both alternately and compares the medians.
+#include "../bench_fuellung.h"
 #include "alle_dienste_seite.h"
 #include "daten/entgelt_daten.h"
 #include "datenbank/database.h"
@@ -24,40 +25,6 @@
 
 namespace {
 
-int fuellen(const QString& ordner, int anzahl)
-{
-    QDir().mkpath(ordner);
-    const QString pfad = QDir(ordner).filePath(QStringLiteral("tavikdienste.db"));
-    QFile::remove(pfad);
-    {
-        Database db = Database::open(pfad);
-        db.executeScript(Assets::loadText(QStringLiteral("assets/tavik.sql")));
-        Transaction tx(db);
-        db.execute(
-            QStringLiteral("INSERT INTO Benutzer (name, vorname, nachname, strasse, ort, chorleiter, "
-                           "organist, pruefung, telefon, email, bemerkung, sonstiges, benutzer_default) "
-                           "VALUES ('Anna', 'Anna', 'Muster', '', '', 0, 1, 'C-Prüfung', '', '', '', "
-                           "'', 1)"));
-        for (int g = 1; g <= 4; ++g)
-            db.execute(
-                QStringLiteral("INSERT INTO Gemeinde (name, strasse, ort, km, telefon, mobilfunk, email, "
-                               "taetigals, vereinbarung, bemerkung, sonstiges, gemeindedefault) VALUES "
-                               "(?, '', '', '12', '', '', '', '', '', '', '', ?)"),
-                {QStringLiteral("Gemeinde %1").arg(g), g == 1 ? 1 : 0});
-        PreparedStatement dienst = db.prepare(QStringLiteral(
-            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, "
-            "km, bemerkung) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        const qint64 start = 1704067200000;
-        for (int i = 0; i < anzahl; ++i)
-            dienst.execute({1, 1 + i % 4, 1 + i % 29, start + i * 3600000LL, start + i * 3600000LL + 5400000,
-                            5400000, QStringLiteral("12"), QStringLiteral("Bemerkung")});
-        dienst.release();
-        tx.commit();
-    }
-    EntgeltDaten(pfad).addEntgelltList();
-    return 0;
-}
-
 // Shows the window, paints it once in full and ends the process.
 void zeigenUndEnden(QWidget& fenster)
 {
@@ -72,7 +39,8 @@ int main(int argc, char** argv)
     const QString art = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     if (art == QLatin1String("fuellen") && argc > 3) {
         QCoreApplication app(argc, argv);
-        return fuellen(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        fuelleBenchDatenbank(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        return 0;
     }
     QApplication app(argc, argv);
     QMainWindow fenster;
