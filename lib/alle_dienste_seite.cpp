@@ -12,7 +12,7 @@
 #include "fehler/fehler.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
-#include "screens/home/feld_rahmen.h"
+#include "bausteine/feld_rahmen.h"
 #include "screens/home/home_menues.h"
 #include "screens/home/home_titelleiste.h"
 #include "shell/navigator.h"

@@ -412,7 +412,7 @@ void TestAlleDiensteList::tastatur()
     }
     // A context-menu event after the key opens no second menu.
     QTest::keyClick(seite->ansicht(), Qt::Key_Menu);
-    QContextMenuEvent nachDerTaste(QContextMenuEvent::Keyboard, QPoint(10, 10));
+    QContextMenuEvent nachDerTaste(QContextMenuEvent::Keyboard, QPoint(10, 10), QPoint(10, 10));
     QApplication::sendEvent(seite->ansicht(), &nachDerTaste);
     QTRY_COMPARE(seite->findChildren<QMenu*>(QStringLiteral("kartenMenue")).size(), 1);
     seite->findChild<QMenu*>(QStringLiteral("kartenMenue"))->close();

@@ -5,7 +5,7 @@
 #include "bausteine/id_auswahl.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
-#include "screens/home/feld_rahmen.h"
+#include "bausteine/feld_rahmen.h"
 #include "shell/route_namen.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"

@@ -2,6 +2,7 @@
 
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/fehler_text.h"
+#include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/hervorgehobener_button.h"
@@ -51,9 +52,7 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     , m_scroll(new QScrollArea(this))
     , m_info(new QLabel(this))
     , m_gemeinde(new IdAuswahl(this))
-    , m_gemeindeFehler(new FehlerText(this))
     , m_entgelt(new IdAuswahl(this))
-    , m_entgeltFehler(new FehlerText(this))
     , m_von(new DatumZeitFeld(this))
     , m_bis(new DatumZeitFeld(this))
 {
@@ -68,12 +67,8 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
 
     m_gemeinde->setObjectName(QStringLiteral("gemeindeAuswahl"));
     m_gemeinde->setAccessibleName(QStringLiteral("Dienstgeber"));
-    m_gemeindeFehler->setObjectName(QStringLiteral("gemeindeFehler"));
     m_entgelt->setObjectName(QStringLiteral("entgeltAuswahl"));
     m_entgelt->setAccessibleName(QStringLiteral("Vergütungstabelle"));
-    m_entgeltFehler->setObjectName(QStringLiteral("entgeltFehler"));
-    for (FehlerText* fehler : {m_gemeindeFehler, m_entgeltFehler})
-        fehler->hide();
 
     m_von->setObjectName(QStringLiteral("dienstbeginn"));
     m_von->setAccessibleName(QStringLiteral("Dienstbeginn"));
@@ -137,8 +132,14 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     spalte->setSpacing(10);
     spalte->addWidget(m_info);
     spalte->addSpacing(6);
-    spalte->addWidget(zeile(Symbol::Haus, QStringLiteral("Dienstgeber"), m_gemeinde, m_gemeindeFehler));
-    spalte->addWidget(zeile(Symbol::Euro, QStringLiteral("Vergütungstabelle"), m_entgelt, m_entgeltFehler));
+    FeldRahmen* gemeindeZeile = zeile(Symbol::Haus, QStringLiteral("Dienstgeber"), m_gemeinde);
+    m_gemeindeFehler = gemeindeZeile->meldungsText();
+    m_gemeindeFehler->setObjectName(QStringLiteral("gemeindeFehler"));
+    spalte->addWidget(gemeindeZeile);
+    FeldRahmen* entgeltZeile = zeile(Symbol::Euro, QStringLiteral("Vergütungstabelle"), m_entgelt);
+    m_entgeltFehler = entgeltZeile->meldungsText();
+    m_entgeltFehler->setObjectName(QStringLiteral("entgeltFehler"));
+    spalte->addWidget(entgeltZeile);
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstbeginn"), m_von));
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstende"), m_bis));
     spalte->addWidget(m_km);
@@ -182,35 +183,12 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     diensteListe();
 }
 
-QWidget* DienstEditSeite::zeile(Symbol symbol, const QString& label, QWidget* eingabe, FehlerText* fehler)
+FeldRahmen* DienstEditSeite::zeile(Symbol symbol, const QString& label, QWidget* eingabe)
 {
-    // Laid out as a form field is: symbol, label above the input, message below.
-    auto* feld = new QWidget(this);
-    auto* beschriftung = new QLabel(label, feld);
-    beschriftung->setBuddy(eingabe);
-    eingabe->setMinimumHeight(32);
-    auto* layout = new QGridLayout(feld);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(12);
-    layout->setVerticalSpacing(3);
-    layout->setColumnMinimumWidth(0, 24);
-    layout->addWidget(beschriftung, 0, 1);
-    layout->addWidget(new SymbolBild(symbol, feld), 1, 0, Qt::AlignVCenter);
-    layout->addWidget(eingabe, 1, 1);
-    if (fehler) {
-        QFont font = fehler->font();
-        font.setPointSizeF(font.pointSizeF() * 0.88);
-        fehler->setFont(font);
-        layout->addWidget(fehler, 2, 1);
-    }
-    layout->setColumnStretch(1, 1);
-    // In line with the inputs of the text fields, which keep room for an icon.
-    auto* platzhalter = new QWidget(feld);
-    platzhalter->setFixedSize(36, 1);
-    layout->addWidget(platzhalter, 1, 2);
+    auto* rahmen = new FeldRahmen(label, symbol, eingabe, this);
     if (auto* datum = qobject_cast<DatumZeitFeld*>(eingabe))
         datum->eingabe()->setMinimumHeight(32);
-    return feld;
+    return rahmen;
 }
 
 QString DienstEditSeite::vorhandenMeldung()

@@ -12,6 +12,7 @@
 
 class DatumZeitFeld;
 class FehlerText;
+class FeldRahmen;
 class FormularFeld;
 class HervorgehobenerButton;
 class IdAuswahl;
@@ -57,7 +58,7 @@ protected:
 private:
     void zeigeGeladenenDienst();
     void entgelteEintragen();
-    QWidget* zeile(Symbol symbol, const QString& label, QWidget* eingabe, FehlerText* fehler = nullptr);
+    FeldRahmen* zeile(Symbol symbol, const QString& label, QWidget* eingabe);
 
     ResultRows m_geladenerDienst;
     QString m_dienstInfo;
@@ -66,9 +67,9 @@ private:
     QScrollArea* m_scroll;
     QLabel* m_info;
     IdAuswahl* m_gemeinde;
-    FehlerText* m_gemeindeFehler;
+    FehlerText* m_gemeindeFehler = nullptr;
     IdAuswahl* m_entgelt;
-    FehlerText* m_entgeltFehler;
+    FehlerText* m_entgeltFehler = nullptr;
     DatumZeitFeld* m_von;
     DatumZeitFeld* m_bis;
     FormularFeld* m_km;

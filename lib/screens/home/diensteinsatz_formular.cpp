@@ -6,7 +6,7 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
 #include "screens/home/entgelt_einrichtung.h"
-#include "screens/home/feld_rahmen.h"
+#include "bausteine/feld_rahmen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "screens/home/feld_rahmen.h"
+#include "bausteine/feld_rahmen.h"
 
 #include "bausteine/fehler_text.h"
 #include "bausteine/symbol_bild.h"

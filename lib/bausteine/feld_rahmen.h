@@ -8,9 +8,9 @@
 class FehlerText;
 class QLabel;
 
-// Frames one input of the entry form the way the master-data forms frame
-// theirs: symbol in front, label above, the message of a failed check and a
-// counter text below, so that the whole screen lines up.
+// Frames an input that is no FormularFeld (a drop-down, a date-time field) the
+// way the forms frame theirs: symbol in front, label above, the message of a
+// failed check and a counter text below, so that a screen lines up.
 class APP_EXPORT FeldRahmen : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
 
     QWidget* eingabe() const { return m_eingabe; }
     QLabel* label() const { return m_label; }
+    FehlerText* meldungsText() const { return m_meldung; }
 
     // The message under the input; empty hides it.
     void setMeldung(const QString& meldung);
