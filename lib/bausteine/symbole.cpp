@@ -183,6 +183,7 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
     case Symbol::LetzteSeite:
         p.drawPolyline(QPolygonF({QPointF(7, 6.5), QPointF(12.5, 12), QPointF(7, 17.5)}));
         p.drawLine(QPointF(18, 6), QPointF(18, 18));
+        break;
     case Symbol::Lupe:
         p.drawEllipse(QPointF(10.5, 10.5), 5.5, 5.5);
         p.drawLine(QPointF(14.6, 14.6), QPointF(19.5, 19.5));

@@ -85,7 +85,7 @@ TEST_F(ExportZielTest, NeverReplacesTheDatabaseAPipeOrADevice)
         {"a named pipe", pfad(QStringLiteral("pipe")), QStringLiteral("keine gewöhnliche Datei")},
         {"a device", QStringLiteral("/dev/null"), QStringLiteral("keine gewöhnliche Datei")},
     };
-    for (const QString befehl : {QStringLiteral("pdf"), QStringLiteral("xlsx")}) {
+    for (const QString& befehl : {QStringLiteral("pdf"), QStringLiteral("xlsx")}) {
         for (const auto& fall : faelle) {
             const Lauf lauf = starte(argumente(befehl, fall.ziel));
             EXPECT_EQ(lauf.code, 2) << befehl.toStdString() << ", " << fall.name;
@@ -109,7 +109,7 @@ TEST_F(ExportZielTest, NeverReplacesTheDatabaseAPipeOrADevice)
 // target is shown failing halfway through the save-file dialog's test.
 TEST_F(ExportZielTest, AFullDiskLeavesTheOldReportAndSaysSo)
 {
-    for (const QString befehl : {QStringLiteral("pdf"), QStringLiteral("xlsx")}) {
+    for (const QString& befehl : {QStringLiteral("pdf"), QStringLiteral("xlsx")}) {
         const QString ziel = pfad(QStringLiteral("alt.") + befehl);
         {
             QFile alt(ziel);
