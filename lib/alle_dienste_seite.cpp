@@ -2,6 +2,7 @@
 
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/entgeltgruppe_stil.h"
+#include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
@@ -12,7 +13,6 @@
 #include "fehler/fehler.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
-#include "bausteine/feld_rahmen.h"
 #include "screens/home/home_menues.h"
 #include "screens/home/home_titelleiste.h"
 #include "shell/navigator.h"

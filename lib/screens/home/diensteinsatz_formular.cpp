@@ -1,12 +1,12 @@
 #include "screens/home/diensteinsatz_formular.h"
 
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
 #include "screens/home/entgelt_einrichtung.h"
-#include "bausteine/feld_rahmen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
