@@ -15,6 +15,7 @@
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_menues.h"
 #include "screens/home/home_titelleiste.h"
+#include "screens/home/home_vorarbeit.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -37,6 +38,7 @@ constexpr int formularBreite = 680;
 
 AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     : Seite(parent)
+    , m_vorabZaehlung(HomeVorarbeit::zaehlung(datenbank()))
     , m_titelleiste(new HomeTitelleiste(this))
     , m_formular(new DiensteinsatzFormular)
     , m_startMenue(nullptr)
@@ -136,6 +138,10 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
 
     ruecksprungTabelle();
     _initDatabase();
+    // Only good for the first count: any later one must see what changed since.
+    if (m_vorabZaehlung.valid())
+        m_vorabZaehlung.wait();
+    m_vorabZaehlung = {};
 }
 
 SeitenMenue* AlleDiensteSeite::startMenue()
@@ -209,9 +215,7 @@ void AlleDiensteSeite::_updateBenutzerList()
                           b.istDefault() ? std::optional<QColor>(defaultBenutzerFarbe) : std::nullopt});
     }
     m_formular->benutzer()->setEintraege(eintraege);
-    gewaehlteBenutzerNr = m_defaultBenutzerNr;
-    if (!gewaehlteBenutzerNr && !m_benutzerItems.isEmpty())
-        gewaehlteBenutzerNr = m_benutzerItems.first().benutzerId;
+    gewaehlteBenutzerNr = HomeVorarbeit::vorgewaehlterBenutzer(m_benutzerItems);
     aktualisiereAnsicht();
     _updateDiensteList();
 }
@@ -273,11 +277,26 @@ void AlleDiensteSeite::_updateEntgelteList()
 void AlleDiensteSeite::_updateDiensteList()
 {
     try {
-        m_anzahlDienste = DiensteDaten(datenbank()).anzahl(gewaehlteBenutzerNr);
+        const std::optional<qint64> vorab = vorabAnzahl();
+        m_anzahlDienste = vorab ? *vorab : DiensteDaten(datenbank()).anzahl(gewaehlteBenutzerNr);
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Die Zahl der Diensteinsätze konnte nicht gelesen werden."), fehler);
     }
     aktualisiereAnsicht();
+}
+
+std::optional<qint64> AlleDiensteSeite::vorabAnzahl()
+{
+    if (!m_vorabZaehlung.valid())
+        return std::nullopt;
+    try {
+        const HomeVorarbeit::Zaehlung z = m_vorabZaehlung.get();
+        if (z.benutzerNr == gewaehlteBenutzerNr)
+            return z.anzahl;
+    } catch (const Fehler&) {
+        // Counted again by the caller, which reports its own failure.
+    }
+    return std::nullopt;
 }
 
 void AlleDiensteSeite::resetAll()

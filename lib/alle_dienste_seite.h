@@ -4,9 +4,11 @@
 #include "daten/drop_down_benutzer.h"
 #include "daten/drop_down_entgelte.h"
 #include "daten/drop_down_gemeinde.h"
+#include "screens/home/home_vorarbeit.h"
 #include "shell/seite.h"
 
 #include <QList>
+#include <future>
 #include <optional>
 
 class DiensteinsatzFormular;
@@ -71,7 +73,10 @@ private:
     void exportieren(const QString& route);
     void kuerzel(const QKeySequence& taste, std::function<void()> aktion);
     void ruecksprungTabelle();
+    std::optional<qint64> vorabAnzahl();
 
+    // The first count runs in another thread while the widgets are built.
+    std::future<HomeVorarbeit::Zaehlung> m_vorabZaehlung;
     HomeTitelleiste* m_titelleiste;
     DiensteinsatzFormular* m_formular;
     SeitenMenue* m_startMenue;

@@ -3,6 +3,7 @@
 //   startzeit fuellen DIR N   writes DIR/tavikdienste.db with N services
 //   startzeit leer            an empty main window, shown and painted once
 //   startzeit home DIR        the program's start-up on DIR to the painted home screen
+// Both print the wall-clock time of their first painted frame.
 // bench/startzeit.sh runs both alternately and compares the medians.
 #include "../bench_fuellung.h"
 #include "alle_dienste_seite.h"
@@ -21,14 +22,21 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-// Shows the window, paints it once in full and ends the process.
+// Paints the window once in full, prints the wall-clock time of that first
+// frame (nanoseconds since the epoch, for the script to subtract the launch
+// from) and ends the process.
 void zeigenUndEnden(QWidget& fenster)
 {
     fenster.repaint();
+    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
+    std::fflush(stdout);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
@@ -73,11 +81,20 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "home %lld ms\n", uhr.restart());
         }
         auto* host = new AppHost;
-        if (qEnvironmentVariableIsSet("PHASEN"))
-            QObject::connect(host, &AppHost::gestartet, &fenster,
-                             [&] { std::fprintf(stderr, "gestartet %lld ms\n", uhr.restart()); });
         fenster.setCentralWidget(host);
-        QObject::connect(host, &AppHost::gestartet, &fenster, [&] { zeigenUndEnden(fenster); });
+        if (qEnvironmentVariableIsSet("PHASEN")) {
+            // The first frame, then how long the check of every page goes on after it (input held meanwhile).
+            QObject::connect(host, &AppHost::gestartet, &fenster, [&] {
+                fenster.repaint();
+                std::fprintf(stderr, "gestartet %lld ms\n", uhr.elapsed());
+            });
+            QObject::connect(host, &AppHost::geprueft, &fenster, [&] {
+                std::fprintf(stderr, "geprueft %lld ms\n", uhr.elapsed());
+                zeigenUndEnden(fenster);
+            });
+        } else {
+            QObject::connect(host, &AppHost::gestartet, &fenster, [&] { zeigenUndEnden(fenster); });
+        }
         fenster.show();
         const int ergebnis = app.exec();
         if (!host->startFehler().isEmpty()) {

@@ -75,11 +75,17 @@ void Database::setzeStandardWartezeit(int millisekunden)
     wartezeitStandard() = millisekunden;
 }
 
-Database Database::open(const QString& path)
+Database Database::open(const QString& path, Zugriff zugriff)
 {
+    // Without this every allocation of every connection passes one global
+    // lock to keep statistics nobody reads; connections in other threads
+    // (the start-up check, the home screen's count) would wait on each other.
+    // Only possible before SQLite's first use; later it is refused, harmlessly.
+    [[maybe_unused]] static const int ohneStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags =
+        zugriff == Zugriff::NurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         const Fehler::Art art = artVon(rc);
@@ -119,6 +125,12 @@ void Database::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+}
+
+void Database::unterbrechen()
+{
+    if (m_db)
+        sqlite3_interrupt(m_db);
 }
 
 void Database::executeScript(const QString& sql)

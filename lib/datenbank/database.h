@@ -13,8 +13,10 @@ struct sqlite3;
 // Every failure throws Fehler.
 class APP_EXPORT Database {
 public:
-    // Opens the file for reading and writing and creates it when it is missing.
-    static Database open(const QString& path);
+    enum class Zugriff { LesenUndSchreiben, NurLesen };
+    // Opens the file for reading and writing and creates it when it is missing;
+    // NurLesen never creates or changes the file.
+    static Database open(const QString& path, Zugriff zugriff = Zugriff::LesenUndSchreiben);
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
@@ -41,6 +43,9 @@ public:
     int changes() const;
 
     bool isOpen() const { return m_db != nullptr; }
+    // Makes the statement running on this connection in another thread stop
+    // with a failure; the only call that may come from another thread.
+    void unterbrechen();
     void close();
 
 private:

@@ -11,14 +11,17 @@
 #include "screens/entgelttabelle/entgelttabelle_seite.h"
 #include "screens/export/excel_export_seite.h"
 #include "screens/export/pdf_ostelbing_export_seite.h"
+#include "screens/home/home_vorarbeit.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
+#include "vars_und_consts.h"
 
 void RoutenTabelle::installieren()
 {
     RoutenRegister::setzeTabelle({
-        {Route::home, QString(), [] { return new AlleDiensteSeite; }},
+        {Route::home, QString(), [] { return new AlleDiensteSeite; },
+         [] { return HomeVorarbeit::starten(datenbank()); }},
         {Route::ueberMich, QString(), [] { return new UeberMichSeite; }},
         {Route::benutzerHinzufuegen, QStringLiteral("Benutzer hinzufügen"),
          [] { return new BenutzerAddSeite; }},

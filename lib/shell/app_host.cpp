@@ -2,8 +2,12 @@
 
 #include "fehler/fehler.h"
 #include "plattform/assets.h"
+#include "shell/eingabe_sperre.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
+#include "shell/nebenher_pruefung.h"
+#include "shell/route_namen.h"
+#include "shell/routen_register.h"
 #include "shell/start_pruefung.h"
 #include "vars_und_consts.h"
 
@@ -27,7 +31,6 @@ AppHost::~AppHost() = default;
 
 void AppHost::starten()
 {
-    MyApp::einrichten();
     versuchen();
 }
 
@@ -54,8 +57,17 @@ void AppHost::versuchen()
 
     // Each attempt waits only briefly for another program's lock; the next
     // one comes from the event loop, so the window is painted in between.
-    StartPruefung::Ausgang ausgang = StartPruefung::pruefe(pfad, schema, *m_sperre, wartezeitMs);
+    StartPruefung::Ausgang ausgang =
+        StartPruefung::pruefe(pfad, schema, *m_sperre, wartezeitMs, StartPruefung::SeitenPruefung::Nebenher);
     if (ausgang.ergebnis == StartPruefung::Ergebnis::Bereit) {
+        const bool seitenOffen = ausgang.seitenPruefungOffen;
+        if (seitenOffen) {
+            // The pages are read while the home screen is built and painted;
+            // until they have answered, nothing the user does can reach the file.
+            m_eingabeSperre = std::make_unique<EingabeSperre>();
+            m_seitenPruefung = std::make_unique<NebenherPruefung>(
+                pfad, [this](const StartPruefung::Ausgang& antwort) { seitenGeprueft(antwort); });
+        }
         // This connection is not used again but stays open while the program runs.
         m_schemaVerbindung = std::move(ausgang.verbindung);
         if (m_startSeite) {
@@ -64,11 +76,40 @@ void AppHost::versuchen()
             layout()->setContentsMargins(0, 0, 0, 0);
         }
         m_startFehler.clear();
+        // The home screen's reads start first and run while fonts and theme are set up.
+        std::shared_ptr<void> vorarbeit;
+        if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
+            vorarbeit = start->vorarbeit();
+        MyApp::einrichten();
         m_navigator = MyApp::erzeugeNavigator(this);
         layout()->addWidget(m_navigator);
         emit gestartet();
+        if (!seitenOffen)
+            emit geprueft();
         return;
     }
+    zeigeAusgang(ausgang);
+}
+
+void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
+{
+    m_eingabeSperre.reset();
+    if (ausgang.ergebnis == StartPruefung::Ergebnis::Bereit) {
+        emit geprueft();
+        return;
+    }
+    // Nothing has been written: the screens only read, and every input was held back.
+    if (m_navigator) {
+        m_navigator->hide();
+        m_navigator->deleteLater();
+        m_navigator = nullptr;
+    }
+    m_schemaVerbindung.reset();
+    zeigeAusgang(ausgang);
+}
+
+void AppHost::zeigeAusgang(const StartPruefung::Ausgang& ausgang)
+{
     QString text = ausgang.text;
     if (ausgang.ergebnis == StartPruefung::Ergebnis::Belegt)
         text += QStringLiteral("\nTavik-Dienste versucht es gleich selbst noch einmal; sobald das andere "
@@ -85,6 +126,7 @@ void AppHost::versuchen()
 
 void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen)
 {
+    MyApp::einrichten();
     if (m_startFehler == text && m_startSeite)
         return;
     m_startFehler = text;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Seite;
 
@@ -12,6 +13,10 @@ struct RouteEintrag {
     QString route;
     QString titel; // empty: the screen has no title from the table
     std::function<Seite*()> erzeuge;
+    // Optional: work the first screen starts in other threads before it is
+    // built, while start-up sets up the rest; the screen built while the
+    // returned handle lives takes the results over.
+    std::function<std::shared_ptr<void>()> vorarbeit = {};
 };
 
 // The routes the navigator can open. The shell knows no screen: the table is

@@ -1,5 +1,6 @@
 #include "shell/start_pruefung.h"
 
+#include "daten/datei_pruefung.h"
 #include "fehler/fehler.h"
 
 #include <QDir>
@@ -44,8 +45,36 @@ QString StartPruefung::belegtText()
     return QStringLiteral("Die Datenbank wird gerade von einem anderen Programm benutzt.");
 }
 
+StartPruefung::Ausgang StartPruefung::fehlgeschlagen(const Fehler& f, const QString& datenbank)
+{
+    switch (f.art()) {
+    case Fehler::Art::Belegt:
+        return ausgang(Ergebnis::Belegt, belegtText(), f.detail());
+    case Fehler::Art::Beschaedigt:
+        return ausgang(Ergebnis::Beschaedigt, beschaedigtText(datenbank), f.detail());
+    default:
+        return ausgang(Ergebnis::Fehlgeschlagen,
+                       QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen oder einrichten.\n\n%2")
+                           .arg(anzeige(datenbank), f.meldung()),
+                       f.detail());
+    }
+}
+
+StartPruefung::Ausgang StartPruefung::pruefeSeiten(Database& db, const QString& datenbank)
+{
+    try {
+        const QString befund = DateiPruefung(db).schnellPruefung();
+        if (befund != QLatin1String("ok"))
+            return ausgang(Ergebnis::Beschaedigt, beschaedigtText(datenbank),
+                           QStringLiteral("quick_check: ") + befund);
+        return ausgang(Ergebnis::Bereit, QString());
+    } catch (const Fehler& f) {
+        return fehlgeschlagen(f, datenbank);
+    }
+}
+
 StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QString& schema,
-                                             QLockFile& sperre, int wartezeitMs)
+                                             QLockFile& sperre, int wartezeitMs, SeitenPruefung seiten)
 {
     if (!sperre.isLocked()) {
         // A lock of a crashed instance is found stale by its process id; age alone never makes it stale.
@@ -63,31 +92,23 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
     try {
         Database db = Database::open(datenbank);
         db.setzeWartezeit(wartezeitMs);
+        if (!neu && seiten == SeitenPruefung::Nebenher && DateiPruefung(db).enthaeltSchema(schema)) {
+            Ausgang a = ausgang(Ergebnis::Bereit, QString());
+            a.verbindung.emplace(std::move(db));
+            a.seitenPruefungOffen = true;
+            return a;
+        }
         if (!neu) {
             // Only reads: a file that fails gets nothing written into it.
-            const ResultRows pruefung = db.query(QStringLiteral("PRAGMA quick_check"));
-            const QString erste = pruefung.isEmpty()
-                                      ? QString()
-                                      : pruefung.first().value(QStringLiteral("quick_check")).toText();
-            if (erste != QLatin1String("ok"))
-                return ausgang(Ergebnis::Beschaedigt, beschaedigtText(datenbank),
-                               QStringLiteral("quick_check: ") + erste);
+            Ausgang seitenAusgang = pruefeSeiten(db, datenbank);
+            if (seitenAusgang.ergebnis != Ergebnis::Bereit)
+                return seitenAusgang;
         }
         db.executeScript(schema);
         Ausgang a = ausgang(Ergebnis::Bereit, QString());
         a.verbindung.emplace(std::move(db));
         return a;
     } catch (const Fehler& f) {
-        switch (f.art()) {
-        case Fehler::Art::Belegt:
-            return ausgang(Ergebnis::Belegt, belegtText(), f.detail());
-        case Fehler::Art::Beschaedigt:
-            return ausgang(Ergebnis::Beschaedigt, beschaedigtText(datenbank), f.detail());
-        default:
-            return ausgang(Ergebnis::Fehlgeschlagen,
-                           QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen oder einrichten.\n\n%2")
-                               .arg(anzeige(datenbank), f.meldung()),
-                           f.detail());
-        }
+        return fehlgeschlagen(f, datenbank);
     }
 }

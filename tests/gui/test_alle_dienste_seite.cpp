@@ -6,6 +6,7 @@
 #include "bausteine/id_auswahl.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
+#include "screens/home/home_vorarbeit.h"
 #include "shell/route_namen.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
@@ -58,6 +59,7 @@ private slots:
     void pflichtzeitenUndEndeVorBeginn();
     void fehlgeschlagenesSpeichernBehaeltAlles();
     void anzahlKnopfEinzahlUndMehrzahl();
+    void vorarbeitGiltNurFuerDenStart();
     void zuruecksetzenLeertDatenUndBemerkung();
 };
 
@@ -315,6 +317,27 @@ void TestAlleDiensteSeite::anzahlKnopfEinzahlUndMehrzahl()
     f->benutzer()->setCurrentIndex(1);
     QCOMPARE(f->anzahlButton()->text(), QStringLiteral("3 Diensteinsätze verwalten."));
     QCOMPARE(AlleDiensteSeite::anzahlText(0), QStringLiteral("0 Diensteinsätze verwalten."));
+}
+
+// Start-up counts the preselected user's services before the home screen is
+// built: a screen built meanwhile takes that count over; once start-up has let
+// go of it, every screen counts what the database holds then.
+void TestAlleDiensteSeite::vorarbeitGiltNurFuerDenStart()
+{
+    FensterUmgebung u;
+    const qint64 anna = u.benutzer(QStringLiteral("Anna"), {}, {}, true);
+    u.gemeinde(QStringLiteral("St. Marien"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    u.dienste(anna, 2);
+    {
+        const std::shared_ptr<void> vorarbeit = HomeVorarbeit::starten(datenbank());
+        QCOMPARE(frisch(u)->formular()->anzahlButton()->text(),
+                 QStringLiteral("2 Diensteinsätze verwalten."));
+    }
+    // Let go of unused: its count (2) is finished when the handle goes.
+    HomeVorarbeit::starten(datenbank()).reset();
+    u.dienste(anna, 3);
+    QCOMPARE(frisch(u)->formular()->anzahlButton()->text(), QStringLiteral("5 Diensteinsätze verwalten."));
 }
 
 void TestAlleDiensteSeite::zuruecksetzenLeertDatenUndBemerkung()

@@ -3,10 +3,12 @@
 #include "datenbank/database.h"
 #include "fake_platform.h"
 #include "shell/app_host.h"
+#include "shell/eingabe_sperre.h"
 #include "shell/navigator.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -16,6 +18,8 @@ class TestStartSeite : public QObject {
 private slots:
     void belegteDatenbankWirdErneutVersucht();
     void beschaedigteDatei();
+    void beschaedigteSeiteNachDemErstenBild();
+    void eingabenWartenAufDiePruefung();
 };
 
 // Another program holds the database: the page says so with a button to try
@@ -70,6 +74,62 @@ void TestStartSeite::beschaedigteDatei()
     QFile datei(platform.databasePath());
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(datei.readAll(), QByteArray(8192, 'x'));
+}
+
+// A file whose schema is whole is read page by page beside the first frame:
+// a damaged page found then takes the home screen away again, before anything
+// could be written, and the file stays as it was.
+void TestStartSeite::beschaedigteSeiteNachDemErstenBild()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    {
+        Database db = Database::open(platform.databasePath());
+        Transaction tx(db);
+        for (int i = 0; i < 2000; ++i)
+            db.execute(QStringLiteral("INSERT INTO Dienste (benutzer_id, bemerkung) VALUES (1, ?)"),
+                       {QString(100, QLatin1Char('x'))});
+        tx.commit();
+    }
+    QByteArray inhalt;
+    {
+        QFile datei(platform.databasePath());
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        inhalt = datei.readAll();
+        QVERIFY(inhalt.size() > 40 * 4096);
+        for (int i = 0; i < 4096; ++i)
+            inhalt[30 * 4096 + i] = char(0x5a ^ i);
+        datei.seek(0);
+        datei.write(inhalt);
+    }
+    AppHost host;
+    QSignalSpy gestartet(&host, &AppHost::gestartet);
+    QSignalSpy geprueft(&host, &AppHost::geprueft);
+    host.resize(800, 600);
+    host.show();
+    QTRY_VERIFY(!host.startFehler().isEmpty());
+    QVERIFY(host.startFehler().contains(QStringLiteral("ist beschädigt")));
+    QVERIFY(!host.navigator());
+    QCOMPARE(gestartet.count(), 1); // the home screen had come first
+    QCOMPARE(geprueft.count(), 0);
+    QFile datei(platform.databasePath());
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QVERIFY(datei.readAll() == inhalt);
+}
+
+void TestStartSeite::eingabenWartenAufDiePruefung()
+{
+    QLineEdit feld;
+    feld.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&feld));
+    {
+        EingabeSperre sperre;
+        QTest::keyClicks(&feld, QStringLiteral("abc"));
+        QTest::mouseDClick(&feld, Qt::LeftButton);
+        QCOMPARE(feld.text(), QString());
+    }
+    QTest::keyClicks(&feld, QStringLiteral("abc"));
+    QCOMPARE(feld.text(), QStringLiteral("abc"));
 }
 
 QTEST_MAIN(TestStartSeite)

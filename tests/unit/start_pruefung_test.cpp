@@ -92,19 +92,65 @@ TEST_F(StartPruefungTest, ADamagedFileIsReportedAndNotWrittenInto)
         {"a damaged page", seiteKaputt},
         {"no database", QByteArray(3 * 4096, 'x')},
     };
-    for (const auto& [name, inhalt] : faelle) {
-        QFile datei(plattform.databasePath());
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(inhalt);
-        datei.close();
-        const StartPruefung::Ausgang a = pruefe();
-        EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Beschaedigt) << name << ": " << a.detail.toStdString();
-        EXPECT_TRUE(a.text.contains(QStringLiteral("ist beschädigt"))) << name;
-        EXPECT_TRUE(a.text.contains(QDir::toNativeSeparators(plattform.databasePath()))) << name;
-        EXPECT_FALSE(a.verbindung) << name;
-        EXPECT_EQ(lies(plattform.databasePath()), inhalt) << name;
-        EXPECT_FALSE(QFile::exists(plattform.databasePath() + QStringLiteral("-journal"))) << name;
+    for (const auto seiten :
+         {StartPruefung::SeitenPruefung::Sofort, StartPruefung::SeitenPruefung::Nebenher}) {
+        for (const auto& [fall, inhalt] : faelle) {
+            const std::string name =
+                std::string(fall) +
+                (seiten == StartPruefung::SeitenPruefung::Sofort ? " at once" : " beside");
+            QFile datei(plattform.databasePath());
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(inhalt);
+            datei.close();
+            StartPruefung::Ausgang a =
+                StartPruefung::pruefe(plattform.databasePath(), schema, sperre, 20, seiten);
+            if (a.seitenPruefungOffen) {
+                // Left to the reading beside the first frame, which finds the page.
+                EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << name;
+                Database lesend = Database::open(plattform.databasePath(), Database::Zugriff::NurLesen);
+                a = StartPruefung::pruefeSeiten(lesend, plattform.databasePath());
+            }
+            EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Beschaedigt)
+                << name << ": " << a.detail.toStdString();
+            EXPECT_TRUE(a.text.contains(QStringLiteral("ist beschädigt"))) << name;
+            EXPECT_TRUE(a.text.contains(QDir::toNativeSeparators(plattform.databasePath()))) << name;
+            EXPECT_FALSE(a.verbindung) << name;
+            EXPECT_EQ(lies(plattform.databasePath()), inhalt) << name;
+            EXPECT_FALSE(QFile::exists(plattform.databasePath() + QStringLiteral("-journal"))) << name;
+        }
     }
+}
+
+// Only a file the schema script would not write into is left for the reading
+// beside the first frame; one that lacks a table is checked first, then set up.
+TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
+{
+    const auto nebenher = [this] {
+        return StartPruefung::pruefe(plattform.databasePath(), schema, sperre, 20,
+                                     StartPruefung::SeitenPruefung::Nebenher);
+    };
+    {
+        Database db = Database::open(plattform.databasePath());
+        db.executeScript(
+            QStringLiteral("CREATE TABLE Benutzer (benutzer_id INTEGER PRIMARY KEY, name TEXT);"));
+    }
+    StartPruefung::Ausgang a = nebenher();
+    ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
+    EXPECT_FALSE(a.seitenPruefungOffen);
+    EXPECT_EQ(a.verbindung->query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
+                  .value(0)[QStringLiteral("n")]
+                  .toInt(),
+              7);
+    a.verbindung.reset();
+
+    const QByteArray vorher = lies(plattform.databasePath());
+    a = nebenher();
+    ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
+    EXPECT_TRUE(a.seitenPruefungOffen);
+    EXPECT_EQ(lies(plattform.databasePath()), vorher);
+    Database lesend = Database::open(plattform.databasePath(), Database::Zugriff::NurLesen);
+    EXPECT_EQ(StartPruefung::pruefeSeiten(lesend, plattform.databasePath()).ergebnis,
+              StartPruefung::Ergebnis::Bereit);
 }
 
 // A save that meets another program's lock names the lock, not a faulty statement.

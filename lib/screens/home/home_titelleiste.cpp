@@ -1,6 +1,6 @@
 #include "screens/home/home_titelleiste.h"
 
-#include "plattform/assets.h"
+#include "screens/home/home_vorarbeit.h"
 #include "shell/schriften.h"
 
 #include <QHBoxLayout>
@@ -50,7 +50,7 @@ QToolButton* knopf(const QString& name, const QString& text, bool punkte, QWidge
 
 HomeTitelleiste::HomeTitelleiste(QWidget* parent)
     : QFrame(parent)
-    , m_banner(Assets::resourcePath(QStringLiteral("assets/icon/kirchen_lindmoos.png")))
+    , m_bannerLaden(HomeVorarbeit::banner())
     , m_start(knopf(QStringLiteral("startMenueButton"), QStringLiteral("Hauptmenü öffnen (F10 oder Alt+M)"),
                     false, this))
     , m_titel(new QLabel(QStringLiteral("Tavik - Dienste"), this))
@@ -79,16 +79,30 @@ HomeTitelleiste::HomeTitelleiste(QWidget* parent)
     connect(m_ende, &QToolButton::clicked, this, &HomeTitelleiste::endMenueGewuenscht);
 }
 
+const QImage& HomeTitelleiste::banner()
+{
+    if (m_bannerLaden.valid())
+        m_banner = m_bannerLaden.get();
+    return m_banner;
+}
+
 void HomeTitelleiste::paintEvent(QPaintEvent*)
 {
     // The banner covers the whole bar, cut at the sides rather than squeezed.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_banner.isNull()) {
+    const QImage& bild = banner();
+    if (bild.isNull()) {
         painter.fillRect(rect(), QColor(0x26, 0x3A, 0x5E));
         return;
     }
-    const QSize groesse = m_banner.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const QSize groesse = bild.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    const qreal dpr = devicePixelRatioF();
+    if (m_bannerInGroesse.isNull() || m_bannerInGroesse.deviceIndependentSize().toSize() != groesse ||
+        m_bannerInGroesse.devicePixelRatio() != dpr) {
+        m_bannerInGroesse =
+            QPixmap::fromImage(bild.scaled(groesse * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_bannerInGroesse.setDevicePixelRatio(dpr);
+    }
     const QRect ziel(QPoint((width() - groesse.width()) / 2, (height() - groesse.height()) / 2), groesse);
-    painter.drawPixmap(ziel, m_banner);
+    painter.drawPixmap(ziel.topLeft(), m_bannerInGroesse);
 }

@@ -3,7 +3,9 @@
 #include "app_global.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
+#include <future>
 
 class QLabel;
 class QToolButton;
@@ -28,7 +30,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_banner;
+    const QImage& banner();
+
+    // Decoding the wide banner costs about as much as building the rest of
+    // the bar, so it happens in another thread until the first paint needs it.
+    std::future<QImage> m_bannerLaden;
+    QImage m_banner;
+    QPixmap m_bannerInGroesse; // scaled once per size, not on every paint
     QToolButton* m_start;
     QLabel* m_titel;
     QToolButton* m_ende;

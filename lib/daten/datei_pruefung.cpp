@@ -1,0 +1,26 @@
+#include "daten/datei_pruefung.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+QString DateiPruefung::schnellPruefung()
+{
+    const ResultRows zeilen = m_db.query(QStringLiteral("PRAGMA quick_check"));
+    return zeilen.isEmpty() ? QString() : zeilen.first().value(QStringLiteral("quick_check")).toText();
+}
+
+bool DateiPruefung::enthaeltSchema(const QString& schemaSkript)
+{
+    // The names come from the script itself, so a table it gains later is
+    // asked for without anyone remembering this place.
+    static const QRegularExpression erzeugt(
+        QStringLiteral(R"(CREATE\s+(?:TABLE|INDEX)\s+IF\s+NOT\s+EXISTS\s+(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> vorhanden;
+    for (const ResultRow& zeile : m_db.query(QStringLiteral("SELECT name FROM sqlite_master")))
+        vorhanden.insert(zeile.value(QStringLiteral("name")).toText().toLower());
+    for (auto treffer = erzeugt.globalMatch(schemaSkript); treffer.hasNext();)
+        if (!vorhanden.contains(treffer.next().captured(1).toLower()))
+            return false;
+    return true;
+}

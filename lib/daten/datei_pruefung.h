@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app_global.h"
+#include "datenbank/database.h"
+
+#include <QString>
+
+// What start-up asks of a database file before anything is written into it.
+class APP_EXPORT DateiPruefung {
+public:
+    explicit DateiPruefung(Database& db)
+        : m_db(db)
+    {
+    }
+
+    // "ok" when every page reads back sound, otherwise SQLite's first finding.
+    QString schnellPruefung();
+    // Whether every table and index the schema script creates is there
+    // already, so that running the script would write nothing.
+    bool enthaeltSchema(const QString& schemaSkript);
+
+private:
+    Database& m_db;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app_global.h"
+#include "daten/drop_down_benutzer.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <future>
+#include <memory>
+#include <optional>
+
+// What the home screen reads before it can paint: the count of the
+// preselected user's services (it walks every service of that user) and the
+// wide banner picture. Both run in other threads. Start-up starts them before
+// it sets up fonts and theme, so that they run meanwhile; a home screen built
+// while the returned handle lives takes them over, any other starts its own.
+class APP_EXPORT HomeVorarbeit {
+public:
+    struct Zaehlung {
+        std::optional<qint64> benutzerNr;
+        qint64 anzahl = 0;
+    };
+
+    [[nodiscard]] static std::shared_ptr<void> starten(const QString& datenbank);
+    static std::future<Zaehlung> zaehlung(const QString& datenbank);
+    static std::future<QImage> banner();
+
+    // The default user, else the first one: whom the home screen preselects.
+    static std::optional<qint64> vorgewaehlterBenutzer(const QList<DropDownBenutzer>& benutzer);
+};
