@@ -208,6 +208,11 @@ void DatumZeitFeld::getippt(const QString& text)
         const QDateTime zeitpunkt(datum, zeit);
         if (text.size() != eingabeFormat.size() || !datum.isValid() || !zeit.isValid())
             m_eingabeMeldung = QStringLiteral("Bitte Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben.");
+        else if (!zeitpunkt.isValid())
+            // Well typed, yet the clocks skip it: the hour when summer time begins.
+            m_eingabeMeldung = QStringLiteral("Diese Uhrzeit gibt es am %1 nicht: Die Uhren werden in "
+                                              "dieser Nacht auf Sommerzeit vorgestellt.")
+                                   .arg(datum.toString(QStringLiteral("dd.MM.yyyy")));
         else if (!imBereich(zeitpunkt))
             m_eingabeMeldung = QStringLiteral("Nur Zeitpunkte vom 1. Januar 1900, 0:00 Uhr bis zum "
                                               "1. Januar 2100, 23:59 Uhr sind möglich.");

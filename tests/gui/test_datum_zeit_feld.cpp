@@ -76,6 +76,14 @@ private slots:
                                   << "tt.mm.jjjj";
         QTest::newRow("Stunde 24") << "150320252400" << QDateTime() << "15.03.2025 24:00"
                                    << "tt.mm.jjjj";
+        // Tests run in Europe/Berlin: 2:00 became 3:00 on 31 March 2024, and 3:00 became 2:00 on 27 October.
+        QTest::newRow("Sommerzeitbeginn") << "310320240230" << QDateTime() << "31.03.2024 02:30"
+                                          << "gibt es am 31.03.2024 nicht";
+        QTest::newRow("nach dem Sprung") << "310320240300" << am(2024, 3, 31, 3, 0) << "31. März 2024 03:00"
+                                         << "";
+        QTest::newRow("Winterzeitbeginn")
+            << "271020240230" << am(2024, 10, 27, 2, 30) << "27. Oktober 2024 02:30"
+            << "";
         QTest::newRow("vor 1900") << "311218992359" << QDateTime() << "31.12.1899 23:59"
                                   << "1. Januar 1900";
         QTest::newRow("nach dem 1.1.2100") << "020121000000" << QDateTime() << "02.01.2100 00:00"

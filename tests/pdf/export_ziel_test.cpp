@@ -122,9 +122,11 @@ TEST_F(ExportZielTest, AFullDiskLeavesTheOldReportAndSaysSo)
             ::setrlimit(RLIMIT_FSIZE, &grenze);
         });
         EXPECT_EQ(lauf.code, 2) << befehl.toStdString() << ": " << lauf.fehler.toStdString();
-        const QString letzte = lauf.fehler.trimmed().split(QLatin1Char('\n')).last();
-        EXPECT_TRUE(letzte.startsWith(QStringLiteral("Es wurde nichts geschrieben: ")) &&
-                    letzte.contains(QStringLiteral("kein Platz mehr frei")))
+        // One line of the tool's own, none of the libraries'.
+        const QStringList zeilen = lauf.fehler.trimmed().split(QLatin1Char('\n'));
+        EXPECT_EQ(zeilen.size(), 1) << lauf.fehler.toStdString();
+        EXPECT_TRUE(zeilen.last().startsWith(QStringLiteral("Es wurde nichts geschrieben: ")) &&
+                    zeilen.last().contains(QStringLiteral("kein Platz mehr frei")))
             << lauf.fehler.toStdString();
         EXPECT_EQ(lies(ziel), QByteArray("der alte Bericht")) << befehl.toStdString();
     }

@@ -76,6 +76,12 @@ TEST_F(DatenbankTest, ValuesComeBackInTheStoredFormOfTheirColumn)
     const ResultRow dienst = db.query("SELECT * FROM Dienste").value(0);
     EXPECT_EQ(dienst["km"], SqlValue("7,5"));
     EXPECT_EQ(dienst["bemerkung"], SqlValue("")) << "an empty text stays text, never NULL";
+
+    // A NUL inside a stored text (written by another program) does not cut it.
+    const QString mitNull = QStringLiteral("vor") + QChar(u'\0') + QStringLiteral("nach");
+    db.execute("UPDATE Dienste SET bemerkung = ?", {mitNull});
+    EXPECT_EQ(db.query("SELECT bemerkung FROM Dienste").value(0)["bemerkung"].toText(), mitNull);
+    EXPECT_EQ(db.query("SELECT length(CAST(bemerkung AS BLOB)) AS n FROM Dienste").value(0)["n"].toInt(), 8);
 }
 
 TEST_F(DatenbankTest, ResultColumnsAreNamedAsWrittenAndUnknownNamesGiveNull)

@@ -5,6 +5,7 @@
 #include "export_commands.h"
 #include "export_schritte.h"
 #include "fehler/fehler.h"
+#include "stille_fehlerausgabe.h"
 
 // Runs the Excel export screen's loads for the user, ticks the employers given
 // by id and writes the same workbook the screen saves, to --out.
@@ -46,7 +47,10 @@ int runXlsxExport(const ExportArguments& argumente)
                                           ZeitraumBedingung::bis(argumente.bis));
     ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
     try {
-        const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
+        const ExcelService::Ergebnis ergebnis = [&] {
+            const StilleFehlerausgabe still;
+            return ExcelService::speichern(abrechnung);
+        }();
         if (!ergebnis.gespeichert)
             return ExportSchritte::nichtsGeschrieben(ergebnis.meldung);
         return ExportSchritte::geschrieben(ergebnis.meldung);
