@@ -153,6 +153,8 @@ void DatensicherungenSeite::_updateList()
         zeile->setText(GroesseSpalte, groesseText(e.groesse));
         zeile->setTextAlignment(GroesseSpalte, Qt::AlignRight | Qt::AlignVCenter);
         zeile->setToolTip(DatumSpalte, e.name);
+        // Rows with room to aim at; all rows are as high as the first.
+        zeile->setSizeHint(DatumSpalte, QSize(0, m_liste->fontMetrics().height() + 14));
         if (e.dienste) {
             zeile->setText(DiensteSpalte, anzahlText(*e.dienste));
             if (!vorwahl)
@@ -163,7 +165,7 @@ void DatensicherungenSeite::_updateList()
                 QStringLiteral("Diese Datei lässt sich nicht als Datenbank von Tavik-Dienste lesen.");
             for (int spalte = 0; spalte < 3; ++spalte) {
                 zeile->setToolTip(spalte, warum);
-                zeile->setForeground(spalte, m_liste->palette().brush(QPalette::Disabled, QPalette::Text));
+                zeile->setForeground(spalte, m_liste->palette().brush(QPalette::PlaceholderText));
             }
         }
     }
