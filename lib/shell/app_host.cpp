@@ -31,8 +31,15 @@ AppHost::AppHost(QWidget* parent)
 AppHost::~AppHost()
 {
     // The backup writes only into its own folder; it is let finish rather than cut off.
-    if (m_sicherungsLauf)
+    if (m_sicherungsLauf) {
         m_sicherungsLauf->wait();
+        delete m_sicherungsLauf;
+    }
+}
+
+Navigator* AppHost::sicherungsNavigator() const
+{
+    return m_sicherungsNavigator;
 }
 
 void AppHost::starten()

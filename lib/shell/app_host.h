@@ -36,7 +36,7 @@ public:
 
     // The screen stack on the start page of a damaged file, holding only the
     // backups screen; nullptr until the user asks for it.
-    Navigator* sicherungsNavigator() const { return m_sicherungsNavigator; }
+    Navigator* sicherungsNavigator() const;
 
 signals:
     void gestartet();
