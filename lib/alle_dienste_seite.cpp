@@ -131,6 +131,7 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { waehleStartMenue(HomeMenues::Dienststellen); });
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { waehleStartMenue(HomeMenues::Verguetungstabelle); });
     kuerzel(QKeySequence(Qt::Key_F1), [this] { waehleStartMenue(HomeMenues::Info); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { waehleStartMenue(HomeMenues::Datensicherungen); });
 
     // Whoever opens the program wants to record a service: the keyboard starts
     // in the user drop-down, also whenever the screen comes back on top.
@@ -186,6 +187,8 @@ void AlleDiensteSeite::ruecksprungTabelle()
     beiRueckkehrVon(Route::excelExport, [this] { aktualisiereAnsicht(); });
     beiRueckkehrVon(Route::pdfExport, [this] { aktualisiereAnsicht(); });
     beiRueckkehrVon(Route::ueberMich, [] {});
+    // A restore puts a fresh home screen in place; leaving without one changes nothing.
+    beiRueckkehrVon(Route::datensicherungen, [] {});
 }
 
 void AlleDiensteSeite::_initDatabase()
@@ -431,6 +434,10 @@ void AlleDiensteSeite::waehleStartMenue(int index)
     case HomeMenues::Info:
         // Opens over the menu, which is still open on the way back.
         oeffne(Route::ueberMich);
+        break;
+    case HomeMenues::Datensicherungen:
+        startMenue()->schliessen();
+        oeffne(Route::datensicherungen);
         break;
     default:
         break;

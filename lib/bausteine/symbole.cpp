@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace {
 
@@ -188,6 +189,25 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
         p.drawEllipse(QPointF(10.5, 10.5), 5.5, 5.5);
         p.drawLine(QPointF(14.6, 14.6), QPointF(19.5, 19.5));
         break;
+    case Symbol::Sicherung: {
+        const QPointF mitte(12.5, 12);
+        const qreal r = 8;
+        // From the left, over the top, round to the bottom: the gap on the
+        // left is where the arrow points back.
+        p.drawArc(QRectF(mitte.x() - r, mitte.y() - r, 2 * r, 2 * r), 200 * 16, -300 * 16);
+        const QPointF spitze =
+            mitte + QPointF(r * qCos(qDegreesToRadians(200.0)), -r * qSin(qDegreesToRadians(200.0)));
+        QLineF rueckwaerts(spitze, spitze + QPointF(-0.342, -0.940));
+        rueckwaerts.setLength(3.6);
+        QLineF links = rueckwaerts;
+        links.setAngle(rueckwaerts.angle() + 40);
+        QLineF rechts = rueckwaerts;
+        rechts.setAngle(rueckwaerts.angle() - 40);
+        p.drawPolyline(QPolygonF({links.p2(), spitze, rechts.p2()}));
+        p.drawLine(mitte, mitte + QPointF(0, -4.2));
+        p.drawLine(mitte, mitte + QPointF(3, 2));
+        break;
+    }
     }
     p.restore();
 }

@@ -32,6 +32,7 @@ enum class Symbol {
     Beginn,      // an arrow out of a bar: where something starts
     LetzteSeite, // an arrow into a bar: where something ends
     Lupe,
+    Sicherung, // a clock in an arrow turning back: an earlier state
 };
 
 class APP_EXPORT Symbole {

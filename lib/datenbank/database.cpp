@@ -75,7 +75,17 @@ void Database::setzeStandardWartezeit(int millisekunden)
     wartezeitStandard() = millisekunden;
 }
 
-Database Database::open(const QString& path, Zugriff zugriff)
+Database Database::open(const QString& path)
+{
+    return oeffne(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database Database::openLesend(const QString& path)
+{
+    return oeffne(path, SQLITE_OPEN_READONLY);
+}
+
+Database Database::oeffne(const QString& path, int flags)
 {
     // Without this every allocation of every connection passes one global
     // lock to keep statistics nobody reads; connections in other threads
@@ -83,8 +93,6 @@ Database Database::open(const QString& path, Zugriff zugriff)
     // Only possible before SQLite's first use; later it is refused, harmlessly.
     [[maybe_unused]] static const int ohneStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* db = nullptr;
-    const int flags =
-        zugriff == Zugriff::NurLesen ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
@@ -179,6 +187,43 @@ PreparedStatement Database::prepare(const QString& sql)
         throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
                      QStringLiteral("Leere Anweisung"));
     return PreparedStatement(m_db, stmt);
+}
+
+void Database::kopiereNach(Database& ziel)
+{
+    if (!m_db || !ziel.m_db)
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Datenbank ist geschlossen"));
+    sqlite3_backup* kopie = sqlite3_backup_init(ziel.m_db, "main", m_db, "main");
+    if (!kopie)
+        fail(ziel.m_db, QStringLiteral("Kopie beginnen"));
+    // All pages in one step: the source stays readable for others meanwhile,
+    // and a writer waits at most the busy timeout.
+    // A lock held by another program is waited for as long as any statement
+    // would wait, then reported as Belegt.
+    int rc;
+    int gewartet = 0;
+    for (;;) {
+        rc = sqlite3_backup_step(kopie, -1);
+        const bool belegt = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+        if (!(rc == SQLITE_OK || (belegt && gewartet < wartezeitStandard())))
+            break;
+        if (belegt) {
+            sqlite3_sleep(20);
+            gewartet += 20;
+        }
+    }
+    sqlite3_backup_finish(kopie);
+    if (rc != SQLITE_DONE) {
+        // The step's own code names the failure; the source's connection may know more.
+        const Fehler::Art art = artVon(rc);
+        const QString quelle = QString::fromUtf8(sqlite3_errmsg(m_db));
+        throw Fehler(art,
+                     art == Fehler::Art::Sonstiges
+                         ? QStringLiteral("Die Kopie der Datenbank ist fehlgeschlagen.")
+                         : QString(),
+                     QStringLiteral("Kopie: %1 (%2)").arg(QString::fromUtf8(sqlite3_errstr(rc)), quelle));
+    }
 }
 
 void Database::setzeWartezeit(int millisekunden)

@@ -13,10 +13,11 @@ struct sqlite3;
 // Every failure throws Fehler.
 class APP_EXPORT Database {
 public:
-    enum class Zugriff { LesenUndSchreiben, NurLesen };
-    // Opens the file for reading and writing and creates it when it is missing;
-    // NurLesen never creates or changes the file.
-    static Database open(const QString& path, Zugriff zugriff = Zugriff::LesenUndSchreiben);
+    // Opens the file for reading and writing and creates it when it is missing.
+    static Database open(const QString& path);
+    // Opens an existing file for reading only; nothing is created or written,
+    // not even a hot journal rolled back.
+    static Database openLesend(const QString& path);
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
@@ -31,6 +32,11 @@ public:
     // Runs a query and returns all rows at once, in the order the database gives them.
     ResultRows query(const QString& sql, const SqlValues& values = {});
     PreparedStatement prepare(const QString& sql);
+
+    // Copies the whole database into ziel, page by page, through SQLite's
+    // online backup: a consistent state even while others read or write.
+    // ziel's former content is replaced.
+    void kopiereNach(Database& ziel);
 
     // How long a statement waits for another connection's lock before it
     // fails as Belegt; standardWartezeit() from open().
@@ -49,6 +55,7 @@ public:
     void close();
 
 private:
+    static Database oeffne(const QString& path, int flags);
     explicit Database(sqlite3* db)
         : m_db(db)
     {

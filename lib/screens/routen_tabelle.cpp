@@ -4,6 +4,7 @@
 #include "alle_dienste_seite.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
+#include "screens/datensicherungen/datensicherungen_seite.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "screens/dienstgeber/dienstgeber_add_seite.h"
 #include "screens/dienstgeber/dienstgeber_seite.h"
@@ -46,5 +47,7 @@ void RoutenTabelle::installieren()
         {Route::alleDiensteListe, QString(), [] { return new AlleDiensteList; }},
         {Route::dienstBearbeiten, QStringLiteral("Diensteinsatz bearbeiten"),
          [] { return new DienstEditSeite; }},
+        {Route::datensicherungen, QStringLiteral("Datensicherungen"),
+         [] { return new DatensicherungenSeite; }},
     });
 }

@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "daten/datensicherung.h"
 #include "fehler/fehler.h"
 #include "plattform/assets.h"
 #include "shell/eingabe_sperre.h"
@@ -8,14 +9,17 @@
 #include "shell/nebenher_pruefung.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
+#include "shell/seite.h"
 #include "shell/start_pruefung.h"
 #include "vars_und_consts.h"
 
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 AppHost::AppHost(QWidget* parent)
     : QWidget(parent)
@@ -25,9 +29,24 @@ AppHost::AppHost(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     // Start once the event loop runs, so the host's plug-ins are registered by then.
     QTimer::singleShot(0, this, &AppHost::starten);
+    // Only a file that passed the whole check is backed up.
+    connect(this, &AppHost::geprueft, this,
+            [this] { QTimer::singleShot(sicherungNachMs, this, &AppHost::sichereImHintergrund); });
 }
 
-AppHost::~AppHost() = default;
+AppHost::~AppHost()
+{
+    // The backup writes only into its own folder; it is let finish rather than cut off.
+    if (m_sicherungsLauf) {
+        m_sicherungsLauf->wait();
+        delete m_sicherungsLauf;
+    }
+}
+
+Navigator* AppHost::sicherungsNavigator() const
+{
+    return m_sicherungsNavigator;
+}
 
 void AppHost::starten()
 {
@@ -117,14 +136,14 @@ void AppHost::zeigeAusgang(const StartPruefung::Ausgang& ausgang)
     if (!ausgang.detail.isEmpty())
         text += QStringLiteral("\n\nTechnischer Hinweis: ") + ausgang.detail;
     const bool belegt = ausgang.ergebnis == StartPruefung::Ergebnis::Belegt;
-    zeigeStartFehler(text, belegt);
+    zeigeStartFehler(text, belegt, ausgang.ergebnis == StartPruefung::Ergebnis::Beschaedigt);
     if (belegt && m_automatisch < automatischeVersuche) {
         ++m_automatisch;
         QTimer::singleShot(abstandMs, this, &AppHost::versuchen);
     }
 }
 
-void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen)
+void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool sicherungen)
 {
     MyApp::einrichten();
     if (m_startFehler == text && m_startSeite)
@@ -151,6 +170,93 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen)
         connect(knopf, &QPushButton::clicked, this, &AppHost::versuchen);
         box->addWidget(knopf, 0, Qt::AlignLeft);
     }
+    if (sicherungen) {
+        auto* hinweis =
+            new QLabel(QStringLiteral("Eine der automatischen Datensicherungen kann an ihre Stelle "
+                                      "treten; die beschädigte Datei wird dabei aufbewahrt."),
+                       m_startSeite);
+        hinweis->setWordWrap(true);
+        auto* knopf = new QPushButton(QStringLiteral("Datensicherungen …"), m_startSeite);
+        knopf->setObjectName(QStringLiteral("datensicherungenButton"));
+        knopf->setToolTip(QStringLiteral("Die Datensicherungen zeigen und eine davon wiederherstellen"));
+        connect(knopf, &QPushButton::clicked, this, &AppHost::zeigeSicherungen);
+        box->addWidget(hinweis);
+        box->addWidget(knopf, 0, Qt::AlignLeft);
+    }
     box->addStretch();
     layout()->addWidget(m_startSeite);
+}
+
+void AppHost::zeigeSicherungen()
+{
+    if (!m_startSeite || m_sicherungsNavigator)
+        return;
+    // The screen stack holds the backups screen only: the home screen must
+    // not be created on a damaged file. It stays below the explanation.
+    auto* navigator = new Navigator(m_startSeite);
+    navigator->setNachDatenwechsel([this](const QString& meldung) { nachWiederherstellung(meldung); });
+    if (!navigator->ersetzeBasis(Route::datensicherungen)) {
+        delete navigator;
+        return;
+    }
+    m_sicherungsNavigator = navigator;
+    if (auto* knopf = m_startSeite->findChild<QPushButton*>(QStringLiteral("datensicherungenButton")))
+        knopf->hide();
+    auto* box = static_cast<QVBoxLayout*>(m_startSeite->layout());
+    box->insertWidget(box->count() - 1, navigator, 1);
+    navigator->setFocus();
+    if (navigator->oberste())
+        navigator->oberste()->setFocus();
+}
+
+void AppHost::nachWiederherstellung(const QString& meldung)
+{
+    // The file is whole again: the start goes the usual way, check included.
+    versuchen();
+    if (m_navigator)
+        m_navigator->zeigeNachricht(meldung);
+}
+
+void AppHost::sichereImHintergrund()
+{
+    if (!m_navigator || m_sicherungsLauf)
+        return;
+    QString pfad;
+    try {
+        pfad = datenbank();
+    } catch (const Fehler&) {
+        emit sicherungBeendet();
+        return;
+    }
+    struct Ergebnis {
+        QString meldung;
+        QString detail;
+    };
+    auto ergebnis = std::make_shared<Ergebnis>();
+    const QDate heute = QDate::currentDate();
+    // Its own connections, off the screen's thread; a failure never stops the program.
+    m_sicherungsLauf = QThread::create([pfad, heute, ergebnis] {
+        try {
+            Datensicherung sicherung(pfad, Datensicherung::ordnerFuer(pfad));
+            sicherung.sichereWennGeaendert(heute);
+            sicherung.aufraeumen(heute);
+        } catch (const Fehler& f) {
+            ergebnis->meldung = f.meldung();
+            ergebnis->detail = f.detail();
+        } catch (const std::exception& e) {
+            ergebnis->meldung = Fehler::satz(Fehler::Art::Sonstiges);
+            ergebnis->detail = QString::fromLocal8Bit(e.what());
+        }
+    });
+    m_sicherungsLauf->setObjectName(QStringLiteral("Datensicherung"));
+    connect(m_sicherungsLauf, &QThread::finished, this, [this, ergebnis] {
+        m_sicherungsLauf->deleteLater();
+        m_sicherungsLauf = nullptr;
+        if (!ergebnis->meldung.isEmpty() && m_navigator)
+            m_navigator->zeigeNachricht(
+                QStringLiteral("Die automatische Datensicherung ist fehlgeschlagen: ") + ergebnis->meldung,
+                ergebnis->detail);
+        emit sicherungBeendet();
+    });
+    m_sicherungsLauf->start(QThread::LowPriority);
 }

@@ -4,6 +4,7 @@
 #include "datenbank/database.h"
 #include "shell/start_pruefung.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@ class EingabeSperre;
 class Navigator;
 class NebenherPruefung;
 class QLockFile;
+class QThread;
 
 // The widget the main window installs: runs the start-up steps and then
 // hosts the screen stack. A start-up step that fails leaves a German
@@ -31,6 +33,13 @@ public:
     static constexpr int abstandMs = 500;
     // How long one attempt waits for another program's lock.
     static constexpr int wartezeitMs = 100;
+    // How long after the home screen shows the automatic backup begins, so
+    // that the first frames and the first input are not slowed by it.
+    static constexpr int sicherungNachMs = 1000;
+
+    // The screen stack on the start page of a damaged file, holding only the
+    // backups screen; nullptr until the user asks for it.
+    Navigator* sicherungsNavigator() const;
 
 signals:
     // The home screen is there and painted next.
@@ -38,13 +47,18 @@ signals:
     // The database has passed the start check as well (after gestartet; a
     // file found damaged shows the start page instead and never sends this).
     void geprueft();
+    // The automatic backup at start has ended, whatever came of it.
+    void sicherungBeendet();
 
 private:
     void starten();
     void versuchen();
     void seitenGeprueft(const StartPruefung::Ausgang& ausgang);
     void zeigeAusgang(const StartPruefung::Ausgang& ausgang);
-    void zeigeStartFehler(const QString& text, bool erneutVersuchen = false);
+    void zeigeStartFehler(const QString& text, bool erneutVersuchen = false, bool sicherungen = false);
+    void zeigeSicherungen();
+    void nachWiederherstellung(const QString& meldung);
+    void sichereImHintergrund();
 
     std::unique_ptr<QLockFile> m_sperre;
     std::optional<Database> m_schemaVerbindung;
@@ -52,6 +66,8 @@ private:
     std::unique_ptr<NebenherPruefung> m_seitenPruefung;
     Navigator* m_navigator = nullptr;
     QWidget* m_startSeite = nullptr;
+    QPointer<Navigator> m_sicherungsNavigator;
+    QThread* m_sicherungsLauf = nullptr;
     QString m_startFehler;
     int m_automatisch = 0;
 };

@@ -1,10 +1,12 @@
 #include "shell/navigator.h"
 
+#include "shell/route_namen.h"
 #include "shell/routen_register.h"
 #include "shell/seite.h"
 #include "shell/title_bar.h"
 
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 Navigator::Navigator(QWidget* parent)
@@ -103,6 +105,21 @@ bool Navigator::darfBeenden()
         if (!m_seiten.at(i)->darfVerlassen())
             return false;
     return true;
+}
+
+void Navigator::datenGewechselt(const QString& meldung)
+{
+    if (m_nachDatenwechsel) {
+        QTimer::singleShot(0, this, [this, meldung] { m_nachDatenwechsel(meldung); });
+        return;
+    }
+    ersetzeBasis(Route::home);
+    zeigeNachricht(meldung);
+}
+
+void Navigator::setNachDatenwechsel(std::function<void(const QString&)> schritt)
+{
+    m_nachDatenwechsel = std::move(schritt);
 }
 
 Seite* Navigator::oberste() const

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QStackedWidget;
 class Seite;
@@ -28,6 +29,14 @@ public:
     // the window does; false when one wants to stay.
     bool darfBeenden();
 
+    // The database file was replaced under every open screen (a backup put
+    // back): none of them may go on with what it loaded. By default a fresh
+    // home screen replaces the stack and shows meldung; whoever hosts the
+    // navigator may instead set a step of its own, which runs once control
+    // is back in the event loop (the step may delete this navigator).
+    void datenGewechselt(const QString& meldung);
+    void setNachDatenwechsel(std::function<void(const QString& meldung)> schritt);
+
     Seite* oberste() const;
     int tiefe() const { return int(m_seiten.size()); }
 
@@ -49,4 +58,5 @@ private:
     QStackedWidget* m_stack;
     MessageBar* m_messageBar;
     QList<Seite*> m_seiten;
+    std::function<void(const QString&)> m_nachDatenwechsel;
 };

@@ -7,7 +7,7 @@ NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, QO
     , m_antwort(std::move(antwort))
 {
     try {
-        m_db.emplace(Database::open(datenbank, Database::Zugriff::NurLesen));
+        m_db.emplace(Database::openLesend(datenbank));
     } catch (const Fehler& f) {
         antworte(StartPruefung::fehlgeschlagen(f, datenbank));
         return;

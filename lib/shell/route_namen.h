@@ -20,4 +20,5 @@ inline const QString alleDiensteListe = QStringLiteral("/alle_dienste_list");
 inline const QString dienstBearbeiten = QStringLiteral("/dienst_edit_seite");
 inline const QString excelExport = QStringLiteral("/goto_excelexport");
 inline const QString pdfExport = QStringLiteral("/goto_pdf_ostelbing_export");
+inline const QString datensicherungen = QStringLiteral("/goto_datensicherungen");
 } // namespace Route

@@ -124,10 +124,12 @@ void TestHomeMenues::startMenueEintraegeUndKopf()
     QCOMPARE(eintraege(menue, false),
              QStringList({QStringLiteral("Persönliche Daten"), QStringLiteral("Dienststelle(n) verwalten"),
                           QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Einstellungen"),
-                          QStringLiteral("Heller/Dunkler Modus"), QStringLiteral("Info")}));
+                          QStringLiteral("Heller/Dunkler Modus"), QStringLiteral("Info"),
+                          QStringLiteral("Datensicherungen")}));
     QCOMPARE(eintraege(menue, true),
              QStringList({QStringLiteral("Persönliche Daten"), QStringLiteral("Dienststelle(n) verwalten"),
-                          QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Info")}));
+                          QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Info"),
+                          QStringLiteral("Datensicherungen")}));
     QCOMPARE(menue->fussText(), QStringLiteral("Version: 1.1.0 Beta"));
     auto* bild = menue->findChild<QLabel*>(QStringLiteral("menueKopfBild"));
     QVERIFY(bild);

@@ -1,16 +1,54 @@
-// The start page the window shows when the database cannot be used yet.
+// The start page the window shows when the database cannot be used yet, and
+// the automatic backup once it can.
 
+#include "daten/datensicherung.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
+#include "screens/datensicherungen/datensicherungen_seite.h"
+#include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
 #include "shell/eingabe_sperre.h"
 #include "shell/navigator.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
+
+namespace {
+
+QString heutigeSicherung(const FakePlatform& platform)
+{
+    return QDir(Datensicherung::ordnerFuer(platform.databasePath()))
+        .filePath(QStringLiteral("tavikdienste-%1.db")
+                      .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+}
+
+void dienstEintragen(const FakePlatform& platform)
+{
+    Database db = Database::open(platform.databasePath());
+    db.execute(
+        QStringLiteral("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
+                       "stundenGenau, km, bemerkung) VALUES (1, 1, 1, 0, 3600000, 3600000, '', '')"));
+}
+
+// Starts the program and waits for its automatic backup to end.
+void startenUndSichern(std::function<void(AppHost&)> danach = {})
+{
+    AppHost host;
+    QSignalSpy fertig(&host, &AppHost::sicherungBeendet);
+    QVERIFY(fertig.wait(15000));
+    QVERIFY(host.navigator());
+    if (danach)
+        danach(host);
+}
+
+} // namespace
 
 class TestStartSeite : public QObject {
     Q_OBJECT
@@ -20,6 +58,9 @@ private slots:
     void beschaedigteDatei();
     void beschaedigteSeiteNachDemErstenBild();
     void eingabenWartenAufDiePruefung();
+    void sicherungBeimStartNurWennGeaendert();
+    void fehlgeschlageneSicherungHaeltNichtAuf();
+    void beschaedigteDateiAusSicherungWiederherstellen();
 };
 
 // Another program holds the database: the page says so with a button to try
@@ -130,6 +171,113 @@ void TestStartSeite::eingabenWartenAufDiePruefung()
     }
     QTest::keyClicks(&feld, QStringLiteral("abc"));
     QCOMPARE(feld.text(), QStringLiteral("abc"));
+}
+
+void TestStartSeite::sicherungBeimStartNurWennGeaendert()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    RoutenTabelle::installieren();
+    dienstEintragen(platform);
+    const QString heute = heutigeSicherung(platform);
+
+    startenUndSichern();
+    QVERIFY(QFileInfo::exists(heute));
+
+    // The same content under an earlier day: a start without a change adds nothing.
+    const QString frueher =
+        QDir(QFileInfo(heute).absolutePath()).filePath(QStringLiteral("tavikdienste-2020-01-01.db"));
+    QVERIFY(QFile::rename(heute, frueher));
+    startenUndSichern();
+    QVERIFY(!QFileInfo::exists(heute));
+
+    dienstEintragen(platform);
+    startenUndSichern();
+    QVERIFY(QFileInfo::exists(heute));
+    QCOMPARE(Database::openLesend(heute)
+                 .query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"))
+                 .first()[QStringLiteral("n")]
+                 .toInt(),
+             2);
+    // The older one stays as the first of its month only within a year; it is gone now.
+    QVERIFY(!QFileInfo::exists(frueher));
+}
+
+// A folder that cannot be made: the message bar says so, the program goes on.
+void TestStartSeite::fehlgeschlageneSicherungHaeltNichtAuf()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    RoutenTabelle::installieren();
+    QFile imWeg(Datensicherung::ordnerFuer(platform.databasePath()));
+    QVERIFY(imWeg.open(QIODevice::WriteOnly));
+    imWeg.close();
+    startenUndSichern([](AppHost& host) {
+        QVERIFY(host.navigator()->messageBar()->text().startsWith(
+            QStringLiteral("Die automatische Datensicherung ist fehlgeschlagen: ")));
+        QCOMPARE(host.navigator()->oberste()->route(), Route::home);
+    });
+}
+
+// The start page of a damaged file offers the backups; a restore from there
+// ends on the home screen with the restored data, the damaged bytes kept.
+void TestStartSeite::beschaedigteDateiAusSicherungWiederherstellen()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    RoutenTabelle::installieren();
+    dienstEintragen(platform);
+    dienstEintragen(platform);
+    const QString ordner = Datensicherung::ordnerFuer(platform.databasePath());
+    QVERIFY(
+        !Datensicherung(platform.databasePath(), ordner).sichereWennGeaendert(QDate(2026, 12, 14)).isEmpty());
+    const QByteArray kaputt(8192, 'x');
+    {
+        QFile datei(platform.databasePath());
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(kaputt);
+    }
+
+    AppHost host;
+    host.resize(900, 700);
+    host.show();
+    QTRY_VERIFY(!host.startFehler().isEmpty());
+    auto* knopf = host.findChild<QPushButton*>(QStringLiteral("datensicherungenButton"));
+    QVERIFY(knopf);
+    QCOMPARE(knopf->text(), QStringLiteral("Datensicherungen …"));
+    knopf->click();
+    QVERIFY(host.sicherungsNavigator());
+    QVERIFY(!host.navigator());
+    auto* seite = qobject_cast<DatensicherungenSeite*>(host.sicherungsNavigator()->oberste());
+    QVERIFY(seite);
+    QCOMPARE(seite->liste()->topLevelItemCount(), 1);
+    QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("2 Diensteinsätze"));
+    // Nothing was written into the damaged file so far.
+    QFile datei(platform.databasePath());
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), kaputt);
+    datei.close();
+
+    DialogAntwort ja;
+    ja.beim(QStringLiteral("wiederherstellenButton"));
+    seite->wiederherstellenButton()->click();
+    QVERIFY(ja.gezeigt);
+    QTRY_VERIFY(host.navigator());
+    QCOMPARE(host.navigator()->oberste()->route(), Route::home);
+    QVERIFY(host.startFehler().isEmpty());
+    QVERIFY(host.navigator()->messageBar()->text().startsWith(
+        QStringLiteral("Die Sicherung vom 14. Dezember 2026 wurde wiederhergestellt.")));
+    QCOMPARE(Database::open(platform.databasePath())
+                 .query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"))
+                 .first()[QStringLiteral("n")]
+                 .toInt(),
+             2);
+    QFile vorher(
+        QDir(ordner).filePath(QStringLiteral("tavikdienste-%1-vor-Wiederherstellung.db")
+                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))));
+    QVERIFY(vorher.open(QIODevice::ReadOnly));
+    QCOMPARE(vorher.readAll(), kaputt);
+    QTRY_VERIFY(!host.findChild<QWidget*>(QStringLiteral("startSeite")));
 }
 
 QTEST_MAIN(TestStartSeite)

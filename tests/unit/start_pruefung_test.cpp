@@ -107,7 +107,7 @@ TEST_F(StartPruefungTest, ADamagedFileIsReportedAndNotWrittenInto)
             if (a.seitenPruefungOffen) {
                 // Left to the reading beside the first frame, which finds the page.
                 EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << name;
-                Database lesend = Database::open(plattform.databasePath(), Database::Zugriff::NurLesen);
+                Database lesend = Database::openLesend(plattform.databasePath());
                 a = StartPruefung::pruefeSeiten(lesend, plattform.databasePath());
             }
             EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Beschaedigt)
@@ -148,7 +148,7 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_TRUE(a.seitenPruefungOffen);
     EXPECT_EQ(lies(plattform.databasePath()), vorher);
-    Database lesend = Database::open(plattform.databasePath(), Database::Zugriff::NurLesen);
+    Database lesend = Database::openLesend(plattform.databasePath());
     EXPECT_EQ(StartPruefung::pruefeSeiten(lesend, plattform.databasePath()).ergebnis,
               StartPruefung::Ergebnis::Bereit);
 }

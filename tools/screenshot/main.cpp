@@ -56,19 +56,8 @@ int main(int argc, char* argv[])
     AppHost host;
     host.resize(groesse.value(0).toInt(), groesse.value(1).toInt());
     host.show();
-    QObject::connect(&host, &AppHost::gestartet, &host, [&] {
-        MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
-        if (parser.isSet(QStringLiteral("benutzer")))
-            gewaehlteBenutzerNr = parser.value(QStringLiteral("benutzer")).toLongLong();
-        if (parser.isSet(QStringLiteral("dienst")))
-            bearbeiteDienstNr = parser.value(QStringLiteral("dienst")).toLongLong();
-        for (const QString& route : parser.values(QStringLiteral("route")))
-            host.navigator()->push(route);
-        for (const QString& text : parser.values(QStringLiteral("text"))) {
-            const qsizetype gleich = text.indexOf(QLatin1Char('='));
-            if (auto* feld = host.navigator()->oberste()->findChild<QLineEdit*>(text.left(gleich)))
-                feld->setText(text.mid(gleich + 1));
-        }
+    // Presses the buttons asked for, then takes the picture and ends.
+    const auto klickenUndAufnehmen = [&] {
         // The screens show once the event loop has run; only then can they be pressed.
         QTimer::singleShot(100, &host, [&] {
             for (const QString& name : parser.values(QStringLiteral("click")))
@@ -97,6 +86,29 @@ int main(int argc, char* argv[])
                 dialog->reject();
             app.quit();
         });
+    };
+    QObject::connect(&host, &AppHost::gestartet, &host, [&] {
+        MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
+        if (parser.isSet(QStringLiteral("benutzer")))
+            gewaehlteBenutzerNr = parser.value(QStringLiteral("benutzer")).toLongLong();
+        if (parser.isSet(QStringLiteral("dienst")))
+            bearbeiteDienstNr = parser.value(QStringLiteral("dienst")).toLongLong();
+        for (const QString& route : parser.values(QStringLiteral("route")))
+            host.navigator()->push(route);
+        for (const QString& text : parser.values(QStringLiteral("text"))) {
+            const qsizetype gleich = text.indexOf(QLatin1Char('='));
+            if (auto* feld = host.navigator()->oberste()->findChild<QLineEdit*>(text.left(gleich)))
+                feld->setText(text.mid(gleich + 1));
+        }
+        klickenUndAufnehmen();
+    });
+    // A database that cannot be used leaves the start page: that is shot instead
+    // (--click reaches its buttons, "datensicherungenButton" say).
+    QTimer::singleShot(1500, &host, [&] {
+        if (host.navigator())
+            return;
+        MyApp::themeController()->setzeSofort(parser.isSet(QStringLiteral("dark")));
+        klickenUndAufnehmen();
     });
     return app.exec();
 }

@@ -42,12 +42,15 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     menue->fuegeEintragHinzu(Modus, SymbolIcon::icon(Symbol::Keins), QStringLiteral("Heller/Dunkler Modus"),
                              false);
     menue->fuegeEintragHinzu(Info, SymbolIcon::icon(Symbol::Info), QStringLiteral("Info"));
+    menue->fuegeEintragHinzu(Datensicherungen, SymbolIcon::icon(Symbol::Sicherung),
+                             QStringLiteral("Datensicherungen"));
     menue->setFussText(QStringLiteral("Version: 1.1.0 Beta"));
     menue->liste()->setIconSize(QSize(24, 24));
     tipp(menue, QStringLiteral("Persönliche Daten"), QStringLiteral("Strg+1"));
     tipp(menue, QStringLiteral("Dienststelle(n) verwalten"), QStringLiteral("Strg+2"));
     tipp(menue, QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Strg+3"));
     tipp(menue, QStringLiteral("Info"), QStringLiteral("F1"));
+    tipp(menue, QStringLiteral("Datensicherungen"), QStringLiteral("Strg+B"));
     return menue;
 }
 

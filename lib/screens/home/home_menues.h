@@ -16,6 +16,7 @@ public:
         Einstellungen = 3,
         Modus = 4,
         Info = 5,
+        Datensicherungen = 6,
     };
     enum Ende {
         Hilfe = 0,

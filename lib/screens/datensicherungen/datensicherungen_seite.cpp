@@ -1,0 +1,243 @@
+#include "screens/datensicherungen/datensicherungen_seite.h"
+
+#include "bausteine/datum_text.h"
+#include "bausteine/hervorgehobener_button.h"
+#include "daten/datensicherung.h"
+#include "dialoge/frage_dialog.h"
+#include "fehler/fehler.h"
+#include "plattform/plattform.h"
+#include "shell/navigator.h"
+#include "vars_und_consts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Spalte { DatumSpalte = 0, GroesseSpalte = 1, DiensteSpalte = 2 };
+
+QString anzahlText(qint64 anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz") : QStringLiteral("%1 Diensteinsätze").arg(anzahl);
+}
+
+} // namespace
+
+DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
+    : Seite(parent)
+    , m_ordnerText(new QLabel(this))
+    , m_leer(new QLabel(this))
+    , m_liste(new QTreeWidget(this))
+    , m_wiederherstellen(new HervorgehobenerButton(QStringLiteral("Wiederherstellen"), this))
+    , m_ordnerOeffnen(new QPushButton(QStringLiteral("Ordner öffnen"), this))
+{
+    setObjectName(QStringLiteral("datensicherungenSeite"));
+
+    auto* erklaerung = new QLabel(
+        QStringLiteral("Tavik-Dienste sichert die Daten bei jedem Start, wenn sie sich seit der letzten "
+                       "Sicherung geändert haben. Aufbewahrt werden die Sicherungen der letzten %1 Tage und "
+                       "die erste jedes Monats ein Jahr lang.")
+            .arg(Datensicherung::tageVoll),
+        this);
+    erklaerung->setObjectName(QStringLiteral("erklaerung"));
+    erklaerung->setWordWrap(true);
+
+    m_ordnerText->setObjectName(QStringLiteral("ordnerText"));
+    m_ordnerText->setWordWrap(true);
+    m_ordnerText->setTextFormat(Qt::PlainText);
+    m_ordnerText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_ordnerText->setForegroundRole(QPalette::PlaceholderText);
+
+    m_leer->setObjectName(QStringLiteral("leerText"));
+    m_leer->setWordWrap(true);
+    m_leer->setText(QStringLiteral("Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start eine "
+                                   "an, sobald Daten erfasst oder geändert wurden."));
+
+    m_liste->setObjectName(QStringLiteral("sicherungsListe"));
+    m_liste->setAccessibleName(QStringLiteral("Datensicherungen"));
+    m_liste->setColumnCount(3);
+    m_liste->setHeaderLabels(
+        {QStringLiteral("Datum"), QStringLiteral("Größe"), QStringLiteral("Diensteinsätze")});
+    m_liste->setRootIsDecorated(false);
+    m_liste->setUniformRowHeights(true);
+    m_liste->setAlternatingRowColors(true);
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_liste->header()->setStretchLastSection(false);
+    m_liste->header()->setSectionResizeMode(DatumSpalte, QHeaderView::Stretch);
+    m_liste->header()->setSectionResizeMode(GroesseSpalte, QHeaderView::ResizeToContents);
+    m_liste->header()->setSectionResizeMode(DiensteSpalte, QHeaderView::ResizeToContents);
+    m_liste->header()->setSectionsMovable(false);
+    // Enter and a double click restore, after the question.
+    connect(m_liste, &QTreeWidget::activated, this, [this] { wiederherstellen(); });
+    connect(m_liste, &QTreeWidget::currentItemChanged, this, [this] { auswahlGeaendert(); });
+
+    m_wiederherstellen->setObjectName(QStringLiteral("sicherungWiederherstellen"));
+    m_wiederherstellen->setToolTip(QStringLiteral("Die gewählte Sicherung wiederherstellen (Eingabetaste)"));
+    connect(m_wiederherstellen, &QPushButton::clicked, this, [this] { wiederherstellen(); });
+    m_ordnerOeffnen->setObjectName(QStringLiteral("ordnerOeffnen"));
+    m_ordnerOeffnen->setToolTip(QStringLiteral("Den Ordner der Datensicherungen im Dateimanager zeigen"));
+    connect(m_ordnerOeffnen, &QPushButton::clicked, this, [this] { ordnerOeffnen(); });
+    for (QPushButton* knopf : {static_cast<QPushButton*>(m_wiederherstellen), m_ordnerOeffnen})
+        knopf->setMinimumHeight(36);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(m_ordnerOeffnen);
+    knoepfe->addStretch();
+    knoepfe->addWidget(m_wiederherstellen);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(10);
+    layout->addWidget(erklaerung);
+    layout->addWidget(m_ordnerText);
+    layout->addWidget(m_leer);
+    layout->addWidget(m_liste, 1);
+    layout->addLayout(knoepfe);
+
+    setFocusProxy(m_liste);
+    try {
+        m_datenbank = datenbank();
+        m_ordner = Datensicherung::ordnerFuer(m_datenbank);
+        m_ordnerText->setText(QStringLiteral("Ordner: ") + QDir::toNativeSeparators(m_ordner));
+    } catch (const Fehler& fehler) {
+        zeigeFehler(QStringLiteral("Der Ordner der Datensicherungen ist nicht bekannt."), fehler);
+    }
+    _updateList();
+}
+
+QString DatensicherungenSeite::groesseText(qint64 bytes)
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    if (bytes < 1024)
+        return QStringLiteral("%1 Bytes").arg(bytes);
+    if (bytes < 1024 * 1024)
+        return QStringLiteral("%1 KB").arg(deutsch.toString(qRound64(double(bytes) / 1024)));
+    return QStringLiteral("%1 MB").arg(deutsch.toString(double(bytes) / (1024 * 1024), 'f', 1));
+}
+
+QString DatensicherungenSeite::datumText(const SicherungsEintrag& eintrag)
+{
+    return DatumText::skeleton(eintrag.datum, QStringLiteral("yMMMMd"));
+}
+
+void DatensicherungenSeite::_updateList()
+{
+    m_eintraege.clear();
+    m_liste->clear();
+    if (!m_ordner.isEmpty()) {
+        // Reading the folder meets only files; a file that cannot be read is
+        // listed as such by the data unit, so nothing here is expected to fail.
+        try {
+            m_eintraege = Datensicherung(m_datenbank, m_ordner).liste();
+        } catch (const Fehler& fehler) {
+            zeigeFehler(QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."), fehler);
+        }
+    }
+    QTreeWidgetItem* vorwahl = nullptr;
+    for (const SicherungsEintrag& e : std::as_const(m_eintraege)) {
+        auto* zeile = new QTreeWidgetItem(m_liste);
+        QString datum = datumText(e);
+        if (e.vorWiederherstellung)
+            datum += QStringLiteral(" (vor einer Wiederherstellung)");
+        zeile->setText(DatumSpalte, datum);
+        zeile->setText(GroesseSpalte, groesseText(e.groesse));
+        zeile->setTextAlignment(GroesseSpalte, Qt::AlignRight | Qt::AlignVCenter);
+        zeile->setToolTip(DatumSpalte, e.name);
+        // Rows with room to aim at; all rows are as high as the first.
+        zeile->setSizeHint(DatumSpalte, QSize(0, m_liste->fontMetrics().height() + 14));
+        if (e.dienste) {
+            zeile->setText(DiensteSpalte, anzahlText(*e.dienste));
+            if (!vorwahl)
+                vorwahl = zeile;
+        } else {
+            zeile->setText(DiensteSpalte, QStringLiteral("nicht lesbar"));
+            const QString warum =
+                QStringLiteral("Diese Datei lässt sich nicht als Datenbank von Tavik-Dienste lesen.");
+            for (int spalte = 0; spalte < 3; ++spalte) {
+                zeile->setToolTip(spalte, warum);
+                zeile->setForeground(spalte, m_liste->palette().brush(QPalette::PlaceholderText));
+            }
+        }
+    }
+    const bool leer = m_eintraege.isEmpty();
+    m_leer->setVisible(leer);
+    m_liste->setVisible(!leer);
+    m_ordnerOeffnen->setEnabled(!m_ordner.isEmpty() && QFileInfo(m_ordner).isDir());
+    if (vorwahl)
+        m_liste->setCurrentItem(vorwahl);
+    else if (!leer)
+        m_liste->setCurrentItem(m_liste->topLevelItem(0));
+    auswahlGeaendert();
+}
+
+const SicherungsEintrag* DatensicherungenSeite::gewaehlt() const
+{
+    const int zeile = m_liste->indexOfTopLevelItem(m_liste->currentItem());
+    return zeile >= 0 && zeile < m_eintraege.size() ? &m_eintraege.at(zeile) : nullptr;
+}
+
+void DatensicherungenSeite::auswahlGeaendert()
+{
+    const SicherungsEintrag* e = gewaehlt();
+    m_wiederherstellen->setEnabled(e && e->dienste);
+}
+
+void DatensicherungenSeite::wiederherstellen()
+{
+    const SicherungsEintrag* gewaehlterEintrag = gewaehlt();
+    if (!gewaehlterEintrag)
+        return;
+    // The list is read again below: the entry must outlive it.
+    const SicherungsEintrag e = *gewaehlterEintrag;
+    const QString datum = datumText(e);
+    if (!e.dienste) {
+        _showSnackBar(QStringLiteral("Die Sicherung vom %1 lässt sich nicht lesen und kann nicht "
+                                     "wiederhergestellt werden.")
+                          .arg(datum));
+        return;
+    }
+    if (!frageDialog(this, QStringLiteral("wiederherstellenDialog"),
+                     QStringLiteral("Sicherung vom %1 wiederherstellen?").arg(datum),
+                     QStringLiteral("Die Daten von Tavik-Dienste werden durch den Stand dieser Sicherung "
+                                    "ersetzt (%1). Der jetzige Stand wird vorher als eigene Sicherung "
+                                    "abgelegt.")
+                         .arg(anzahlText(*e.dienste)),
+                     {QStringLiteral("Abbruch"), QStringLiteral("abbruchButton"),
+                      QStringLiteral("Wiederherstellen"), QStringLiteral("wiederherstellenButton")}))
+        return;
+
+    QString vorher;
+    try {
+        vorher = Datensicherung(m_datenbank, m_ordner).stelleWiederHer(e.pfad, QDate::currentDate());
+    } catch (const Fehler& fehler) {
+        _updateList();
+        zeigeFehler(QStringLiteral("Die Sicherung vom %1 wurde nicht wiederhergestellt; die jetzigen Daten "
+                                   "sind unverändert.")
+                        .arg(datum),
+                    fehler);
+        return;
+    }
+    QString meldung = QStringLiteral("Die Sicherung vom %1 wurde wiederhergestellt.").arg(datum);
+    if (!vorher.isEmpty())
+        meldung += QStringLiteral(" Der vorherige Stand liegt als „%1“ bei den Datensicherungen.")
+                       .arg(QFileInfo(vorher).fileName());
+    // Every screen, this one included, loaded the data that are gone now.
+    navigator()->datenGewechselt(meldung);
+}
+
+void DatensicherungenSeite::ordnerOeffnen()
+{
+    if (!Plattform::urlLauncher().launch(QUrl::fromLocalFile(m_ordner)))
+        _showSnackBar(QStringLiteral("Der Ordner „%1“ ließ sich nicht öffnen.")
+                          .arg(QDir::toNativeSeparators(m_ordner)));
+}

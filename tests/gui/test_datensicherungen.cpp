@@ -1,0 +1,224 @@
+// The backups screen on real files: the list, a restore after the question,
+// the answer "Abbruch", a damaged backup, and the way from the start menu.
+
+#include "alle_dienste_seite.h"
+#include "bausteine/seiten_menue.h"
+#include "daten/datensicherung.h"
+#include "screens/datensicherungen/datensicherungen_seite.h"
+#include "screens/home/home_menues.h"
+#include "shell/route_namen.h"
+#include "test_umgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+namespace {
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList dateienIn(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestDatensicherungen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FensterUmgebung::globaleZuruecksetzen(); }
+    void listeZeigtDatumGroesseUndAnzahl();
+    void wiederherstellenNachRueckfrage();
+    void beschaedigteSicherungWirdAbgelehnt();
+    void leererOrdner();
+    void ausDemStartMenue();
+};
+
+struct Sicherungen {
+    explicit Sicherungen(FensterUmgebung& u)
+        : u(u)
+        , ordner(Datensicherung::ordnerFuer(u.datenbankPfad()))
+    {
+        benutzer = u.benutzer(QStringLiteral("Anna"));
+        u.gemeinde(QStringLiteral("St. Marien"));
+        u.entgelt(QStringLiteral("A"), QStringLiteral("Gottesdienst"), 2.0);
+    }
+    // Adds services, then backs the file up under the date.
+    QString mit(int dienste, const QDate& datum)
+    {
+        u.dienste(benutzer, dienste);
+        return Datensicherung(u.datenbankPfad(), ordner).sichereWennGeaendert(datum);
+    }
+    qint64 anzahl() const { return u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")); }
+
+    FensterUmgebung& u;
+    QString ordner;
+    qint64 benutzer = 0;
+};
+
+void TestDatensicherungen::listeZeigtDatumGroesseUndAnzahl()
+{
+    FensterUmgebung u;
+    Sicherungen s(u);
+    s.mit(1, QDate(2026, 11, 30));
+    const QString neu = s.mit(2, QDate(2026, 12, 15));
+    QFile kaputt(QDir(s.ordner).filePath(QStringLiteral("tavikdienste-2026-12-01.db")));
+    QVERIFY(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(QByteArray(4096, 'x'));
+    kaputt.close();
+
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+    QCOMPARE(seite->titel(), QStringLiteral("Datensicherungen"));
+    QTreeWidget* liste = seite->liste();
+    QVERIFY(liste->isVisibleTo(seite));
+    QVERIFY(!seite->leerText()->isVisibleTo(seite));
+    QCOMPARE(liste->topLevelItemCount(), 3);
+    QCOMPARE(liste->topLevelItem(0)->text(0), QStringLiteral("15. Dezember 2026"));
+    QCOMPARE(liste->topLevelItem(0)->text(1), DatensicherungenSeite::groesseText(QFileInfo(neu).size()));
+    QCOMPARE(liste->topLevelItem(0)->text(2), QStringLiteral("3 Diensteinsätze"));
+    QCOMPARE(liste->topLevelItem(1)->text(2), QStringLiteral("nicht lesbar"));
+    QCOMPARE(liste->topLevelItem(2)->text(0), QStringLiteral("30. November 2026"));
+    QCOMPARE(liste->topLevelItem(2)->text(2), QStringLiteral("1 Diensteinsatz"));
+
+    // The newest is chosen; an unreadable one cannot be restored.
+    QCOMPARE(liste->currentItem(), liste->topLevelItem(0));
+    QVERIFY(seite->wiederherstellenButton()->isEnabled());
+    QTest::keyClick(liste, Qt::Key_Down);
+    QCOMPARE(liste->currentItem(), liste->topLevelItem(1));
+    QVERIFY(!seite->wiederherstellenButton()->isEnabled());
+
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } groessen[] = {{512, "512 Bytes"}, {48 * 1024, "48 KB"}, {1258291, "1,2 MB"}};
+    for (const auto& g : groessen)
+        QCOMPARE(DatensicherungenSeite::groesseText(g.bytes), QString::fromUtf8(g.text));
+}
+
+// "Abbruch" leaves everything as it was; "Wiederherstellen" puts the backup
+// in place, keeps the former state as a backup and starts over on a fresh home screen.
+void TestDatensicherungen::wiederherstellenNachRueckfrage()
+{
+    FensterUmgebung u;
+    Sicherungen s(u);
+    s.mit(2, QDate(2026, 12, 1));
+    u.dienste(s.benutzer, 3);
+    const QByteArray vorher = lies(u.datenbankPfad());
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+
+    DialogAntwort abbruch;
+    abbruch.beim(QStringLiteral("abbruchButton"));
+    seite->wiederherstellenButton()->click();
+    QVERIFY(abbruch.gezeigt);
+    QCOMPARE(abbruch.titel, QStringLiteral("Sicherung vom 1. Dezember 2026 wiederherstellen?"));
+    QVERIFY(abbruch.text.contains(QStringLiteral("2 Diensteinsätze")));
+    QVERIFY(abbruch.text.contains(
+        QStringLiteral("Der jetzige Stand wird vorher als eigene Sicherung abgelegt.")));
+    QCOMPARE(lies(u.datenbankPfad()), vorher);
+    QCOMPARE(dateienIn(s.ordner), QStringList{QStringLiteral("tavikdienste-2026-12-01.db")});
+    QCOMPARE(u.navigator.oberste(), seite);
+
+    // Enter on the chosen row asks the same question.
+    DialogAntwort ja;
+    ja.beim(QStringLiteral("wiederherstellenButton"));
+    QTest::keyClick(seite->liste(), Qt::Key_Return);
+    QVERIFY(ja.gezeigt);
+    QCOMPARE(s.anzahl(), 2);
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString kopie =
+        QDir(s.ordner).filePath(QStringLiteral("tavikdienste-%1-vor-Wiederherstellung.db").arg(heute));
+    QCOMPARE(lies(kopie), vorher);
+    QTRY_COMPARE(u.navigator.tiefe(), 1);
+    QCOMPARE(u.navigator.oberste()->route(), Route::home);
+    QVERIFY(u.meldung().startsWith(
+        QStringLiteral("Die Sicherung vom 1. Dezember 2026 wurde wiederhergestellt.")));
+    QVERIFY(u.meldung().contains(QFileInfo(kopie).fileName()));
+    // The fresh home screen counts the restored services.
+    auto* home = qobject_cast<AlleDiensteSeite*>(u.navigator.oberste());
+    QVERIFY(home);
+    QCOMPARE(home->anzahlDienste(), 2);
+}
+
+// A backup whose count is readable but whose pages are not sound: refused
+// after the question, with a German message, the live file untouched.
+void TestDatensicherungen::beschaedigteSicherungWirdAbgelehnt()
+{
+    FensterUmgebung u;
+    Sicherungen s(u);
+    {
+        Database d = u.db();
+        Transaction tx(d);
+        for (int i = 0; i < 400; ++i)
+            d.execute(QStringLiteral("INSERT INTO Gemeinde (name, sonstiges) VALUES (?, ?)"),
+                      {QStringLiteral("Gemeinde %1").arg(i), QString(200, QLatin1Char('x'))});
+        tx.commit();
+    }
+    const QString datei = s.mit(1, QDate(2026, 12, 14));
+    QByteArray bytes = lies(datei);
+    const int seite15 = 15 * 4096;
+    QVERIFY(bytes.size() > seite15 + 4096);
+    for (int i = 100; i < 4096; ++i)
+        bytes[seite15 + i] = char(0x5a ^ i);
+    {
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    const QByteArray live = lies(u.datenbankPfad());
+
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+    QVERIFY2(seite->eintraege().value(0).dienste, "the damage must leave the count readable");
+    DialogAntwort ja;
+    ja.beim(QStringLiteral("wiederherstellenButton"));
+    seite->wiederherstellenButton()->click();
+    QVERIFY(ja.gezeigt);
+    QVERIFY(
+        u.meldung().startsWith(QStringLiteral("Die Sicherung vom 14. Dezember 2026 wurde nicht "
+                                              "wiederhergestellt; die jetzigen Daten sind unverändert.")));
+    QVERIFY(u.meldung().contains(QStringLiteral("ist beschädigt")));
+    QCOMPARE(lies(u.datenbankPfad()), live);
+    QCOMPARE(dateienIn(s.ordner), QStringList{QStringLiteral("tavikdienste-2026-12-14.db")});
+    QCOMPARE(u.navigator.oberste(), seite);
+}
+
+void TestDatensicherungen::leererOrdner()
+{
+    FensterUmgebung u;
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+    QVERIFY(seite->leerText()->isVisibleTo(seite));
+    QVERIFY(seite->leerText()->text().startsWith(QStringLiteral("Noch keine Datensicherung vorhanden.")));
+    QVERIFY(!seite->liste()->isVisibleTo(seite));
+    QVERIFY(!seite->wiederherstellenButton()->isEnabled());
+    // Nothing happens on a click without a backup.
+    seite->wiederherstellenButton()->click();
+    QCOMPARE(u.navigator.oberste(), seite);
+}
+
+void TestDatensicherungen::ausDemStartMenue()
+{
+    FensterUmgebung u;
+    auto* home = qobject_cast<AlleDiensteSeite*>(u.navigator.oberste());
+    QVERIFY(home);
+    home->startMenue()->oeffnen();
+    emit home->startMenue()->gewaehlt(HomeMenues::Datensicherungen);
+    QCOMPARE(u.navigator.oberste()->route(), Route::datensicherungen);
+    QVERIFY(!home->startMenue()->istOffen());
+    u.navigator.oberste()->zurueck();
+    QCOMPARE(u.navigator.oberste(), home);
+
+    QTest::keyClick(home, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(u.navigator.oberste()->route(), Route::datensicherungen);
+}
+
+QTEST_MAIN(TestDatensicherungen)
+#include "test_datensicherungen.moc"
