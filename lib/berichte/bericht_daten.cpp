@@ -35,3 +35,16 @@ ResultRows BerichtDaten::lade(const QString& statement) const
     db.close();
     return zeilen;
 }
+
+ResultRows BerichtDaten::ersteZeile(const QString& statement) const
+{
+    Database db = Database::open(m_datenbankPfad);
+    PreparedStatement abfrage = db.prepare(statement);
+    abfrage.starte();
+    ResultRows zeilen;
+    if (abfrage.schritt())
+        zeilen.append(abfrage.zeile());
+    abfrage.release();
+    db.close();
+    return zeilen;
+}

@@ -25,6 +25,10 @@ public:
     static QString dienstStatement(const QString& kopf, qint64 benutzerNr);
 
     ResultRows lade(const QString& statement) const;
+    // The statement's first row alone (none when it has no rows): where only
+    // whether there are rows counts, or only the first one is used, the
+    // statement is stepped once instead of being read to its end.
+    ResultRows ersteZeile(const QString& statement) const;
 
 private:
     QString m_datenbankPfad;

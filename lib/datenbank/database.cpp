@@ -1,6 +1,7 @@
 #include "datenbank/database.h"
 
 #include <QFile>
+#include <cstring>
 #include <sqlite3.h>
 #include <utility>
 
@@ -245,6 +246,7 @@ int Database::changes() const
 PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
     : m_db(other.m_db)
     , m_stmt(std::exchange(other.m_stmt, nullptr))
+    , m_hatZeile(std::exchange(other.m_hatZeile, false))
 {
 }
 
@@ -254,6 +256,7 @@ PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexc
         release();
         m_db = other.m_db;
         m_stmt = std::exchange(other.m_stmt, nullptr);
+        m_hatZeile = std::exchange(other.m_hatZeile, false);
     }
     return *this;
 }
@@ -278,6 +281,8 @@ void PreparedStatement::bind(const SqlValues& values)
                      QStringLiteral("Anweisung wurde schon freigegeben"));
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
+    m_hatZeile = false;
+    m_amEnde = false;
     if (values.size() != sqlite3_bind_parameter_count(m_stmt))
         throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
                      QStringLiteral("Anweisung erwartet %1 Werte, erhalten: %2")
@@ -339,6 +344,118 @@ ResultRows PreparedStatement::query(const SqlValues& values)
         fail(m_db, QStringLiteral("Abfrage fehlgeschlagen"));
     sqlite3_reset(m_stmt);
     return rows;
+}
+
+void PreparedStatement::starte(const SqlValues& values)
+{
+    bind(values);
+}
+
+bool PreparedStatement::schritt()
+{
+    if (!m_stmt)
+        throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
+                     QStringLiteral("Anweisung wurde schon freigegeben"));
+    // SQLite would run a finished statement again from its start.
+    if (m_amEnde)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    m_hatZeile = rc == SQLITE_ROW;
+    m_amEnde = rc != SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(m_db, QStringLiteral("Abfrage fehlgeschlagen"));
+    return m_hatZeile;
+}
+
+int PreparedStatement::spalte(const char* name) const
+{
+    if (!m_stmt)
+        return -1;
+    const int spalten = sqlite3_column_count(m_stmt);
+    for (int c = 0; c < spalten; ++c) {
+        if (std::strcmp(sqlite3_column_name(m_stmt, c), name) == 0)
+            return c;
+    }
+    return -1;
+}
+
+bool PreparedStatement::istNull(int spalte) const
+{
+    return spalte < 0 || !m_hatZeile || sqlite3_column_type(m_stmt, spalte) == SQLITE_NULL;
+}
+
+SqlValue PreparedStatement::textWert(int spalte) const
+{
+    return columnValue(m_stmt, spalte);
+}
+
+qint64 PreparedStatement::ganzzahl(int spalte) const
+{
+    if (istNull(spalte))
+        return 0;
+    switch (sqlite3_column_type(m_stmt, spalte)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(m_stmt, spalte);
+    case SQLITE_FLOAT:
+        return static_cast<qint64>(sqlite3_column_double(m_stmt, spalte));
+    default:
+        return textWert(spalte).toInt();
+    }
+}
+
+double PreparedStatement::zahl(int spalte) const
+{
+    if (istNull(spalte))
+        return 0.0;
+    switch (sqlite3_column_type(m_stmt, spalte)) {
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_column_int64(m_stmt, spalte));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, spalte);
+    default:
+        return textWert(spalte).toDouble();
+    }
+}
+
+QString PreparedStatement::text(int spalte) const
+{
+    return wert(spalte).toText();
+}
+
+QByteArrayView PreparedStatement::utf8(int spalte) const
+{
+    if (istNull(spalte))
+        return {};
+    // SQLite's own text of a real differs from SqlValue's ("0.1" against
+    // "0.10000000000000001"); no two readers of one value may disagree.
+    if (sqlite3_column_type(m_stmt, spalte) == SQLITE_FLOAT) {
+        m_zahlText = text(spalte).toUtf8();
+        return m_zahlText;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, spalte));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, spalte));
+}
+
+SqlValue PreparedStatement::wert(int spalte) const
+{
+    if (istNull(spalte))
+        return {};
+    return columnValue(m_stmt, spalte);
+}
+
+ResultRow PreparedStatement::zeile() const
+{
+    if (!m_stmt || !m_hatZeile)
+        return {};
+    const int spalten = sqlite3_column_count(m_stmt);
+    auto namen = std::make_shared<QStringList>();
+    QList<SqlValue> werte;
+    werte.reserve(spalten);
+    for (int c = 0; c < spalten; ++c) {
+        namen->append(QString::fromUtf8(sqlite3_column_name(m_stmt, c)));
+        werte.append(columnValue(m_stmt, c));
+    }
+    return ResultRow(std::move(namen), std::move(werte));
 }
 
 Transaction::Transaction(Database& db)

@@ -3,6 +3,8 @@
 #include "app_global.h"
 #include "datenbank/result_row.h"
 
+#include <QByteArrayView>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -24,8 +26,38 @@ public:
     ResultRows query(const SqlValues& values = {});
     void release();
 
+    // Row by row instead of all rows at once, for results that are only
+    // passed on or of which only the first row counts: starte() binds the
+    // values, every schritt() moves to the next row and tells whether there
+    // is one; past the last row it stays there until the next starte().
+    // The readers below see the current row only; they read like SqlValue's
+    // lenient readers, and a column index of -1 (a name the result does not
+    // have) reads as NULL. Failures throw Fehler.
+    void starte(const SqlValues& values = {});
+    bool schritt();
+
+    // The index of the result column with this name (exact case), -1 when
+    // there is none.
+    int spalte(const char* name) const;
+    bool istNull(int spalte) const;
+    qint64 ganzzahl(int spalte) const;
+    double zahl(int spalte) const;
+    QString text(int spalte) const;
+    // The value's text as UTF-8 bytes, the same as text() gives: a stored
+    // text as SQLite holds it, without copying; an integer its digits; NULL
+    // nothing. Valid until the next schritt() or utf8().
+    QByteArrayView utf8(int spalte) const;
+    SqlValue wert(int spalte) const;
+    // The current row as a whole.
+    ResultRow zeile() const;
+
 private:
     void bind(const SqlValues& values);
+    SqlValue textWert(int spalte) const;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_hatZeile = false;
+    bool m_amEnde = false;
+    // A real's text as text() writes it, which SQLite's own differs from.
+    mutable QByteArray m_zahlText;
 };

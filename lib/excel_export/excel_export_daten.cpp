@@ -18,7 +18,7 @@ ResultRows ExcelExportDaten::getGemeindeData() const
 
 ResultRows ExcelExportDaten::getData() const
 {
-    return m_daten.lade(dienstStatement(m_benutzerNr));
+    return m_daten.ersteZeile(dienstStatement(m_benutzerNr));
 }
 
 QString ExcelExportDaten::gemeindeStatement(qint64 benutzerNr)

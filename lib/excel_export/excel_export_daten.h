@@ -15,6 +15,8 @@ public:
 
     ResultRows getBenutzerData() const;
     ResultRows getGemeindeData() const;
+    // The first row of the user's services, or none: the screen only asks
+    // whether there are any, and the workbook reads the services itself.
     ResultRows getData() const;
 
     static QString gemeindeStatement(qint64 benutzerNr);

@@ -1,12 +1,14 @@
 #include "excel_export/organistenabrechnung.h"
 
 #include "berichte/dienste_einer_gemeinde.h"
+#include "berichte/ortszeit.h"
 #include "datenbank/database.h"
 #include "excel_export/blattnamen.h"
 #include "excel_export/xlsx_mappe.h"
 #include "fehler/fehler.h"
 
-#include <QDateTime>
+#include <QHash>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -31,11 +33,31 @@ XlsxZelle kilometer(const QString& getippt)
     return XlsxZelle(km);
 }
 
-XlsxZelle tagDesBeginns(const SqlValue& datumVon)
+// A statement's kilometre texts repeat ("12", "12,5", ""): each one is read
+// once. Texts that stay text are rare and read each time.
+class Kilometerleser {
+public:
+    XlsxZelle zelle(QByteArrayView getippt)
+    {
+        if (const auto it = m_gelesen.constFind(QByteArray::fromRawData(getippt.data(), getippt.size()));
+            it != m_gelesen.constEnd())
+            return XlsxZelle(*it);
+        XlsxZelle gelesen = kilometer(QString::fromUtf8(getippt));
+        if (const double* km = std::get_if<double>(&gelesen.wert); km && m_gelesen.size() < 1024)
+            m_gelesen.insert(getippt.toByteArray(), *km);
+        return gelesen;
+    }
+
+private:
+    QHash<QByteArray, double> m_gelesen;
+};
+
+// Appends the decimal digits of zahl.
+void haengeZahlAn(QByteArray& text, int zahl)
 {
-    if (datumVon.isNull())
-        return {};
-    return XlsxZelle(QDateTime::fromMSecsSinceEpoch(datumVon.toInt()).date());
+    char ziffern[16];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+    text.append(ziffern, ende - ziffern);
 }
 
 QString zeilenRef(char spalte, int zeile)
@@ -73,13 +95,6 @@ QString Organistenabrechnung::dienstStatement(qint64 benutzerId, qint64 gemeinde
                           "        ");
 }
 
-ResultRows Organistenabrechnung::ladeDienste(qint64 gemeindeId) const
-{
-    Database db = Database::open(m_datenbankPfad);
-    return db.query(
-        dienstStatement(m_benutzer.value(QStringLiteral("benutzer_id")).toInt(), gemeindeId, m_ab, m_bis));
-}
-
 QByteArray Organistenabrechnung::erstellen() const
 {
     // An inverted period selects nothing; sheets without services would look
@@ -90,6 +105,8 @@ QByteArray Organistenabrechnung::erstellen() const
     // holds employer sheets, so an employer of that name keeps its sheet.
     XlsxMappe mappe;
     Blattnamen blattnamen;
+    const Ortszeit ortszeit;
+    const qint64 benutzerId = m_benutzer.value(QStringLiteral("benutzer_id")).toInt();
     for (int i = 0; i < m_gemeinden.size(); ++i) {
         if (!m_auswahl.value(i, false))
             continue;
@@ -97,7 +114,12 @@ QByteArray Organistenabrechnung::erstellen() const
         const qint64 gemeindeId = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
         const QString name = gemeinde.value(QStringLiteral("name")).toText();
         XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(name, gemeindeId));
-        schreibeBlock(blatt, gemeinde, ladeDienste(gemeindeId));
+        Database db = Database::open(m_datenbankPfad);
+        PreparedStatement dienste = db.prepare(dienstStatement(benutzerId, gemeindeId, m_ab, m_bis));
+        dienste.starte();
+        schreibeBlock(blatt, gemeinde, dienste, ortszeit);
+        dienste.release();
+        db.close();
     }
     if (mappe.blaetter().empty())
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
@@ -114,7 +136,7 @@ QByteArray Organistenabrechnung::erstellen() const
 }
 
 void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde,
-                                         const ResultRows& dienste) const
+                                         PreparedStatement& dienste, const Ortszeit& ortszeit) const
 {
     const QString name = m_benutzer.value(QStringLiteral("name")).toText();
     const QString strasse = m_benutzer.value(QStringLiteral("strasse")).toText();
@@ -148,27 +170,46 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
         {"Datum", "Ort", "Art des Gottesdienstes", "Anmerkung", "Stunden", "Wert", "km", "Wert"});
     blatt.verbinden(kopf, E, kopf, G, QStringLiteral("Organistenabrechnung für:"), XlsxStil::Grau);
 
-    const QString satz = zeilenRef('G', satzZeile);
+    // The rows are written as the statement steps, cell by cell: a long
+    // list is never held twice, and nothing is allocated per row.
+    const int spalteArt = dienste.spalte("Dienstart");
+    const int spalteGruppe = dienste.spalte("gruppe");
+    const int spalteFaktor = dienste.spalte("stundenFaktor");
+    const int spalteBeginn = dienste.spalte("datum_von");
+    const int spalteKm = dienste.spalte("km");
+    QByteArray satz("*G");
+    haengeZahlAn(satz, satzZeile);
+    Kilometerleser kilometerleser;
+    QByteArray art;
+    QByteArray formel;
     const int erste = blatt.letzteZeile() + 1;
+    int anzahl = 0;
     double summe = 0.0;
-    for (const ResultRow& dienst : dienste) {
-        const double faktor = dienst.value(QStringLiteral("stundenFaktor")).toDouble();
-        const int r = blatt.letzteZeile() + 1;
-        const QString art = dienst.value(QStringLiteral("gruppe")).toText() + QStringLiteral(" | ") +
-                            dienst.value(QStringLiteral("Dienstart")).toText();
-        blatt.zeileAnhaengen(
-            {tagDesBeginns(dienst.value(QStringLiteral("datum_von"))), leer, art, leer, faktor,
-             XlsxZelle(XlsxFormel{QLatin1Char('=') + zeilenRef('E', r) + QLatin1Char('*') + satz,
-                                  faktor * stundenSatz},
-                       XlsxStil::Waehrung),
-             kilometer(dienst.value(QStringLiteral("km")).toText())});
+    while (dienste.schritt()) {
+        const double faktor = dienste.zahl(spalteFaktor);
+        const int r = blatt.neueZeile();
+        if (!dienste.istNull(spalteBeginn))
+            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(dienste.ganzzahl(spalteBeginn))));
+        art.clear();
+        art.append(dienste.utf8(spalteGruppe));
+        art.append(" | ");
+        art.append(dienste.utf8(spalteArt));
+        blatt.schreibeText(r, C, art);
+        blatt.schreibe(r, E, XlsxZelle(faktor));
+        formel.clear();
+        formel.append("=E");
+        haengeZahlAn(formel, r);
+        formel.append(satz);
+        blatt.schreibeFormel(r, F, formel, faktor * stundenSatz, XlsxStil::Waehrung);
+        blatt.schreibe(r, G, kilometerleser.zelle(dienste.utf8(spalteKm)));
         summe += faktor;
+        ++anzahl;
     }
     const int letzte = blatt.letzteZeile();
     // With no service rows the range would run backwards onto the total's own
     // cell (a circular reference); such a sheet simply totals 0.
     const XlsxZelle gesamt =
-        dienste.isEmpty()
+        anzahl == 0
             ? XlsxZelle(0.0, XlsxStil::ZweiStellen)
             : XlsxZelle(
                   XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('E', erste), zeilenRef('E', letzte)),

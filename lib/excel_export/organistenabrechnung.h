@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+class Ortszeit;
+class PreparedStatement;
 class XlsxBlatt;
 
 // The pay statement "Organistenabrechnung" as an xlsx workbook: one sheet per
@@ -32,8 +34,9 @@ public:
                                    const ZeitraumBedingung& bedingungBis);
 
 private:
-    ResultRows ladeDienste(qint64 gemeindeId) const;
-    void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, const ResultRows& dienste) const;
+    // dienste: the started statement; its rows go straight into the sheet.
+    void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, PreparedStatement& dienste,
+                       const Ortszeit& ortszeit) const;
 
     QString m_datenbankPfad;
     ResultRow m_benutzer;

@@ -1,10 +1,11 @@
 #include "excel_export/xlsx_blatt.h"
 
+#include "excel_export/anzeigebreite.h"
 #include "excel_export/xlsx_formate.h"
 #include "fehler/fehler.h"
 
-#include <QLocale>
 #include <cmath>
+#include <cstring>
 #include <xlsxwriter.h>
 
 namespace {
@@ -18,32 +19,6 @@ void pruefe(lxw_error fehler, const QString& blatt, int zeile, int spalte)
     const QString zelle = QChar(u'A' + spalte) + QString::number(zeile);
     throw Fehler(QStringLiteral("Die Zelle %1 im Blatt „%2“ lässt sich nicht schreiben (%3).")
                      .arg(zelle, blatt, QString::fromUtf8(lxw_strerror(fehler))));
-}
-
-// What the cell shows, as closely as a width estimate needs: euro amounts as
-// "1.234,50 €", decimals with two places, dates as "15.03.24".
-int angezeigteLaenge(const XlsxZelle& zelle)
-{
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    double zahl = 0.0;
-    if (const auto* text = std::get_if<QString>(&zelle.wert)) {
-        int laengste = 0;
-        for (const QString& zeile : text->split(QLatin1Char('\n')))
-            laengste = std::max(laengste, int(zeile.size()));
-        return laengste;
-    } else if (const auto* ganz = std::get_if<qint64>(&zelle.wert)) {
-        return int(QString::number(*ganz).size());
-    } else if (const auto* datum = std::get_if<QDate>(&zelle.wert)) {
-        return datum->year() >= 1900 && datum->year() <= 9999 ? 8 : 11;
-    } else if (const auto* dezimal = std::get_if<double>(&zelle.wert)) {
-        zahl = *dezimal;
-    } else if (const auto* formel = std::get_if<XlsxFormel>(&zelle.wert)) {
-        zahl = formel->ergebnis;
-    } else {
-        return 0;
-    }
-    const QString gezeigt = deutsch.toString(zahl, 'f', 2);
-    return int(gezeigt.size()) + (zelle.stil == XlsxStil::Waehrung ? 2 : 0);
 }
 
 // Excel's date serials run from 1900 to 9999; outside that a date cell is
@@ -75,9 +50,11 @@ QByteArray XlsxBlatt::xmlTauglich(const QString& text)
     return sauber.toUtf8();
 }
 
-XlsxBlatt::XlsxBlatt(lxw_worksheet* blatt, const XlsxFormate& formate, const QString& name)
+XlsxBlatt::XlsxBlatt(lxw_worksheet* blatt, const XlsxFormate& formate, Anzeigebreite& breite,
+                     const QString& name)
     : m_blatt(blatt)
     , m_formate(formate)
+    , m_breite(breite)
     , m_name(name)
 {
     // A parish office prints the statement: A4, as wide as one page.
@@ -126,7 +103,87 @@ void XlsxBlatt::schreibe(int zeile, int spalte, const XlsxZelle& zelle)
         return;
     }
     pruefe(fehler, m_name, zeile, spalte);
-    m_inhaltsbreite[spalte] = std::max(m_inhaltsbreite.value(spalte), angezeigteLaenge(zelle));
+    merkeBreite(spalte, m_breite.von(zelle));
+}
+
+void XlsxBlatt::schreibeText(int zeile, int spalte, QByteArrayView utf8, XlsxStil stil)
+{
+    if (!istXmlTauglich(utf8)) {
+        schreibe(zeile, spalte, XlsxZelle(QString::fromUtf8(utf8), stil));
+        return;
+    }
+    // libxlsxwriter wants the text NUL-terminated.
+    m_puffer.resize(utf8.size());
+    std::memcpy(m_puffer.data(), utf8.data(), size_t(utf8.size()));
+    const lxw_error fehler =
+        worksheet_write_string(m_blatt, lxw_row_t(zeile - 1), lxw_col_t(spalte), m_puffer.constData(),
+                               m_formate.fuer(XlsxZelle(QString(), stil)));
+    pruefe(fehler, m_name, zeile, spalte);
+    merkeBreite(spalte, Anzeigebreite::vonText(utf8));
+}
+
+void XlsxBlatt::schreibeFormel(int zeile, int spalte, QByteArrayView formel, double ergebnis, XlsxStil stil)
+{
+    m_puffer.resize(formel.size());
+    std::memcpy(m_puffer.data(), formel.data(), size_t(formel.size()));
+    const lxw_error fehler = worksheet_write_formula_num(
+        m_blatt, lxw_row_t(zeile - 1), lxw_col_t(spalte), m_puffer.constData(),
+        m_formate.fuer(XlsxZelle(XlsxFormel{}, stil)), std::isfinite(ergebnis) ? ergebnis : 0.0);
+    pruefe(fehler, m_name, zeile, spalte);
+    merkeBreite(spalte, m_breite.vonZahl(ergebnis, stil));
+}
+
+void XlsxBlatt::merkeBreite(int spalte, int breite)
+{
+    if (spalte >= int(m_inhaltsbreite.size()))
+        m_inhaltsbreite.resize(size_t(spalte) + 1, 0);
+    m_inhaltsbreite[size_t(spalte)] = std::max(m_inhaltsbreite[size_t(spalte)], breite);
+}
+
+bool XlsxBlatt::istXmlTauglich(QByteArrayView utf8)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(utf8.data());
+    const qsizetype n = utf8.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                return false;
+            ++i;
+            continue;
+        }
+        // The shortest form only, no surrogates, nothing beyond U+10FFFF:
+        // what QString would decode unchanged and encode back the same.
+        int folge = 0;
+        unsigned char min = 0x80;
+        unsigned char max = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = c == 0xE0 ? 0xA0 : 0x80;
+            max = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = c == 0xF0 ? 0x90 : 0x80;
+            max = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + folge >= n)
+            return false;
+        if (b[i + 1] < min || b[i + 1] > max)
+            return false;
+        for (int k = 2; k <= folge; ++k) {
+            if ((b[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        // U+FFFE and U+FFFF become U+FFFD.
+        if (c == 0xEF && b[i + 1] == 0xBF && (b[i + 2] == 0xBE || b[i + 2] == 0xBF))
+            return false;
+        i += folge + 1;
+    }
+    return true;
 }
 
 void XlsxBlatt::verbinden(int ersteZeile, int ersteSpalte, int letzteZeile, int letzteSpalte,
@@ -147,6 +204,6 @@ void XlsxBlatt::setzeSpaltenbreite(int spalte, double breite)
 void XlsxBlatt::passeSpalteAnInhaltAn(int spalte)
 {
     // One character of room on top of the text, as Excel's own fitting leaves.
-    const int zeichen = m_inhaltsbreite.value(spalte);
+    const int zeichen = spalte < int(m_inhaltsbreite.size()) ? m_inhaltsbreite[size_t(spalte)] : 0;
     setzeSpaltenbreite(spalte, std::max(standardSpaltenbreite, zeichen + 1.0));
 }

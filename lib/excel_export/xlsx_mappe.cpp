@@ -48,7 +48,7 @@ XlsxBlatt& XlsxMappe::blatt(const QString& name)
     lxw_worksheet* neu = workbook_add_worksheet(m_mappe, XlsxBlatt::xmlTauglich(name).constData());
     if (!neu)
         throw Fehler(QStringLiteral("Das Tabellenblatt „%1“ lässt sich nicht anlegen.").arg(name));
-    m_blaetter.push_back(std::make_unique<XlsxBlatt>(neu, *m_formate, name));
+    m_blaetter.push_back(std::make_unique<XlsxBlatt>(neu, *m_formate, m_breite, name));
     m_nachName.insert(schluessel(name), m_blaetter.back().get());
     return *m_blaetter.back();
 }

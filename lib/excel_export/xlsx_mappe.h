@@ -1,5 +1,6 @@
 #pragma once
 
+#include "excel_export/anzeigebreite.h"
 #include "excel_export/xlsx_blatt.h"
 #include "excel_export/xlsx_formate.h"
 
@@ -35,6 +36,7 @@ private:
     QString m_datei;
     lxw_workbook* m_mappe = nullptr;
     std::unique_ptr<XlsxFormate> m_formate;
+    Anzeigebreite m_breite;
     std::vector<std::unique_ptr<XlsxBlatt>> m_blaetter;
     QHash<QString, XlsxBlatt*> m_nachName;
 };

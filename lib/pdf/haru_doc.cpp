@@ -7,6 +7,9 @@ HaruDoc::HaruDoc()
     m_doc = HPDF_New(&HaruDoc::onError, this);
     if (!m_doc)
         throw Fehler(QStringLiteral("Das PDF-Dokument konnte nicht angelegt werden (zu wenig Speicher)."));
+    // libharu decides a stream's filter when the stream is made: a font file,
+    // CMap or ToUnicode map loaded before this would stay uncompressed.
+    HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
 }
 
 HaruDoc::~HaruDoc()

@@ -4,7 +4,7 @@
 #include <QString>
 #include <hpdf.h>
 
-// Owns one libharu document. libharu reports failures through a callback;
+// Owns one libharu document, every stream of it compressed. libharu reports failures through a callback;
 // they are recorded here and turned into Fehler by check(), never thrown
 // through libharu's C frames.
 class HaruDoc {

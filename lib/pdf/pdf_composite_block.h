@@ -25,4 +25,10 @@ public:
 private:
     std::vector<Placed> m_children;
     QList<double> m_breaks;
+    // For children placed top to bottom (a column, a table's rows): the
+    // lowest bottom edge of each child and all before it, so a slice finds
+    // its first child by binary search instead of passing all of them; a
+    // long table is painted page by page. Empty when the children are not
+    // in that order.
+    std::vector<double> m_bottomSoFar;
 };

@@ -55,7 +55,6 @@ struct PdfDocument::Impl {
 PdfDocument::PdfDocument(const PdfTheme& theme, const PdfDocumentInfo& info)
     : d(std::make_unique<Impl>(theme))
 {
-    HPDF_SetCompressionMode(d->doc.handle(), HPDF_COMP_ALL);
     setInfo(d->doc, HPDF_INFO_TITLE, info.title);
     setInfo(d->doc, HPDF_INFO_AUTHOR, info.author);
     setInfo(d->doc, HPDF_INFO_CREATOR, info.creator);
@@ -82,13 +81,16 @@ void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& ele
         d->doc.check(QStringLiteral("Seite"));
         HPDF_Page_SetWidth(page, HPDF_REAL(format.width));
         HPDF_Page_SetHeight(page, HPDF_REAL(format.height));
-        HaruCanvas canvas(page, d->fonts, format.height);
-        content->paint(canvas, format.marginLeft, format.marginTop, slices[i].from, slices[i].to);
-        if (footer) {
-            const PdfBlockPtr foot =
-                footer(i + 1, int(slices.size()))->layout(d->fonts, format.contentWidth());
-            foot->paint(canvas, format.marginLeft, format.height - format.marginBottom - foot->height(), 0.0,
-                        std::numeric_limits<double>::infinity());
+        {
+            // The canvas closes its last text object when it goes.
+            HaruCanvas canvas(page, d->fonts, format.height);
+            content->paint(canvas, format.marginLeft, format.marginTop, slices[i].from, slices[i].to);
+            if (footer) {
+                const PdfBlockPtr foot =
+                    footer(i + 1, int(slices.size()))->layout(d->fonts, format.contentWidth());
+                foot->paint(canvas, format.marginLeft, format.height - format.marginBottom - foot->height(),
+                            0.0, std::numeric_limits<double>::infinity());
+            }
         }
         d->doc.check(QStringLiteral("Seiteninhalt"));
         ++d->pages;

@@ -139,7 +139,7 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
                             {PdfText::make(QStringLiteral("Kasualien"))},
                             {PdfText::make(QStringLiteral("Mehrdauer"))}};
     for (const ResultRow& zeile : w.mehrdauerListe) {
-        const QDate tag = QDateTime::fromMSecsSinceEpoch(zeile["datum_von"].toInt()).date();
+        const QDate tag = w.ortszeit.tag(zeile["datum_von"].toInt());
         zeilen << PdfTable::Row{
             {PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10))},
             {PdfText::make(zeile["Dienstart"].toText())},

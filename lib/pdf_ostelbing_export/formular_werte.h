@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "berichte/ortszeit.h"
 #include "datenbank/result_row.h"
 
 #include <QString>
@@ -20,4 +21,5 @@ struct APP_EXPORT FormularWerte {
     QString zeitraumBis;
     std::optional<double> minimumD;
     ResultRows mehrdauerListe; // Dienstart, stundenFaktor, datum_von
+    Ortszeit ortszeit;         // the report's one time zone, for the days of datum_von
 };

@@ -37,5 +37,5 @@ ResultRows PdfExportDaten::getGemeindeData(qint64 benutzerNr) const
 
 ResultRows PdfExportDaten::getData(qint64 benutzerNr) const
 {
-    return m_daten.lade(dienstAbfrage(benutzerNr));
+    return m_daten.ersteZeile(dienstAbfrage(benutzerNr));
 }

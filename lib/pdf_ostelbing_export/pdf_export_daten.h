@@ -19,7 +19,10 @@ public:
     ResultRows getBenutzerData(qint64 benutzerNr) const;
     // Statement G-PDF: one row per employer with at least one of the user's services.
     ResultRows getGemeindeData(qint64 benutzerNr) const;
-    // Statement S-PDF: the user's services, each with the user's sender columns.
+    // The user's services with the user's sender columns, first row only
+    // (none without services): the screen asks whether there are any, and
+    // the report takes its sender block from the first row; the counts come
+    // from queries of their own.
     ResultRows getData(qint64 benutzerNr) const;
 
     static QString gemeindeAbfrage(qint64 benutzerNr);

@@ -140,6 +140,58 @@ TEST_F(DatenbankTest, FailuresThrowAndLeaveTheDataAsItWas)
     EXPECT_EQ(db.query("SELECT * FROM Dienste").size(), 1) << "the first delete was rolled back";
 }
 
+// Stepping reads what query() reads, column by column: every reader agrees
+// with SqlValue's lenient one, whatever the stored type.
+TEST_F(DatenbankTest, SteppingReadsEachRowAsQueryDoes)
+{
+    Database db = open();
+    db.executeScript(
+        "CREATE TABLE w (n, x);"
+        "INSERT INTO w VALUES ('ganz', 12), ('real', 0.1), ('text', ' 7 '), ('umlaut', 'Straße'),"
+        "('leer', ''), ('null', NULL), ('nul', CAST(X'610062' AS TEXT));");
+    const ResultRows zeilen = db.query("SELECT n, x AS wert FROM w");
+    PreparedStatement schritte = db.prepare("SELECT n, x AS wert FROM w");
+    schritte.starte();
+    const int wert = schritte.spalte("wert");
+    EXPECT_EQ(schritte.spalte("x"), -1) << "the alias, not the column, names the result";
+    int i = 0;
+    while (schritte.schritt()) {
+        ASSERT_LT(i, zeilen.size());
+        const SqlValue erwartet = zeilen[i]["wert"];
+        const std::string fall = zeilen[i]["n"].toText().toStdString();
+        EXPECT_EQ(schritte.wert(wert), erwartet) << fall;
+        EXPECT_EQ(schritte.istNull(wert), erwartet.isNull()) << fall;
+        EXPECT_EQ(schritte.ganzzahl(wert), erwartet.toInt()) << fall;
+        EXPECT_EQ(schritte.zahl(wert), erwartet.toDouble()) << fall;
+        EXPECT_EQ(schritte.text(wert), erwartet.toText()) << fall;
+        EXPECT_EQ(QString::fromUtf8(schritte.utf8(wert)), erwartet.toText()) << fall;
+        EXPECT_EQ(schritte.zeile()["wert"], erwartet) << fall;
+        // A name the result does not have reads as NULL, as in a result row.
+        EXPECT_TRUE(schritte.istNull(-1));
+        EXPECT_EQ(schritte.text(-1), QString());
+        ++i;
+    }
+    EXPECT_EQ(i, zeilen.size());
+    EXPECT_FALSE(schritte.schritt()) << "past the end it stays at the end";
+    EXPECT_TRUE(schritte.istNull(wert)) << "no row, no value";
+
+    // Started again, it begins at the first row.
+    schritte.starte();
+    ASSERT_TRUE(schritte.schritt());
+    EXPECT_EQ(schritte.text(0), "ganz");
+}
+
+TEST_F(DatenbankTest, SteppingFailuresThrow)
+{
+    Database db = open();
+    db.executeScript("CREATE TABLE z (n INTEGER NOT NULL);");
+    PreparedStatement einfuegen = db.prepare("INSERT INTO z VALUES (?)");
+    einfuegen.starte({SqlValue()});
+    EXPECT_THROW(einfuegen.schritt(), Fehler);
+    einfuegen.release();
+    EXPECT_THROW(einfuegen.schritt(), Fehler) << "a released statement steps no more";
+}
+
 TEST_F(DatenbankTest, OpeningAnUnusablePathThrows)
 {
     EXPECT_THROW(Database::open(platform.documentsPath() + "/fehlt/ganz/tavik.db"), Fehler);

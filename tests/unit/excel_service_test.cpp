@@ -53,7 +53,10 @@ TEST_F(ExcelServiceTest, LoadsWhatTheExportScreenLists)
     ASSERT_EQ(gemeinden.size(), 2); // only employers with services of this user
     for (const ResultRow& gemeinde : gemeinden)
         EXPECT_EQ(gemeinde.columns().size(), 4);
-    EXPECT_EQ(anna.getData().size(), 2);
+    // Only whether there are services matters: the first row, not all of them.
+    const ResultRows erste = anna.getData();
+    ASSERT_EQ(erste.size(), 1);
+    EXPECT_EQ(erste.first().value(QStringLiteral("NutzerName")), SqlValue("Anna"));
 
     const ExcelExportDaten bert(platform.databasePath(), 2);
     EXPECT_EQ(bert.getBenutzerData().size(), 1);

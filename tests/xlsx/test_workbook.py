@@ -7,16 +7,19 @@ and reads the workbook back with openpyxl (formulas and their cached values).
 import argparse
 import datetime
 import os
+import re
 import sqlite3
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 import openpyxl
 
 EXPORT = None
 SCHEMA = None
+REFERENZ = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "referenz")
 
 WAEHRUNG = "#,##0.00 [$€-407];[RED]-#,##0.00 [$€-407]"
 GRAU = "FFC0C0C0"
@@ -400,6 +403,42 @@ class WorkbookTest(unittest.TestCase):
         with open(vorher.pfad, "rb") as f:
             self.assertEqual(f.read(), inhalt)
         self.assertIn("Excel-Datei nach", vorher.lauf.stdout)
+
+
+class PinnedSheetsTest(unittest.TestCase):
+    """The sheets and their texts for a small fixed database, byte for byte as they have always been written.
+
+    The services lie on both clock changes of 2024 and around New Year, and some
+    texts need repairing before they fit into a sheet. Only the year of the export
+    day (G2) is taken out. TAVIK_REFERENZ_SCHREIBEN=1 writes the reference instead,
+    from whichever export command --export names.
+    """
+
+    def test_sheet_xml_is_unchanged(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            db_pfad = os.path.join(tmp, "tavikdienste.db")
+            db = sqlite3.connect(db_pfad)
+            with open(SCHEMA, encoding="utf-8") as f:
+                db.executescript(f.read())
+            with open(os.path.join(REFERENZ, "bericht.sql"), encoding="utf-8") as f:
+                db.executescript(f.read())
+            db.commit()
+            db.close()
+            export = Export(tmp, db_pfad, "--benutzer", "1", "--gemeinde", "1,2")
+            self.assertEqual(export.lauf.returncode, 0, export.lauf.stderr)
+            with zipfile.ZipFile(export.pfad) as mappe:
+                namen = sorted(n for n in mappe.namelist() if re.fullmatch(r"xl/worksheets/sheet\d+\.xml", n))
+                self.assertEqual(len(namen), 2)
+                # The cells name their texts by number; the texts are in the shared table.
+                blaetter = b"".join(mappe.read(n) for n in [*namen, "xl/sharedStrings.xml"])
+        jahr = str(datetime.date.today().year).encode()
+        blaetter = re.sub(rb'(<c r="G2" s="\d+"><v>)' + jahr + rb"(</v>)", rb"\1JAHR\2", blaetter)
+        referenz = os.path.join(REFERENZ, "abrechnung_blaetter.xml")
+        if os.environ.get("TAVIK_REFERENZ_SCHREIBEN") == "1":
+            with open(referenz, "wb") as f:
+                f.write(blaetter)
+        with open(referenz, "rb") as f:
+            self.assertEqual(blaetter, f.read())
 
 
 if __name__ == "__main__":
