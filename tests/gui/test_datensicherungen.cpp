@@ -3,6 +3,7 @@
 
 #include "alle_dienste_seite.h"
 #include "bausteine/seiten_menue.h"
+#include "datei_lesen.h"
 #include "daten/datensicherung.h"
 #include "screens/datensicherungen/datensicherungen_seite.h"
 #include "screens/home/home_menues.h"
@@ -14,12 +15,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList dateienIn(const QString& ordner)
 {

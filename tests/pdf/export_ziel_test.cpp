@@ -2,6 +2,7 @@
 // write that fails halfway: exit code 2, one line, the old file untouched.
 
 #include "bericht_fixture.h"
+#include "datei_lesen.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,12 +29,6 @@ Lauf starte(const QStringList& argumente, const std::function<void()>& imKind = 
     prozess.waitForFinished(60000);
     return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
             QString::fromUtf8(prozess.readAllStandardError())};
-}
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class ExportZielTest : public ::testing::Test {

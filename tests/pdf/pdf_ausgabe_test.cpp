@@ -2,6 +2,7 @@
 // stream compressed, and the text of a fixed database pinned.
 
 #include "bericht_fixture.h"
+#include "datei_lesen.h"
 #include "pdf_leser.h"
 
 #include <QFile>
@@ -16,12 +17,6 @@ QString alleSeiten(const PdfLeser& pdf)
     for (int i = 0; i < pdf.seiten(); ++i)
         seiten << pdf.text(i);
     return seiten.join(QLatin1Char('\f'));
-}
-
-QByteArray lies(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 class PdfAusgabeTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The backups of the database on real files: when one is made, which are
 // kept, how they are listed, and restoring one, also over a damaged file.
 
+#include "datei_lesen.h"
 #include "daten/datensicherung.h"
 #include "daten_umgebung.h"
 
@@ -8,12 +9,6 @@
 #include <QSet>
 
 namespace {
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void schreibe(const QString& pfad, const QByteArray& inhalt)
 {

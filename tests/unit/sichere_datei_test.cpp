@@ -1,6 +1,7 @@
 // The one writer of documents, reached as the screens reach it: through the
 // save-file dialog (its double answers with the path; the write is real).
 
+#include "datei_lesen.h"
 #include "fake_platform.h"
 #include "fehler/fehler.h"
 #include "plattform/plattform.h"
@@ -17,12 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void schreibe(const QString& pfad, const QByteArray& bytes)
 {

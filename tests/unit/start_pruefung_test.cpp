@@ -1,6 +1,7 @@
 // What start-up decides before a screen may touch the database, on real
 // files: another instance, another program's lock, a damaged file, no home.
 
+#include "datei_lesen.h"
 #include "daten/dienste_daten.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray lies(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class StartPruefungTest : public ::testing::Test {
 protected:
