@@ -2,9 +2,9 @@
 // its text happens to be ten characters. The first byte chooses what the rest
 // is (its value modulo 6, so the digits "0" to "5" serve): a stored value of
 // every kind SQLite can hand over (NULL, text, integer, real) or a calendar
-// date. Integers and reals are read as decimal text when
-// the rest parses as one, so the seeds stay readable, otherwise as raw bytes,
-// which reaches every bit pattern (NaN payloads, infinities, denormals).
+// date. Integers and reals are read as decimal text when the rest parses as
+// one, so the seeds stay readable, otherwise as raw bytes, which reaches every
+// bit pattern (NaN payloads, infinities, denormals).
 //
 //   "0"        NULL
 //   "1<utf-8>" text
