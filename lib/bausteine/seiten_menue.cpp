@@ -271,8 +271,12 @@ void SeitenMenue::anordnen()
     setGeometry(eltern->rect());
     const int panelBreite = std::min(breite, std::max(200, width() - 56));
     m_panel->resize(panelBreite, height());
-    if (m_animation->state() != QAbstractAnimation::Running)
-        m_panel->move(m_offen ? offenePosition() : verstecktePosition());
+    const QPoint ziel = m_offen ? offenePosition() : verstecktePosition();
+    // A slide under way heads for the edge of the new size, not the old one.
+    if (m_animation->state() == QAbstractAnimation::Running)
+        m_animation->setEndValue(ziel);
+    else
+        m_panel->move(ziel);
 }
 
 QPoint SeitenMenue::offenePosition() const

@@ -1,12 +1,35 @@
 #include "datenbank/sql_value.h"
 
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A REAL column holds whatever was written into it, 1e19 and infinity included,
+// and casting a double outside the 64-bit range to an integer is undefined. Out
+// of range saturates like SQLite's own conversion; NaN (which SQLite would have
+// stored as NULL) reads as 0 like NULL does.
+qint64 saturatedInt(double value)
+{
+    constexpr double twoToThe63 = 9223372036854775808.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= twoToThe63)
+        return std::numeric_limits<qint64>::max();
+    if (value < -twoToThe63)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
+}
+
+} // namespace
+
 qint64 SqlValue::toInt() const
 {
     switch (type()) {
     case Type::Integer:
         return std::get<qint64>(m_value);
     case Type::Real:
-        return static_cast<qint64>(std::get<double>(m_value));
+        return saturatedInt(std::get<double>(m_value));
     case Type::Text:
         return std::get<QString>(m_value).trimmed().toLongLong();
     case Type::Null:

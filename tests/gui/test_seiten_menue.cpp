@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -58,6 +59,21 @@ private slots:
         QTRY_COMPARE(menue->geometry(), m_fenster->rect());
         QCOMPARE(menue->panel()->x(), links ? 0 : 900 - SeitenMenue::breite);
         QCOMPARE(menue->panel()->height(), 500);
+    }
+
+    // The window is resized while the menu is still sliding in: it must come
+    // to rest at the new edge, not where the old width had it.
+    void groesseAendertSichWaehrendDesOeffnens()
+    {
+        SeitenMenue* menue = baue(SeitenMenue::Seite::Rechts);
+        auto* animation = menue->findChild<QPropertyAnimation*>();
+        QVERIFY(animation);
+        menue->oeffnen();
+        QCOMPARE(animation->state(), QAbstractAnimation::Running);
+        m_fenster->resize(900, 500);
+        QTRY_COMPARE(menue->geometry(), m_fenster->rect());
+        QTRY_COMPARE(animation->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(menue->panel()->x(), 900 - SeitenMenue::breite);
     }
 
     void pfeiltastenUeberspringenGesperrtes()

@@ -103,14 +103,14 @@ FensterUmgebung::FensterUmgebung()
 
 void DialogAntwort::beim(const QString& knopf)
 {
-    auto* timer = new QTimer;
+    abfrage = std::make_unique<QTimer>();
+    QTimer* timer = abfrage.get();
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [this, knopf, timer] {
+    QObject::connect(timer, &QTimer::timeout, timer, [this, knopf, timer] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         timer->stop();
-        timer->deleteLater();
         gezeigt = true;
         if (auto* t = dialog->findChild<QLabel*>(QStringLiteral("dialogTitel")))
             titel = t->text();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 // The one environment of the tests that touch the program's state: a real
 // database file with the schema in a temporary documents folder, the platform
@@ -67,4 +68,8 @@ struct DialogAntwort {
 
     // knopf: the objectName of the button to press, or "escape".
     void beim(const QString& knopf);
+
+    // Polls for the dialog; it goes with this answer, so a dialog that never
+    // showed cannot leave it polling into a later test and writing here.
+    std::unique_ptr<QTimer> abfrage;
 };

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -82,6 +84,26 @@ TEST_F(DatenbankTest, ValuesComeBackInTheStoredFormOfTheirColumn)
     db.execute("UPDATE Dienste SET bemerkung = ?", {mitNull});
     EXPECT_EQ(db.query("SELECT bemerkung FROM Dienste").value(0)["bemerkung"].toText(), mitNull);
     EXPECT_EQ(db.query("SELECT length(CAST(bemerkung AS BLOB)) AS n FROM Dienste").value(0)["n"].toInt(), 8);
+}
+
+TEST_F(DatenbankTest, StoredRealsOutsideTheIntegerRangeReadAsTheNearestInteger)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const ResultRow row = open()
+                              .query("SELECT 1e19 AS gross, -1e19 AS klein, 9e999 AS plusUnendlich, "
+                                     "-9e999 AS minusUnendlich, 9223372036854775808.0 AS grenze, "
+                                     "-9223372036854775808.0 AS untergrenze, -2.9 AS bruch")
+                              .value(0);
+    const std::pair<const char*, qint64> expected[] = {
+        {"gross", max},  {"klein", min},       {"plusUnendlich", max}, {"minusUnendlich", min},
+        {"grenze", max}, {"untergrenze", min}, {"bruch", -2},
+    };
+    for (const auto& [name, value] : expected) {
+        ASSERT_TRUE(row[name].isReal()) << name;
+        EXPECT_EQ(row[name].toInt(), value) << name;
+    }
+    EXPECT_EQ(SqlValue(std::nan("")).toInt(), 0) << "NaN reads like the NULL SQLite stores for it";
 }
 
 TEST_F(DatenbankTest, ResultColumnsAreNamedAsWrittenAndUnknownNamesGiveNull)
