@@ -1,7 +1,9 @@
 #include "daten/datensicherung.h"
 
 #include "datenbank/database.h"
+#include "datenbank/datei_sync.h"
 #include "fehler/fehler.h"
+#include "fehler/system_fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
@@ -31,61 +32,11 @@ QString anzeige(const QString& pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-Fehler::Art artVonErrno(int fehlerNr)
-{
-    switch (fehlerNr) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return Fehler::Art::Voll;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return Fehler::Art::Schreibgeschuetzt;
-    case ENOENT:
-    case ENOTDIR:
-        return Fehler::Art::Fehlt;
-    default:
-        return Fehler::Art::SchreibenFehlgeschlagen;
-    }
-}
-
-[[noreturn]] void systemFehler(int fehlerNr, const QString& pfad, const QString& schritt)
-{
-    throw Fehler(artVonErrno(fehlerNr), QString(),
-                 QStringLiteral("%1: %2: %3").arg(pfad, schritt, QString::fromLocal8Bit(strerror(fehlerNr))));
-}
-
-void syncDatei(const QString& pfad)
-{
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        systemFehler(errno, pfad, QStringLiteral("open"));
-    while (::fsync(fd) != 0) {
-        if (errno != EINTR) {
-            const int fehlerNr = errno;
-            ::close(fd);
-            systemFehler(fehlerNr, pfad, QStringLiteral("fsync"));
-        }
-    }
-    ::close(fd);
-}
-
-void syncOrdner(const QString& ordner)
-{
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // Some file systems cannot sync a folder; the files themselves are on disk by then.
-    (void)::fsync(fd);
-    ::close(fd);
-}
-
 void umbenennen(const QString& von, const QString& nach)
 {
     // rename() replaces the target in one step, which QFile::rename does not.
     if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
-        systemFehler(errno, nach, QStringLiteral("rename"));
+        wirfSystemFehler(errno, nach, QStringLiteral("rename"));
 }
 
 void ordnerAnlegen(const QString& ordner)
@@ -186,7 +137,7 @@ void kopiereBytes(const QString& quelle, const QString& ziel)
             throw Fehler(Fehler::Art::SchreibenFehlgeschlagen, QString(),
                          temp.pfad() + QStringLiteral(": ") + aus.errorString());
     }
-    syncDatei(temp.pfad());
+    DateiSync::datei(temp.pfad());
     umbenennen(temp.pfad(), ziel);
     temp.uebergeben();
 }
@@ -311,7 +262,7 @@ QString Datensicherung::sichereWennGeaendert(const QDate& heute)
         Database ziel = Database::open(temp.pfad());
         quelle.kopiereNach(ziel);
     }
-    syncDatei(temp.pfad());
+    DateiSync::datei(temp.pfad());
 
     QList<Benannt> regulaere;
     for (const Benannt& b : unsere(backupNamen(m_ordner)))
@@ -327,7 +278,7 @@ QString Datensicherung::sichereWennGeaendert(const QDate& heute)
     const QString ziel = QDir(m_ordner).filePath(tagesName(heute));
     umbenennen(temp.pfad(), ziel);
     temp.uebergeben();
-    syncOrdner(m_ordner);
+    DateiSync::ordner(m_ordner);
     return ziel;
 }
 
@@ -430,7 +381,7 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
         for (const QString& zusatz : begleitDateien)
             if (QFileInfo::exists(m_datenbank + zusatz))
                 kopiereBytes(m_datenbank + zusatz, vorher + zusatz);
-        syncOrdner(m_ordner);
+        DateiSync::ordner(m_ordner);
     }
 
     const QString datenbankOrdner = jetzt.absolutePath();
@@ -440,7 +391,7 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
         Database ziel = Database::open(temp.pfad());
         quelle.kopiereNach(ziel);
     }
-    syncDatei(temp.pfad());
+    DateiSync::datei(temp.pfad());
     try {
         pruefe(temp.pfad());
     } catch (const Fehler& f) {
@@ -457,10 +408,10 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
          {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         const QString begleiter = m_datenbank + zusatz;
         if (QFileInfo::exists(begleiter) && ::unlink(QFile::encodeName(begleiter).constData()) != 0)
-            systemFehler(errno, begleiter, QStringLiteral("unlink"));
+            wirfSystemFehler(errno, begleiter, QStringLiteral("unlink"));
     }
     umbenennen(temp.pfad(), m_datenbank);
     temp.uebergeben();
-    syncOrdner(datenbankOrdner);
+    DateiSync::ordner(datenbankOrdner);
     return vorher;
 }

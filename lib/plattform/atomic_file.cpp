@@ -1,13 +1,14 @@
 #include "plattform/atomic_file.h"
 
+#include "datenbank/datei_sync.h"
 #include "fehler/fehler.h"
+#include "fehler/system_fehler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,31 +18,6 @@ namespace {
 QString anzeige(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// The kind of a failed system call, as the user can act on it.
-[[noreturn]] void systemFehler(int fehlerNr, const QString& path, const QString& schritt)
-{
-    const QString detail =
-        QStringLiteral("%1: %2: %3").arg(path, schritt, QString::fromLocal8Bit(strerror(fehlerNr)));
-    switch (fehlerNr) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        throw Fehler(Fehler::Art::Voll, QString(), detail);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        throw Fehler(Fehler::Art::Schreibgeschuetzt, QString(), detail);
-    case ENOENT:
-    case ENOTDIR: {
-        const QString ordner = QFileInfo(path).absolutePath();
-        throw Fehler(Fehler::Art::Fehlt,
-                     QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(anzeige(ordner)), detail);
-    }
-    default:
-        throw Fehler(Fehler::Art::SchreibenFehlgeschlagen, QString(), detail);
-    }
 }
 
 [[noreturn]] void abgelehnt(const QString& meldung, const QString& path, const QString& grund)
@@ -128,9 +104,9 @@ public:
                 return;
             }
             if (errno != EEXIST)
-                systemFehler(errno, path, QStringLiteral("create"));
+                wirfSystemFehler(errno, path, QStringLiteral("create"));
         }
-        systemFehler(EEXIST, path, QStringLiteral("create"));
+        wirfSystemFehler(EEXIST, path, QStringLiteral("create"));
     }
 
     void schreiben(const QByteArray& bytes, const QString& path)
@@ -142,22 +118,22 @@ public:
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                systemFehler(errno, path, QStringLiteral("write"));
+                wirfSystemFehler(errno, path, QStringLiteral("write"));
             }
             if (n == 0)
-                systemFehler(EIO, path, QStringLiteral("write"));
+                wirfSystemFehler(EIO, path, QStringLiteral("write"));
             p += n;
             rest -= n;
         }
         // The disk may refuse only now (delayed allocation, quotas, network file systems).
         while (::fsync(m_fd) != 0) {
             if (errno != EINTR)
-                systemFehler(errno, path, QStringLiteral("fsync"));
+                wirfSystemFehler(errno, path, QStringLiteral("fsync"));
         }
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0 && errno != EINTR)
-            systemFehler(errno, path, QStringLiteral("close"));
+            wirfSystemFehler(errno, path, QStringLiteral("close"));
     }
 
     // After a successful rename the name belongs to the target.
@@ -167,17 +143,6 @@ private:
     int m_fd = -1;
     QByteArray m_name;
 };
-
-void ordnerSyncen(const QByteArray& ziel)
-{
-    const QByteArray ordner = QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).absolutePath());
-    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    // Some file systems cannot sync a folder (EINVAL); the file itself is on disk by now.
-    (void)::fsync(fd);
-    ::close(fd);
-}
 
 } // namespace
 
@@ -194,7 +159,7 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, const QSt
     // Looked at once more: the target may have changed while the bytes were written.
     pruefeZiel(path, ziel, geschuetzt);
     if (::rename(temp.name().constData(), ziel.constData()) != 0)
-        systemFehler(errno, path, QStringLiteral("rename"));
+        wirfSystemFehler(errno, path, QStringLiteral("rename"));
     temp.uebergeben();
-    ordnerSyncen(ziel);
+    DateiSync::ordner(QFileInfo(QFile::decodeName(ziel)).absolutePath());
 }
