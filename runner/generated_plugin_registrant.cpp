@@ -1,5 +1,7 @@
 #include "generated_plugin_registrant.h"
 
+#include "plattform/desktop/desktop_save_file_dialog.h"
+#include "plattform/desktop/desktop_url_launcher.h"
 #include "plattform/plattform.h"
 
 void RegisterGeneratedPlugins()

@@ -1,6 +1,25 @@
 #include "plattform/plattform.h"
 
+#include "fehler/fehler.h"
+
 namespace {
+
+// The desktop's dialog and launcher need the widget libraries, which the
+// export tool never loads; every host that asks the user registers them (the
+// runner the desktop ones, the tests their doubles). Until then nothing is
+// asked and nothing is opened.
+class KeinSpeicherDialog : public SaveFileDialog {
+public:
+    std::optional<QString> askPath(QWidget*, const QString&, const QString&) override
+    {
+        throw Fehler(QStringLiteral("Dieses Programm kann nicht nach einem Speicherort fragen."));
+    }
+};
+
+class KeinUrlStarter : public UrlLauncher {
+public:
+    bool launch(const QUrl&) override { return false; }
+};
 
 std::unique_ptr<SaveFileDialog>& saveFileDialogSlot()
 {
@@ -26,7 +45,7 @@ SaveFileDialog& Plattform::saveFileDialog()
 {
     auto& slot = saveFileDialogSlot();
     if (!slot)
-        slot = std::make_unique<DesktopSaveFileDialog>();
+        slot = std::make_unique<KeinSpeicherDialog>();
     return *slot;
 }
 
@@ -34,7 +53,7 @@ UrlLauncher& Plattform::urlLauncher()
 {
     auto& slot = urlLauncherSlot();
     if (!slot)
-        slot = std::make_unique<DesktopUrlLauncher>();
+        slot = std::make_unique<KeinUrlStarter>();
     return *slot;
 }
 

@@ -8,8 +8,9 @@
 #include <memory>
 
 // The services the host registers at start: the runner registers the desktop
-// ones, tests register doubles. Until something is registered the desktop
-// services serve.
+// ones (plattform/desktop), tests register doubles. Until something is
+// registered the documents folder is the desktop's, the save dialog refuses
+// with a Fehler and the URL launcher opens nothing.
 class APP_EXPORT Plattform {
 public:
     static SaveFileDialog& saveFileDialog();

@@ -10,8 +10,3 @@ public:
     virtual ~UrlLauncher() = default;
     virtual bool launch(const QUrl& url) = 0;
 };
-
-class APP_EXPORT DesktopUrlLauncher : public UrlLauncher {
-public:
-    bool launch(const QUrl& url) override;
-};

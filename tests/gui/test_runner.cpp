@@ -1,5 +1,7 @@
 #include "fake_platform.h"
 #include "main_window.h"
+#include "plattform/desktop/desktop_save_file_dialog.h"
+#include "plattform/desktop/desktop_url_launcher.h"
 #include "shell/app_host.h"
 #include "shell/navigator.h"
 

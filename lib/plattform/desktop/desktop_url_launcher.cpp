@@ -1,4 +1,4 @@
-#include "plattform/url_launcher.h"
+#include "plattform/desktop/desktop_url_launcher.h"
 
 #include <QDesktopServices>
 
