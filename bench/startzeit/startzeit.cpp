@@ -15,6 +15,7 @@
 #include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
 #include "shell/my_app.h"
+#include "shell/schriften.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,16 +23,22 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <cstdio>
 
 namespace {
 
-// Paints the window once in full, prints the wall-clock time of that first
-// frame (nanoseconds since the epoch, for the script to subtract the launch
-// from) and ends the process.
+// Once the window system has exposed the window, paints it once in full,
+// prints the wall-clock time of that first frame (nanoseconds since the
+// epoch, for the script to subtract the launch from) and ends the process.
+// Until then a repaint paints nothing, so it waits for the exposure.
 void zeigenUndEnden(QWidget& fenster)
 {
+    if (!(fenster.windowHandle() && fenster.windowHandle()->isExposed())) {
+        QTimer::singleShot(0, &fenster, [&fenster] { zeigenUndEnden(fenster); });
+        return;
+    }
     fenster.repaint();
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     std::printf("%lld\n",
@@ -50,6 +57,9 @@ int main(int argc, char** argv)
         fuelleBenchDatenbank(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
         return 0;
     }
+    // As the program's own start does.
+    if (art == QLatin1String("home"))
+        Schriften::vorbereiten();
     QApplication app(argc, argv);
     QMainWindow fenster;
     fenster.resize(1100, 780);

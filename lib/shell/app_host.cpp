@@ -27,6 +27,7 @@ AppHost::AppHost(QWidget* parent)
     setObjectName(QStringLiteral("appHost"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    MyApp::vorbereiten();
     // Start once the event loop runs, so the host's plug-ins are registered by then.
     QTimer::singleShot(0, this, &AppHost::starten);
     // Only a file that passed the whole check is backed up.

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <future>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -19,28 +20,50 @@ uint auspacken(QVariant value)
         value = value.value<QDBusVariant>().variant();
     return value.toUInt();
 }
+
+struct Antwort {
+    bool busDa = false;
+    bool dunkel = false;
+};
+
+// Connecting to the session bus loads libdbus and may wait for the portal;
+// QDBusConnection may be used from any thread.
+Antwort fragePortal()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return {};
+    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
+    call << kGroup << kKey;
+    // A missing portal answers at once with an error; never wait long at start-up.
+    const QDBusMessage antwort = bus.call(call, QDBus::Block, 500);
+    if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().isEmpty())
+        return {true, false};
+    return {true, ColorSchemeReader::bedeutetDunkel(auspacken(antwort.arguments().constFirst()))};
+}
+
+std::future<Antwort>& vorausGelesen()
+{
+    static std::future<Antwort> antwort;
+    return antwort;
+}
+
 } // namespace
+
+void ColorSchemeReader::vorausLesen()
+{
+    if (!vorausGelesen().valid())
+        vorausGelesen() = std::async(std::launch::async, fragePortal);
+}
 
 ColorSchemeReader::ColorSchemeReader(QObject* parent)
     : QObject(parent)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return;
-    lesen();
-    bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(settingChanged(QString, QString, QDBusVariant)));
-}
-
-void ColorSchemeReader::lesen()
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
-    call << kGroup << kKey;
-    // A missing portal answers at once with an error; never wait long at start-up.
-    const QDBusMessage antwort = QDBusConnection::sessionBus().call(call, QDBus::Block, 500);
-    if (antwort.type() != QDBusMessage::ReplyMessage || antwort.arguments().isEmpty())
-        return;
-    m_dunkel = bedeutetDunkel(auspacken(antwort.arguments().constFirst()));
+    const Antwort antwort = vorausGelesen().valid() ? vorausGelesen().get() : fragePortal();
+    m_dunkel = antwort.dunkel;
+    if (antwort.busDa)
+        QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"),
+                                              this, SLOT(settingChanged(QString, QString, QDBusVariant)));
 }
 
 void ColorSchemeReader::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)

@@ -12,6 +12,11 @@ class APP_EXPORT ColorSchemeReader : public QObject {
 public:
     explicit ColorSchemeReader(QObject* parent = nullptr);
 
+    // Starts asking the portal in a thread of its own, so that start-up does
+    // not wait for the session bus; the next reader takes the answer over.
+    // Needs the application object.
+    static void vorausLesen();
+
     bool istDunkel() const { return m_dunkel; }
 
     // The portal's value: 1 means prefer dark; 0 (no preference) and 2 (prefer light) mean light.
@@ -24,6 +29,5 @@ private slots:
     void settingChanged(const QString& group, const QString& key, const class QDBusVariant& value);
 
 private:
-    void lesen();
     bool m_dunkel = false;
 };

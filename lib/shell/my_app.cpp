@@ -26,6 +26,12 @@ void installiereUebersetzung(const QString& name)
 }
 } // namespace
 
+void MyApp::vorbereiten()
+{
+    if (!g_theme)
+        ColorSchemeReader::vorausLesen();
+}
+
 void MyApp::einrichten()
 {
     if (g_theme)

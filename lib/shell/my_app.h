@@ -15,6 +15,10 @@ public:
     static QString titel() { return QStringLiteral("Tavik Dienst"); }
     static QLocale locale() { return QLocale(QLocale::German, QLocale::Germany); }
 
+    // Starts in other threads what einrichten() will wait for (the desktop's
+    // colour scheme), so that it runs while the database is checked.
+    static void vorbereiten();
+
     // Locale, German texts of the standard controls, Fusion style and the
     // theme that follows the desktop. Runs once per process.
     static void einrichten();

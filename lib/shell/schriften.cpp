@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace {
 
@@ -19,7 +21,21 @@ void lade(const QString& asset, const QString& name)
     QFont::insertSubstitution(name, familien.first());
 }
 
+// Reading the configuration and the cache of every installed font takes
+// fontconfig longer than anything else before the first frame.
+std::future<void>& vorbereitung()
+{
+    static std::future<void> laeuft;
+    return laeuft;
+}
+
 } // namespace
+
+void Schriften::vorbereiten()
+{
+    if (!vorbereitung().valid())
+        vorbereitung() = std::async(std::launch::async, [] { FcInit(); });
+}
 
 void Schriften::registrieren()
 {
@@ -27,6 +43,8 @@ void Schriften::registrieren()
     if (geladen)
         return;
     geladen = true;
+    if (vorbereitung().valid())
+        vorbereitung().wait();
     lade(QStringLiteral("assets/fonts/Lobster-Regular.ttf"), hungryFood);
     lade(QStringLiteral("assets/fonts/RobotoMono-Regular.ttf"), robotoMono);
 }

@@ -13,6 +13,11 @@ public:
     static inline const QString hungryFood = QStringLiteral("HungryFood");
     static inline const QString robotoMono = QStringLiteral("RobotoMono");
 
+    // Reads the system's font configuration in a thread of its own, before
+    // the application object exists, so that the window's first text does
+    // not wait for it; registrieren() waits for what is left of it.
+    static void vorbereiten();
+
     // Loads the shipped files once per process; a missing file leaves its
     // family to the system's fallback.
     static void registrieren();
