@@ -14,6 +14,11 @@ HaruCanvas::HaruCanvas(HPDF_Page page, const HaruFonts& fonts, HaruSharedDrawing
 {
 }
 
+HaruCanvas::~HaruCanvas()
+{
+    endText();
+}
+
 void HaruCanvas::fill(const PdfColor& color, State& state)
 {
     if (state.fill == color)

@@ -18,6 +18,8 @@ class HaruFonts;
 class HaruCanvas : public PdfCanvas {
 public:
     HaruCanvas(HPDF_Page page, const HaruFonts& fonts, HaruSharedDrawings& drawings, double pageHeight);
+    // Closes the text object of a page a failure left unfinished.
+    ~HaruCanvas() override;
     HaruCanvas(const HaruCanvas&) = delete;
     HaruCanvas& operator=(const HaruCanvas&) = delete;
 
