@@ -39,6 +39,15 @@ void HaruDoc::check(const QString& step)
     throw Fehler(message);
 }
 
+void HaruDoc::check(const QString& step, HPDF_STATUS status)
+{
+    if (status != HPDF_OK && m_error == HPDF_OK) {
+        m_error = status;
+        m_detail = HPDF_OK;
+    }
+    check(step);
+}
+
 void HaruDoc::clearError()
 {
     m_error = HPDF_OK;

@@ -18,6 +18,9 @@ public:
     bool failed() const { return m_error != HPDF_OK; }
     // Throws Fehler when libharu reported a failure since the last check.
     void check(const QString& step);
+    // The same, also for a status a libharu call returned without calling
+    // the handler, as its object and content stream functions do.
+    void check(const QString& step, HPDF_STATUS status);
     // Forgets a reported failure that the caller turns into its own message.
     void clearError();
     QByteArray save();

@@ -4,6 +4,7 @@
 #include "pdf/haru_canvas.h"
 #include "pdf/haru_doc.h"
 #include "pdf/haru_fonts.h"
+#include "pdf/haru_shared_drawings.h"
 #include "pdf/pdf_column.h"
 #include "pdf/pdf_paginator.h"
 
@@ -49,6 +50,7 @@ struct PdfDocument::Impl {
     }
     HaruDoc doc;
     HaruFonts fonts;
+    HaruSharedDrawings drawings;
     int pages = 0;
 };
 
@@ -81,18 +83,15 @@ void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& ele
         d->doc.check(QStringLiteral("Seite"));
         HPDF_Page_SetWidth(page, HPDF_REAL(format.width));
         HPDF_Page_SetHeight(page, HPDF_REAL(format.height));
-        {
-            // The canvas closes its last text object when it goes.
-            HaruCanvas canvas(page, d->fonts, format.height);
-            content->paint(canvas, format.marginLeft, format.marginTop, slices[i].from, slices[i].to);
-            if (footer) {
-                const PdfBlockPtr foot =
-                    footer(i + 1, int(slices.size()))->layout(d->fonts, format.contentWidth());
-                foot->paint(canvas, format.marginLeft, format.height - format.marginBottom - foot->height(),
-                            0.0, std::numeric_limits<double>::infinity());
-            }
+        HaruCanvas canvas(page, d->fonts, d->drawings, format.height);
+        content->paint(canvas, format.marginLeft, format.marginTop, slices[i].from, slices[i].to);
+        if (footer) {
+            const PdfBlockPtr foot =
+                footer(i + 1, int(slices.size()))->layout(d->fonts, format.contentWidth());
+            foot->paint(canvas, format.marginLeft, format.height - format.marginBottom - foot->height(), 0.0,
+                        std::numeric_limits<double>::infinity());
         }
-        d->doc.check(QStringLiteral("Seiteninhalt"));
+        d->doc.check(QStringLiteral("Seiteninhalt"), canvas.finish());
         ++d->pages;
     }
 }

@@ -66,7 +66,8 @@ private:
         PdfPaintStyle fill;
         fill.mode = PdfPaintStyle::Mode::Fill;
         fill.color = run.style.color;
-        canvas.drawPath({{x, top}, {x + run.width, top}, {x + run.width, bottom}, {x, bottom}}, true, fill);
+        canvas.drawTextPath({{x, top}, {x + run.width, top}, {x + run.width, bottom}, {x, bottom}}, true,
+                            fill);
     }
 
     QList<PdfTextLayout::Line> m_lines;

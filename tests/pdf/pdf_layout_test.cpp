@@ -3,6 +3,7 @@
 #include "fehler/fehler.h"
 #include "pdf/pdf_column.h"
 #include "pdf/pdf_document.h"
+#include "pdf/pdf_framed_box.h"
 #include "pdf/pdf_keep_with_next.h"
 #include "pdf/pdf_space.h"
 #include "pdf/pdf_table.h"
@@ -10,6 +11,7 @@
 #include "pdf_leser.h"
 #include "plattform/assets.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,13 +27,34 @@ PdfTheme theme()
 
 const PdfPageFormat kSeite = PdfPageFormat::a4(63, 30);
 
-PdfLeser baue(const QList<PdfElements>& abschnitte)
+QByteArray dokument(const QList<PdfElements>& abschnitte)
 {
     PdfDocument doc(theme(), {QStringLiteral("Titel"), QStringLiteral("Jörg Müller"), QStringLiteral("c"),
                               QStringLiteral("p"), QDateTime::currentDateTime()});
     for (const auto& abschnitt : abschnitte)
         doc.addSection(kSeite, abschnitt);
-    return PdfLeser(doc.toBytes());
+    return doc.toBytes();
+}
+
+PdfLeser baue(const QList<PdfElements>& abschnitte)
+{
+    return PdfLeser(dokument(abschnitte));
+}
+
+// The object numbers each page names as its contents, pages in the order written.
+QList<QList<int>> seitenInhalte(const QByteArray& pdf)
+{
+    const QRegularExpression seite(QStringLiteral("/Type /Page\\s.*?/Contents\\s*(\\[[^\\]]*\\]|\\d+ 0 R)"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression verweis(QStringLiteral("(\\d+) 0 R"));
+    QList<QList<int>> result;
+    for (const auto& treffer : seite.globalMatch(QString::fromLatin1(pdf))) {
+        QList<int> stroeme;
+        for (const auto& v : verweis.globalMatch(treffer.captured(1)))
+            stroeme << v.captured(1).toInt();
+        result << stroeme;
+    }
+    return result;
 }
 
 // Where each word of the form "<prefix><n>" was found: page and box.
@@ -146,6 +169,38 @@ TEST(PdfLayoutTest, EverySectionStartsOnANewPageAndAHeadingStaysWithItsText)
     EXPECT_EQ(orte.value(QStringLiteral("Absatz")).seite, 1);
     EXPECT_EQ(orte.value(QStringLiteral("Zweiter")).seite, 2);
     EXPECT_NEAR(orte.value(QStringLiteral("Zweiter")).box.top(), kSeite.marginTop, 1.0);
+}
+
+// A frame drawn alike on several pages is written once: each such page lists
+// the frame's stream first and its own text after it. An underline belongs to
+// its text and stays in the page's own stream.
+TEST(PdfLayoutTest, PagesWithTheSameDrawingShareItsStreamBeneathTheirText)
+{
+    const QByteArray bytes = dokument({
+        {PdfFramedBox::make(PdfText::make(QStringLiteral("eins")))},
+        {PdfFramedBox::make(PdfText::make(QStringLiteral("zwei")))},
+        {PdfFramedBox::make(PdfText::make(QStringLiteral("drei\nvier")))},
+        {PdfText::make(QStringLiteral("fuenf"), PdfTextStyle{}.withUnderline())},
+    });
+    const QList<QList<int>> inhalte = seitenInhalte(bytes);
+    ASSERT_EQ(inhalte.size(), 4);
+    ASSERT_EQ(inhalte[0].size(), 2);
+    ASSERT_EQ(inhalte[1].size(), 2);
+    ASSERT_EQ(inhalte[2].size(), 2);
+    EXPECT_EQ(inhalte[1][0], inhalte[0][0]) << "the same frame, written once";
+    EXPECT_NE(inhalte[1][1], inhalte[0][1]) << "each page's text in a stream of its own";
+    EXPECT_NE(inhalte[2][0], inhalte[0][0]) << "a taller frame is a drawing of its own";
+    EXPECT_EQ(inhalte[3].size(), 1) << "an underlined text alone has nothing to share";
+
+    // The page that borrows the frame shows it, and its text above it.
+    const PdfLeser pdf(bytes);
+    ASSERT_EQ(pdf.seiten(), 4);
+    EXPECT_EQ(pdf.text(1).trimmed(), QStringLiteral("zwei"));
+    const QRectF wort = pdf.wortBox(1, QStringLiteral("zwei"));
+    ASSERT_FALSE(wort.isEmpty());
+    EXPECT_GT(pdf.dunkelAnteil(1, wort), 0.1);
+    const QRectF oben(kSeite.marginLeft + 10, kSeite.marginTop - 0.25, kSeite.contentWidth() - 20, 1.5);
+    EXPECT_GT(pdf.dunkelAnteil(1, oben), 0.5);
 }
 
 TEST(PdfLayoutTest, EmbedsOnlyTheUsedFacesAndWritesTheMetadata)
