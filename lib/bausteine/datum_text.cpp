@@ -1,5 +1,6 @@
 #include "bausteine/datum_text.h"
 
+#include <QHash>
 #include <QTimeZone>
 #include <map>
 #include <memory>
@@ -53,13 +54,25 @@ QString DatumText::skeleton(const QDate& date, const QString& skeleton)
 {
     if (!date.isValid())
         return {};
-    const icu::SimpleDateFormat* format = formatFor(skeleton);
-    if (!format)
-        return date.toString(QStringLiteral("d.M.yyyy"));
-    const QDateTime noon(date, QTime(12, 0), QTimeZone::utc());
-    icu::UnicodeString text;
-    format->format(UDate(noon.toMSecsSinceEpoch()), text);
-    return fromIcu(text);
+    // A report writes the same days again and again, and ICU takes its time
+    // for each; the texts of a few thousand days are kept per thread.
+    thread_local std::map<QString, QHash<qint64, QString>> geschrieben;
+    QHash<qint64, QString>& texte = geschrieben[skeleton];
+    if (const auto gefunden = texte.constFind(date.toJulianDay()); gefunden != texte.cend())
+        return *gefunden;
+    QString ergebnis;
+    if (const icu::SimpleDateFormat* format = formatFor(skeleton)) {
+        const QDateTime noon(date, QTime(12, 0), QTimeZone::utc());
+        icu::UnicodeString text;
+        format->format(UDate(noon.toMSecsSinceEpoch()), text);
+        ergebnis = fromIcu(text);
+    } else {
+        ergebnis = date.toString(QStringLiteral("d.M.yyyy"));
+    }
+    if (texte.size() >= 4096)
+        texte.clear();
+    texte.insert(date.toJulianDay(), ergebnis);
+    return ergebnis;
 }
 
 QString DatumText::skeleton(const QDateTime& zeitpunkt, const QString& skeleton)

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -86,13 +87,21 @@ std::optional<double> minimumD(Database& db)
 ResultRows mehrdauerListe(Database& db, const FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
                           const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
 {
-    ResultRows zeilen =
+    const ResultRows zeilen =
         db.query(PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
-    // GROUP BY leaves the order to SQLite; the form lists the services by start.
-    std::stable_sort(zeilen.begin(), zeilen.end(), [](const ResultRow& a, const ResultRow& b) {
-        return a["datum_von"].toInt() < b["datum_von"].toInt();
-    });
-    return zeilen;
+    // GROUP BY leaves the order to SQLite; the form lists the services by
+    // start. Each start is read once, not by name in every comparison.
+    std::vector<std::pair<qint64, qsizetype>> nachBeginn;
+    nachBeginn.reserve(size_t(zeilen.size()));
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        nachBeginn.emplace_back(zeilen[i]["datum_von"].toInt(), i);
+    std::stable_sort(nachBeginn.begin(), nachBeginn.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    ResultRows sortiert;
+    sortiert.reserve(zeilen.size());
+    for (const auto& [beginn, i] : nachBeginn)
+        sortiert.append(zeilen[i]);
+    return sortiert;
 }
 
 } // namespace
