@@ -78,14 +78,26 @@ fall() {
     esac
 }
 
-# One timed run; appends "wall cpu peak_kib bytes" to the file $1.
+# One timed run; appends "wall cpu peak_kib bytes" to the file $1. Wall and
+# CPU time come to the microsecond from the resource usage of the timed
+# process (/usr/bin/time counts in steps of 10 ms, a tenth of a short run);
+# the peak memory still from /usr/bin/time, whose own small footprint is all
+# the child starts with (a Python parent would lend it 10 MiB).
 messe() {
     local ergebnis=$1 ausgabe=$2
     shift 2
     rm -f "$ausgabe"
-    /usr/bin/time -f "%e %U %S %M" -o "$arbeit/zeit" "$@" >/dev/null
-    read -r wand user sys spitze <"$arbeit/zeit"
-    echo "$wand $(echo "$user + $sys" | bc -l) $spitze $(stat -c %s "$ausgabe")" >>"$ergebnis"
+    python3 -c '
+import os, sys, time
+start = time.monotonic()
+pid = os.posix_spawn(sys.argv[1], sys.argv[1:], os.environ,
+                     file_actions=[(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)])
+_, status, nutzung = os.wait4(pid, 0)
+print(f"{time.monotonic() - start:.6f} {nutzung.ru_utime + nutzung.ru_stime:.6f}")
+sys.exit(os.waitstatus_to_exitcode(status))
+' /usr/bin/time -f "%M" -o "$arbeit/spitze" "$@" >"$arbeit/zeit"
+    read -r wand cpu <"$arbeit/zeit"
+    echo "$wand $cpu $(cat "$arbeit/spitze") $(stat -c %s "$ausgabe")" >>"$ergebnis"
 }
 
 median() { # file column
