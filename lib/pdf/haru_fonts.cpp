@@ -87,8 +87,15 @@ double HaruFonts::textWidth(const PdfTextStyle& style, const QString& text) cons
 {
     if (text.isEmpty())
         return 0.0;
-    const QByteArray bytes = encode(style, text);
-    const HPDF_TextWidth width = HPDF_Font_TextWidth(
-        font(style), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
-    return width.width * style.size / 1000.0;
+    QHash<QString, double>& breiten = m_breiten[faceOf(style)];
+    auto gefunden = breiten.constFind(text);
+    if (gefunden == breiten.cend()) {
+        const QByteArray bytes = encode(style, text);
+        const HPDF_TextWidth width = HPDF_Font_TextWidth(
+            font(style), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+        if (breiten.size() >= 16384)
+            breiten.clear();
+        gefunden = breiten.insert(text, double(width.width));
+    }
+    return *gefunden * style.size / 1000.0;
 }

@@ -4,6 +4,7 @@
 #include "pdf/pdf_theme.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <hpdf.h>
 
@@ -32,6 +33,9 @@ private:
     HaruDoc& m_doc;
     QByteArray m_names[FaceCount];
     mutable HPDF_Font m_fonts[FaceCount] = {};
+    // Widths in thousandths of the size, per face: a layout measures the same
+    // words again and again, and libharu looks up every glyph each time.
+    mutable QHash<QString, double> m_breiten[FaceCount];
     double m_lineHeight = 1.0;
     double m_ascent = 0.8;
 };
