@@ -1,10 +1,11 @@
 #include "shell/color_scheme_reader.h"
 
+#include "shell/vorausarbeit.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <future>
 
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -42,24 +43,23 @@ Antwort fragePortal()
     return {true, ColorSchemeReader::bedeutetDunkel(auspacken(antwort.arguments().constFirst()))};
 }
 
-std::future<Antwort>& vorausGelesen()
+Vorausarbeit<Antwort>& portal()
 {
-    static std::future<Antwort> antwort;
-    return antwort;
+    static Vorausarbeit<Antwort> arbeit(fragePortal);
+    return arbeit;
 }
 
 } // namespace
 
 void ColorSchemeReader::vorausLesen()
 {
-    if (!vorausGelesen().valid())
-        vorausGelesen() = std::async(std::launch::async, fragePortal);
+    portal().beginnen();
 }
 
 ColorSchemeReader::ColorSchemeReader(QObject* parent)
     : QObject(parent)
 {
-    const Antwort antwort = vorausGelesen().valid() ? vorausGelesen().get() : fragePortal();
+    const Antwort antwort = portal().nehmen();
     m_dunkel = antwort.dunkel;
     if (antwort.busDa)
         QDBusConnection::sessionBus().connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"),

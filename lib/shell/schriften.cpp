@@ -1,12 +1,12 @@
 #include "shell/schriften.h"
 
 #include "plattform/assets.h"
+#include "shell/vorausarbeit.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
-#include <future>
 
 namespace {
 
@@ -23,18 +23,17 @@ void lade(const QString& asset, const QString& name)
 
 // Reading the configuration and the cache of every installed font takes
 // fontconfig longer than anything else before the first frame.
-std::future<void>& vorbereitung()
+Vorausarbeit<void>& fontconfig()
 {
-    static std::future<void> laeuft;
-    return laeuft;
+    static Vorausarbeit<void> arbeit([] { FcInit(); });
+    return arbeit;
 }
 
 } // namespace
 
 void Schriften::vorbereiten()
 {
-    if (!vorbereitung().valid())
-        vorbereitung() = std::async(std::launch::async, [] { FcInit(); });
+    fontconfig().beginnen();
 }
 
 void Schriften::registrieren()
@@ -43,8 +42,7 @@ void Schriften::registrieren()
     if (geladen)
         return;
     geladen = true;
-    if (vorbereitung().valid())
-        vorbereitung().wait();
+    fontconfig().nehmen();
     lade(QStringLiteral("assets/fonts/Lobster-Regular.ttf"), hungryFood);
     lade(QStringLiteral("assets/fonts/RobotoMono-Regular.ttf"), robotoMono);
 }
