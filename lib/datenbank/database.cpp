@@ -233,6 +233,12 @@ void Database::setzeWartezeit(int millisekunden)
         sqlite3_busy_timeout(m_db, millisekunden);
 }
 
+void Database::setzeSeitenspeicher(int kibibyte)
+{
+    // A negative size counts KiB, a positive one pages of whatever size the file has.
+    execute(QStringLiteral("PRAGMA cache_size = %1").arg(-qMax(1, kibibyte)));
+}
+
 qint64 Database::lastInsertId() const
 {
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;

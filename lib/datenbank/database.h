@@ -45,6 +45,10 @@ public:
     static int standardWartezeit();
     static void setzeStandardWartezeit(int millisekunden);
 
+    // How many KiB of pages the connection keeps in memory; SQLite's own
+    // default is 2 MiB.
+    void setzeSeitenspeicher(int kibibyte);
+
     qint64 lastInsertId() const;
     int changes() const;
 

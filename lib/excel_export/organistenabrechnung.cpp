@@ -115,6 +115,10 @@ QByteArray Organistenabrechnung::erstellen() const
         const QString name = gemeinde.value(QStringLiteral("name")).toText();
         XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(name, gemeindeId));
         Database db = Database::open(m_datenbankPfad);
+        // The statement walks the employer's services once, in order, and
+        // no page is read twice: SQLite's 2 MiB page cache would only add to
+        // the workbook's peak, which holds every cell until it is written.
+        db.setzeSeitenspeicher(128);
         PreparedStatement dienste = db.prepare(dienstStatement(benutzerId, gemeindeId, m_ab, m_bis));
         dienste.starte();
         schreibeBlock(blatt, gemeinde, dienste, ortszeit);
