@@ -70,7 +70,7 @@ HPDF_Font HaruFonts::font(const PdfTextStyle& style) const
     return m_fonts[face];
 }
 
-QByteArray HaruFonts::encode(const PdfTextStyle& style, const QString& text) const
+QByteArray HaruFonts::encode(const PdfTextStyle& style, QStringView text) const
 {
     if (style.family == PdfFontFamily::CourierBold) {
         // The standard font knows Latin-1 only; anything else shows as "?".
@@ -83,19 +83,20 @@ QByteArray HaruFonts::encode(const PdfTextStyle& style, const QString& text) con
     return text.toUtf8();
 }
 
-double HaruFonts::textWidth(const PdfTextStyle& style, const QString& text) const
+double HaruFonts::textWidth(const PdfTextStyle& style, QStringView text) const
 {
     if (text.isEmpty())
         return 0.0;
     QHash<QString, double>& breiten = m_breiten[faceOf(style)];
-    auto gefunden = breiten.constFind(text);
+    // Looked up without copying the text; only a new text is stored.
+    auto gefunden = breiten.constFind(QString::fromRawData(text.data(), text.size()));
     if (gefunden == breiten.cend()) {
         const QByteArray bytes = encode(style, text);
         const HPDF_TextWidth width = HPDF_Font_TextWidth(
             font(style), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
         if (breiten.size() >= 16384)
             breiten.clear();
-        gefunden = breiten.insert(text, double(width.width));
+        gefunden = breiten.insert(text.toString(), double(width.width));
     }
     return *gefunden * style.size / 1000.0;
 }

@@ -19,9 +19,9 @@ public:
 
     HPDF_Font font(const PdfTextStyle& style) const;
     // The text in the bytes the style's font expects.
-    QByteArray encode(const PdfTextStyle& style, const QString& text) const;
+    QByteArray encode(const PdfTextStyle& style, QStringView text) const;
 
-    double textWidth(const PdfTextStyle& style, const QString& text) const override;
+    double textWidth(const PdfTextStyle& style, QStringView text) const override;
     double lineHeight(double size) const override { return size * m_lineHeight; }
     double ascent(double size) const override { return size * m_ascent; }
 

@@ -10,7 +10,7 @@
 class APP_EXPORT PdfMetrics {
 public:
     virtual ~PdfMetrics() = default;
-    virtual double textWidth(const PdfTextStyle& style, const QString& text) const = 0;
+    virtual double textWidth(const PdfTextStyle& style, QStringView text) const = 0;
     // Every face shares the theme's line metrics, so texts of different faces
     // in neighbouring cells sit on the same baselines.
     virtual double lineHeight(double size) const = 0;

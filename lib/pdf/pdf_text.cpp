@@ -5,7 +5,6 @@
 #include "pdf/pdf_text_layout.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -94,10 +93,7 @@ PdfElementPtr PdfText::make(PdfTextSpans spans, PdfAlignment alignment)
 
 double PdfText::naturalWidth(const PdfMetrics& metrics) const
 {
-    double width = 0.0;
-    for (const auto& line : PdfTextLayout::lines(m_spans, metrics, std::numeric_limits<double>::infinity()))
-        width = std::max(width, line.width);
-    return width;
+    return PdfTextLayout::naturalWidth(m_spans, metrics);
 }
 
 PdfBlockPtr PdfText::layout(const PdfMetrics& metrics, double maxWidth) const

@@ -3,7 +3,7 @@
 #include "pdf/pdf_metrics.h"
 
 #include <algorithm>
-#include <limits>
+#include <vector>
 
 namespace {
 
@@ -11,28 +11,37 @@ constexpr double kEpsilon = 1e-6;
 
 enum class Kind { Word, Space, Break };
 
+// A piece of one span's text, by position: the layout measures every cell of
+// a long table, and copying each word out of its span cost more than
+// measuring it.
 struct Token {
     Kind kind;
-    QString text;
     int span;
+    qsizetype start = 0;
+    qsizetype length = 0;
     double width = 0.0;
 };
 
-QList<Token> tokenize(const PdfTextSpans& spans, const PdfMetrics& metrics)
+QStringView textOf(const PdfTextSpans& spans, const Token& token)
 {
-    QList<Token> tokens;
+    return QStringView(spans[token.span].text).mid(token.start, token.length);
+}
+
+std::vector<Token> tokenize(const PdfTextSpans& spans, const PdfMetrics& metrics)
+{
+    std::vector<Token> tokens;
     for (int s = 0; s < spans.size(); ++s) {
         const QString& text = spans[s].text;
-        int i = 0;
+        qsizetype i = 0;
         while (i < text.size()) {
             const QChar c = text[i];
             if (c == QLatin1Char('\n')) {
-                tokens.append({Kind::Break, {}, s});
+                tokens.push_back({Kind::Break, s, i, 0});
                 ++i;
                 continue;
             }
             const bool space = c == QLatin1Char(' ') && !spans[s].keepWhole;
-            int j = i + 1;
+            qsizetype j = i + 1;
             if (spans[s].keepWhole) {
                 while (j < text.size() && text[j] != QLatin1Char('\n'))
                     ++j;
@@ -41,9 +50,9 @@ QList<Token> tokenize(const PdfTextSpans& spans, const PdfMetrics& metrics)
                        (text[j] == QLatin1Char(' ')) == space)
                     ++j;
             }
-            Token token{space ? Kind::Space : Kind::Word, text.mid(i, j - i), s};
-            token.width = metrics.textWidth(spans[s].style, token.text);
-            tokens.append(token);
+            Token token{space ? Kind::Space : Kind::Word, s, i, j - i};
+            token.width = metrics.textWidth(spans[s].style, textOf(spans, token));
+            tokens.push_back(token);
             i = j;
         }
     }
@@ -61,12 +70,12 @@ public:
 
     double width() const { return m_width; }
     bool hasWord() const { return m_hasWord; }
-    bool isEmpty() const { return m_pieces.isEmpty(); }
+    bool isEmpty() const { return m_pieces.empty(); }
     bool fits(double extra) const { return m_width + extra <= m_maxWidth + kEpsilon; }
 
     void add(const Token& token)
     {
-        m_pieces.append(token);
+        m_pieces.push_back(token);
         m_width += token.width;
         if (token.kind == Kind::Word)
             m_hasWord = true;
@@ -76,26 +85,38 @@ public:
     void finish(bool wrapped, int spanForEmptyLine)
     {
         if (wrapped) {
-            while (!m_pieces.isEmpty() && m_pieces.last().kind == Kind::Space) {
-                m_width -= m_pieces.last().width;
-                m_pieces.removeLast();
+            while (!m_pieces.empty() && m_pieces.back().kind == Kind::Space) {
+                m_width -= m_pieces.back().width;
+                m_pieces.pop_back();
             }
         }
         PdfTextLayout::Line line;
         double x = 0.0;
+        // The pieces of one run, as long as they follow each other in one span.
+        Token stretch{Kind::Word, -1};
         for (const Token& piece : m_pieces) {
             const PdfTextStyle& style = m_spans[piece.span].style;
             if (!line.runs.isEmpty() && line.runs.last().style == style) {
-                line.runs.last().text += piece.text;
+                if (piece.span == stretch.span && piece.start == stretch.start + stretch.length) {
+                    stretch.length += piece.length;
+                } else {
+                    appendStretch(line.runs.last(), stretch);
+                    stretch = piece;
+                }
                 line.runs.last().width += piece.width;
             } else {
-                line.runs.append({piece.text, style, x, piece.width});
+                if (!line.runs.isEmpty())
+                    appendStretch(line.runs.last(), stretch);
+                line.runs.append({QString(), style, x, piece.width});
+                stretch = piece;
             }
             x += piece.width;
             line.height = std::max(line.height, m_metrics.lineHeight(style.size));
             line.ascent = std::max(line.ascent, m_metrics.ascent(style.size));
         }
-        if (m_pieces.isEmpty() && spanForEmptyLine >= 0) {
+        if (!line.runs.isEmpty())
+            appendStretch(line.runs.last(), stretch);
+        if (m_pieces.empty() && spanForEmptyLine >= 0) {
             const double size = m_spans[spanForEmptyLine].style.size;
             line.height = m_metrics.lineHeight(size);
             line.ascent = m_metrics.ascent(size);
@@ -110,10 +131,21 @@ public:
     QList<PdfTextLayout::Line> takeLines() { return std::move(m_lines); }
 
 private:
+    // Adds the stretch of span text to the run; a run that is its whole span
+    // shares the span's text instead of copying it.
+    void appendStretch(PdfTextLayout::Run& run, const Token& stretch) const
+    {
+        const QString& text = m_spans[stretch.span].text;
+        if (run.text.isEmpty() && stretch.start == 0 && stretch.length == text.size())
+            run.text = text;
+        else
+            run.text += textOf(m_spans, stretch);
+    }
+
     const PdfTextSpans& m_spans;
     const PdfMetrics& m_metrics;
     double m_maxWidth;
-    QList<Token> m_pieces;
+    std::vector<Token> m_pieces;
     double m_width = 0.0;
     bool m_hasWord = false;
     QList<PdfTextLayout::Line> m_lines;
@@ -121,27 +153,33 @@ private:
 
 // Splits a word that is wider than a whole line into pieces that fit, keeping
 // surrogate pairs together; at least one character goes on every line.
-QList<Token> splitWord(const Token& word, const PdfTextStyle& style, const PdfMetrics& metrics,
-                       double firstWidth, double fullWidth)
+std::vector<Token> splitWord(const PdfTextSpans& spans, const Token& word, const PdfMetrics& metrics,
+                             double firstWidth, double fullWidth)
 {
-    QList<Token> pieces;
-    QString current;
+    const PdfTextStyle& style = spans[word.span].style;
+    const QStringView text = textOf(spans, word);
+    std::vector<Token> pieces;
+    Token current{Kind::Word, word.span, word.start, 0};
     double available = firstWidth;
-    int i = 0;
-    while (i < word.text.size()) {
-        const int length = word.text[i].isHighSurrogate() && i + 1 < word.text.size() ? 2 : 1;
-        const QString next = current + word.text.mid(i, length);
-        if (!current.isEmpty() && metrics.textWidth(style, next) > available + kEpsilon) {
-            pieces.append({Kind::Word, current, word.span, metrics.textWidth(style, current)});
-            current.clear();
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        Token next = current;
+        next.length += length;
+        if (current.length > 0 && metrics.textWidth(style, textOf(spans, next)) > available + kEpsilon) {
+            current.width = metrics.textWidth(style, textOf(spans, current));
+            pieces.push_back(current);
+            current = {Kind::Word, word.span, next.start + current.length, 0};
             available = fullWidth;
             continue;
         }
         current = next;
         i += length;
     }
-    if (!current.isEmpty())
-        pieces.append({Kind::Word, current, word.span, metrics.textWidth(style, current)});
+    if (current.length > 0) {
+        current.width = metrics.textWidth(style, textOf(spans, current));
+        pieces.push_back(current);
+    }
     return pieces;
 }
 
@@ -150,12 +188,12 @@ QList<Token> splitWord(const Token& word, const PdfTextStyle& style, const PdfMe
 QList<PdfTextLayout::Line> PdfTextLayout::lines(const PdfTextSpans& spans, const PdfMetrics& metrics,
                                                 double maxWidth)
 {
-    const QList<Token> tokens = tokenize(spans, metrics);
+    const std::vector<Token> tokens = tokenize(spans, metrics);
     LineBuilder line(spans, metrics, maxWidth);
     bool afterWrap = false;
     int lastSpan = spans.isEmpty() ? -1 : 0;
 
-    int i = 0;
+    size_t i = 0;
     while (i < tokens.size()) {
         const Token& token = tokens[i];
         lastSpan = token.span;
@@ -172,7 +210,7 @@ QList<PdfTextLayout::Line> PdfTextLayout::lines(const PdfTextSpans& spans, const
             continue;
         }
         // Words of different spans that touch form one unit that is not broken.
-        int end = i;
+        size_t end = i;
         double unitWidth = 0.0;
         while (end < tokens.size() && tokens[end].kind == Kind::Word)
             unitWidth += tokens[end++].width;
@@ -194,9 +232,9 @@ QList<PdfTextLayout::Line> PdfTextLayout::lines(const PdfTextSpans& spans, const
                 line.add(word);
                 continue;
             }
-            const QList<Token> pieces =
-                splitWord(word, spans[word.span].style, metrics, maxWidth - line.width(), maxWidth);
-            for (int p = 0; p < pieces.size(); ++p) {
+            const std::vector<Token> pieces =
+                splitWord(spans, word, metrics, maxWidth - line.width(), maxWidth);
+            for (size_t p = 0; p < pieces.size(); ++p) {
                 if (p > 0 || (!line.fits(pieces[p].width) && line.hasWord())) {
                     line.finish(true, word.span);
                     afterWrap = true;
@@ -207,4 +245,21 @@ QList<PdfTextLayout::Line> PdfTextLayout::lines(const PdfTextSpans& spans, const
     }
     line.finish(false, lastSpan);
     return line.takeLines();
+}
+
+double PdfTextLayout::naturalWidth(const PdfTextSpans& spans, const PdfMetrics& metrics)
+{
+    // Without a width limit nothing wraps: each line is all of its pieces,
+    // summed in the order lines() sums them, so both agree to the last bit.
+    double widest = 0.0;
+    double x = 0.0;
+    for (const Token& token : tokenize(spans, metrics)) {
+        if (token.kind == Kind::Break) {
+            widest = std::max(widest, x);
+            x = 0.0;
+        } else {
+            x += token.width;
+        }
+    }
+    return std::max(widest, x);
 }

@@ -25,4 +25,6 @@ public:
     };
 
     static QList<Line> lines(const PdfTextSpans& spans, const PdfMetrics& metrics, double maxWidth);
+    // The width of the widest line when nothing has to wrap.
+    static double naturalWidth(const PdfTextSpans& spans, const PdfMetrics& metrics);
 };

@@ -9,7 +9,7 @@ namespace {
 // Every character is one point wide.
 class EinPunkt : public PdfMetrics {
 public:
-    double textWidth(const PdfTextStyle&, const QString& text) const override { return text.size(); }
+    double textWidth(const PdfTextStyle&, QStringView text) const override { return text.size(); }
     double lineHeight(double) const override { return 1.0; }
     double ascent(double) const override { return 1.0; }
 };

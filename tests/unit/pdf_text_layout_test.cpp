@@ -2,13 +2,14 @@
 #include "pdf/pdf_text_layout.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
 // Every character is as wide as half the font size; lines are 1.5 sizes tall.
 class HalbeGroesse : public PdfMetrics {
 public:
-    double textWidth(const PdfTextStyle& style, const QString& text) const override
+    double textWidth(const PdfTextStyle& style, QStringView text) const override
     {
         return text.size() * style.size / 2;
     }
@@ -84,6 +85,43 @@ TEST(PdfTextLayoutTest, ASpanKeptWholeMovesOnWithTheWordItTouches)
     EXPECT_EQ(zeilen(spans, 40), QStringList({"bei Sankt Nikolai seit 01.01.2019"}));
     EXPECT_EQ(zeilen(spans, 30), QStringList({"bei Sankt Nikolai", "seit 01.01.2019"}));
     EXPECT_EQ(zeilen(spans, 16), QStringList({"bei Sankt", "Nikolai", "seit 01.01.2019"}));
+}
+
+// Widths that do not add up exactly in floating point, unlike whole points.
+class KrummeBreiten : public PdfMetrics {
+public:
+    double textWidth(const PdfTextStyle& style, QStringView text) const override
+    {
+        return text.size() * style.size * 0.1 + (text.startsWith(QLatin1Char(' ')) ? 0.07 : 0.03);
+    }
+    double lineHeight(double size) const override { return size; }
+    double ascent(double size) const override { return size; }
+};
+
+// Tables size their columns by the natural width and then lay each cell out
+// in exactly that width: the two must agree to the last bit, or a cell wraps.
+TEST(PdfTextLayoutTest, TheNaturalWidthIsTheWidestLineLaidOutWithoutLimit)
+{
+    const PdfTextStyle s = PdfTextStyle{}.withSize(7);
+    const PdfTextSpans faelle[] = {
+        {},
+        {{QString(), s}},
+        {{QStringLiteral("Gottesdienst mit  Abendmahl"), s}},
+        {{QStringLiteral("kurz\nviel längere Zeile\n"), s}},
+        {{QStringLiteral("bei Sankt "), s},
+         {QStringLiteral("seit "), s.withBold(), true},
+         {QStringLiteral("01.01.2019 \n x"), s.withSize(9)}},
+    };
+    const KrummeBreiten metrics;
+    for (const PdfTextSpans& spans : faelle) {
+        double widest = 0.0;
+        for (const auto& line : PdfTextLayout::lines(spans, metrics, std::numeric_limits<double>::infinity()))
+            widest = std::max(widest, line.width);
+        const double natural = PdfTextLayout::naturalWidth(spans, metrics);
+        EXPECT_EQ(natural, widest) << (spans.isEmpty() ? "" : spans.first().text.toStdString());
+        ASSERT_EQ(PdfTextLayout::lines(spans, metrics, natural).size(),
+                  PdfTextLayout::lines(spans, metrics, std::numeric_limits<double>::infinity()).size());
+    }
 }
 
 TEST(PdfTextLayoutTest, SurrogatePairsAreNeverSplit)
