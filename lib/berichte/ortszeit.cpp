@@ -1,6 +1,8 @@
 #include "berichte/ortszeit.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,9 +30,26 @@ Ortszeit::Ortszeit(const QTimeZone& zone)
 
 int Ortszeit::abstand(qint64 millisekunden) const
 {
-    if (millisekunden < m_von || millisekunden >= m_bis)
-        lade(millisekunden);
-    return m_abstand;
+    const auto enthaelt = [millisekunden](const Spanne& s) {
+        return s.von <= millisekunden && millisekunden < s.bis;
+    };
+    if (m_zuletzt < m_spannen.size() && enthaelt(m_spannen[m_zuletzt]))
+        return m_spannen[m_zuletzt].abstand;
+    // The first span that ends after the time: it holds the time, or the
+    // time falls into the gap before it.
+    auto stelle = std::upper_bound(m_spannen.begin(), m_spannen.end(), millisekunden,
+                                   [](qint64 ms, const Spanne& s) { return ms < s.bis; });
+    if (stelle == m_spannen.end() || !enthaelt(*stelle)) {
+        // A zone with very many transitions over the times asked for
+        // should not make the list long.
+        if (m_spannen.size() >= 4096) {
+            m_spannen.clear();
+            stelle = m_spannen.end();
+        }
+        stelle = m_spannen.insert(stelle, lade(millisekunden));
+    }
+    m_zuletzt = size_t(stelle - m_spannen.begin());
+    return stelle->abstand;
 }
 
 QDate Ortszeit::tag(qint64 millisekunden) const
@@ -44,34 +63,30 @@ QDate Ortszeit::tag(qint64 millisekunden) const
     return QDate(1970, 1, 1).addDays(tage);
 }
 
-void Ortszeit::lade(qint64 millisekunden) const
+Ortszeit::Spanne Ortszeit::lade(qint64 millisekunden) const
 {
     if (!m_zone.isValid()) {
         // No zone to ask: each time as the rest of the program converts it.
-        m_abstand = QDateTime::fromMSecsSinceEpoch(millisekunden).offsetFromUtc();
-        m_von = millisekunden;
-        m_bis = millisekunden + 1;
-        return;
+        return {millisekunden, millisekunden + 1,
+                QDateTime::fromMSecsSinceEpoch(millisekunden).offsetFromUtc()};
     }
     const QDateTime zeit = utc(millisekunden);
-    m_abstand = m_zone.offsetFromUtc(zeit);
-    m_von = kleinste;
-    m_bis = groesste;
+    Spanne spanne{kleinste, groesste, m_zone.offsetFromUtc(zeit)};
     if (!m_zone.hasTransitions())
-        return;
+        return spanne;
     const QTimeZone::OffsetData davor = m_zone.previousTransition(zeit.addMSecs(1));
     const QTimeZone::OffsetData danach = m_zone.nextTransition(zeit);
     if (davor.atUtc.isValid())
-        m_von = davor.atUtc.toMSecsSinceEpoch();
+        spanne.von = davor.atUtc.toMSecsSinceEpoch();
     if (danach.atUtc.isValid())
-        m_bis = danach.atUtc.toMSecsSinceEpoch();
+        spanne.bis = danach.atUtc.toMSecsSinceEpoch();
     // The span must hold the same offset from end to end; should the zone's
     // transitions say otherwise, this time alone is trusted.
-    const bool stimmig = m_von <= millisekunden && millisekunden < m_bis &&
-                         (m_von == kleinste || m_zone.offsetFromUtc(utc(m_von)) == m_abstand) &&
-                         (m_bis == groesste || m_zone.offsetFromUtc(utc(m_bis - 1)) == m_abstand);
-    if (!stimmig) {
-        m_von = millisekunden;
-        m_bis = millisekunden + 1;
-    }
+    const bool stimmig =
+        spanne.von <= millisekunden && millisekunden < spanne.bis &&
+        (spanne.von == kleinste || m_zone.offsetFromUtc(utc(spanne.von)) == spanne.abstand) &&
+        (spanne.bis == groesste || m_zone.offsetFromUtc(utc(spanne.bis - 1)) == spanne.abstand);
+    if (!stimmig)
+        return {millisekunden, millisekunden + 1, spanne.abstand};
+    return spanne;
 }

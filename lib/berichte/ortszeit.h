@@ -4,13 +4,14 @@
 
 #include <QDate>
 #include <QTimeZone>
-#include <limits>
+#include <vector>
 
 // The local calendar day of stored service times (milliseconds since
 // 1970-01-01 00:00 UTC) for one report. The time zone is taken once; its
-// offset from UTC is looked up again only when a time leaves the span
-// between two of the zone's transitions. Converting each time on its own
-// made the C library look at the time-zone file once per service.
+// offset from UTC is looked up once per span between two of the zone's
+// transitions and remembered, since a report walks the same years again for
+// each employer. Converting each time on its own made the C library look at
+// the time-zone file once per service.
 class APP_EXPORT Ortszeit {
 public:
     // The system's time zone, as the rest of the program shows times.
@@ -20,14 +21,21 @@ public:
     QDate tag(qint64 millisekunden) const;
 
 private:
+    // [von, bis): a stretch of time in which the offset holds.
+    struct Spanne {
+        qint64 von;
+        qint64 bis;
+        int abstand;
+    };
+
     // Seconds east of UTC at that moment.
     int abstand(qint64 millisekunden) const;
-    void lade(qint64 millisekunden) const;
+    Spanne lade(qint64 millisekunden) const;
 
     QTimeZone m_zone;
-    // [m_von, m_bis): the span in which m_abstand holds; remembered, so
-    // asking changes nothing a caller can see.
-    mutable qint64 m_von = std::numeric_limits<qint64>::max();
-    mutable qint64 m_bis = std::numeric_limits<qint64>::min();
-    mutable int m_abstand = 0;
+    // The spans asked for so far, in order and apart; remembered, so asking
+    // changes nothing a caller can see. Times mostly come in order, so the
+    // span of the last one is tried first.
+    mutable std::vector<Spanne> m_spannen;
+    mutable size_t m_zuletzt = 0;
 };
