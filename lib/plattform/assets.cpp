@@ -47,7 +47,10 @@ QString Assets::fileOnDisk(const QString& assetName)
         const QByteArray bytes = load(assetName);
         QDir().mkpath(QFileInfo(target).absolutePath());
         try {
-            writeFileAtomically(target, bytes);
+            // A copy only this process reads, right after; it goes with the
+            // folder when the process ends, so syncing it to the disk would
+            // only cost time.
+            writeScratchFile(target, bytes);
         } catch (const Fehler& f) {
             // A full temporary folder is no missing font.
             if (f.art() == Fehler::Art::Voll)

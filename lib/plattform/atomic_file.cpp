@@ -71,6 +71,24 @@ QByteArray zielVon(const QString& path)
     return roh;
 }
 
+void schreibeAlles(int fd, const QByteArray& bytes, const QString& path)
+{
+    const char* p = bytes.constData();
+    qint64 rest = bytes.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, size_t(rest));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            wirfSystemFehler(errno, path, QStringLiteral("write"));
+        }
+        if (n == 0)
+            wirfSystemFehler(EIO, path, QStringLiteral("write"));
+        p += n;
+        rest -= n;
+    }
+}
+
 class TempDatei {
 public:
     ~TempDatei()
@@ -111,20 +129,7 @@ public:
 
     void schreiben(const QByteArray& bytes, const QString& path)
     {
-        const char* p = bytes.constData();
-        qint64 rest = bytes.size();
-        while (rest > 0) {
-            const ssize_t n = ::write(m_fd, p, size_t(rest));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                wirfSystemFehler(errno, path, QStringLiteral("write"));
-            }
-            if (n == 0)
-                wirfSystemFehler(EIO, path, QStringLiteral("write"));
-            p += n;
-            rest -= n;
-        }
+        schreibeAlles(m_fd, bytes, path);
         // The disk may refuse only now (delayed allocation, quotas, network file systems).
         while (::fsync(m_fd) != 0) {
             if (errno != EINTR)
@@ -162,4 +167,24 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes, const QSt
         wirfSystemFehler(errno, path, QStringLiteral("rename"));
     temp.uebergeben();
     DateiSync::ordner(QFileInfo(QFile::decodeName(ziel)).absolutePath());
+}
+
+void writeScratchFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        wirfSystemFehler(errno, path, QStringLiteral("create"));
+    try {
+        schreibeAlles(fd, bytes, path);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(name.constData());
+        throw;
+    }
+    if (::close(fd) != 0 && errno != EINTR) {
+        const int fehler = errno;
+        ::unlink(name.constData());
+        wirfSystemFehler(fehler, path, QStringLiteral("close"));
+    }
 }

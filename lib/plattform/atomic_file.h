@@ -19,3 +19,10 @@
 // Throws Fehler (Voll, Schreibgeschuetzt, Fehlt or SchreibenFehlgeschlagen).
 APP_EXPORT void writeFileAtomically(const QString& path, const QByteArray& bytes,
                                     const QStringList& geschuetzt = {});
+
+// Writes a new file that lives only as long as the process, in a folder of
+// its own (a font handed to a library that reads from disk only): every
+// write and the close are checked, but nothing is synced to the disk and
+// nothing is replaced; an existing file at path is refused. On failure the
+// partial file is removed. Throws Fehler like writeFileAtomically.
+APP_EXPORT void writeScratchFile(const QString& path, const QByteArray& bytes);

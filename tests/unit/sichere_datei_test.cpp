@@ -4,6 +4,7 @@
 #include "datei_lesen.h"
 #include "fake_platform.h"
 #include "fehler/fehler.h"
+#include "plattform/atomic_file.h"
 #include "plattform/plattform.h"
 
 #include <QDir>
@@ -118,20 +119,18 @@ TEST_F(SichereDateiTest, ReplacesAnOrdinaryFileThroughItsLinkAndKeepsItsPermissi
 // A full disk, without root: the child may write only a few bytes per file
 // and ignores SIGXFSZ, so its writes fail with EFBIG the way they fail with
 // ENOSPC. Exit code 0: Voll was reported; 1: it claimed success; 2: another error.
-TEST_F(SichereDateiTest, AWriteThatFailsHalfwayLeavesTheOldFileAndReportsIt)
+int schreibtAufVollePlatte(const std::function<void()>& schreiben)
 {
-    const QString bericht = pfad(QStringLiteral("bericht.xlsx"));
-    schreibe(bericht, "die alte Abrechnung");
-
     const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
+    if (kind < 0)
+        return -1;
     if (kind == 0) {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit grenze{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         int code = 2;
         try {
-            speichere(plattform, bericht, QByteArray(5000, 'x'));
+            schreiben();
             code = 1;
         } catch (const Fehler& f) {
             code = f.art() == Fehler::Art::Voll ? 0 : 2;
@@ -140,11 +139,33 @@ TEST_F(SichereDateiTest, AWriteThatFailsHalfwayLeavesTheOldFileAndReportsIt)
         ::_exit(code);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(SichereDateiTest, AWriteThatFailsHalfwayLeavesTheOldFileAndReportsIt)
+{
+    const QString bericht = pfad(QStringLiteral("bericht.xlsx"));
+    schreibe(bericht, "die alte Abrechnung");
+
+    EXPECT_EQ(schreibtAufVollePlatte([&] { speichere(plattform, bericht, QByteArray(5000, 'x')); }), 0);
     EXPECT_EQ(lies(bericht), QByteArray("die alte Abrechnung"));
     EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty());
+}
+
+// The unsynced copies of the fonts: a full disk is reported as such and
+// leaves no half file; a file already there is never written into.
+TEST_F(SichereDateiTest, AScratchFileIsWholeOrGone)
+{
+    const QString schrift = pfad(QStringLiteral("schrift.ttf"));
+    EXPECT_EQ(schreibtAufVollePlatte([&] { writeScratchFile(schrift, QByteArray(5000, 'x')); }), 0);
+    EXPECT_FALSE(QFileInfo::exists(schrift));
+
+    writeScratchFile(schrift, "glyphen");
+    EXPECT_EQ(lies(schrift), QByteArray("glyphen"));
+    EXPECT_THROW(writeScratchFile(schrift, "andere"), Fehler);
+    EXPECT_EQ(lies(schrift), QByteArray("glyphen"));
 }
 
 } // namespace
