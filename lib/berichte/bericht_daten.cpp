@@ -40,10 +40,10 @@ ResultRows BerichtDaten::ersteZeile(const QString& statement) const
 {
     Database db = Database::open(m_datenbankPfad);
     PreparedStatement abfrage = db.prepare(statement);
-    abfrage.starte();
+    abfrage.start();
     ResultRows zeilen;
-    if (abfrage.schritt())
-        zeilen.append(abfrage.zeile());
+    if (abfrage.step())
+        zeilen.append(abfrage.row());
     abfrage.release();
     db.close();
     return zeilen;

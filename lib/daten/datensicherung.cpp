@@ -258,9 +258,9 @@ QString Datensicherung::sichereWennGeaendert(const QDate& heute)
     ordnerAnlegen(m_ordner);
     TempDatei temp(m_ordner);
     {
-        Database quelle = Database::openLesend(m_datenbank);
+        Database quelle = Database::openReadOnly(m_datenbank);
         Database ziel = Database::open(temp.pfad());
-        quelle.kopiereNach(ziel);
+        quelle.copyTo(ziel);
     }
     DateiSync::datei(temp.pfad());
 
@@ -316,7 +316,7 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         e.groesse = info.size();
         e.geaendert = info.lastModified();
         try {
-            Database db = Database::openLesend(e.pfad);
+            Database db = Database::openReadOnly(e.pfad);
             const ResultRows zeilen = db.query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"));
             e.dienste = zeilen.isEmpty() ? 0 : zeilen.first().value(QStringLiteral("n")).toInt();
         } catch (const Fehler& f) {
@@ -344,7 +344,7 @@ void Datensicherung::pruefe(const QString& sicherung)
                      sicherung);
     QString erste;
     try {
-        Database db = Database::openLesend(sicherung);
+        Database db = Database::openReadOnly(sicherung);
         const ResultRows pruefung = db.query(QStringLiteral("PRAGMA integrity_check"));
         erste = pruefung.isEmpty() ? QString()
                                    : pruefung.first().value(QStringLiteral("integrity_check")).toText();
@@ -387,9 +387,9 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
     const QString datenbankOrdner = jetzt.absolutePath();
     TempDatei temp(datenbankOrdner);
     {
-        Database quelle = Database::openLesend(sicherung);
+        Database quelle = Database::openReadOnly(sicherung);
         Database ziel = Database::open(temp.pfad());
-        quelle.kopiereNach(ziel);
+        quelle.copyTo(ziel);
     }
     DateiSync::datei(temp.pfad());
     try {

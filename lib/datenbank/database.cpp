@@ -66,27 +66,27 @@ int& wartezeitStandard()
 
 } // namespace
 
-int Database::standardWartezeit()
+int Database::defaultBusyTimeout()
 {
     return wartezeitStandard();
 }
 
-void Database::setzeStandardWartezeit(int millisekunden)
+void Database::setDefaultBusyTimeout(int millisekunden)
 {
     wartezeitStandard() = millisekunden;
 }
 
 Database Database::open(const QString& path)
 {
-    return oeffne(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-Database Database::openLesend(const QString& path)
+Database Database::openReadOnly(const QString& path)
 {
-    return oeffne(path, SQLITE_OPEN_READONLY);
+    return openWith(path, SQLITE_OPEN_READONLY);
 }
 
-Database Database::oeffne(const QString& path, int flags)
+Database Database::openWith(const QString& path, int flags)
 {
     // Without this every allocation of every connection passes one global
     // lock to keep statistics nobody reads; connections in other threads
@@ -136,7 +136,7 @@ void Database::close()
     }
 }
 
-void Database::unterbrechen()
+void Database::interrupt()
 {
     if (m_db)
         sqlite3_interrupt(m_db);
@@ -190,7 +190,7 @@ PreparedStatement Database::prepare(const QString& sql)
     return PreparedStatement(m_db, stmt);
 }
 
-void Database::kopiereNach(Database& ziel)
+void Database::copyTo(Database& ziel)
 {
     if (!m_db || !ziel.m_db)
         throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
@@ -227,13 +227,13 @@ void Database::kopiereNach(Database& ziel)
     }
 }
 
-void Database::setzeWartezeit(int millisekunden)
+void Database::setBusyTimeout(int millisekunden)
 {
     if (m_db)
         sqlite3_busy_timeout(m_db, millisekunden);
 }
 
-void Database::setzeSeitenspeicher(int kibibyte)
+void Database::setPageCacheSize(int kibibyte)
 {
     // A negative size counts KiB, a positive one pages of whatever size the file has.
     execute(QStringLiteral("PRAGMA cache_size = %1").arg(-qMax(1, kibibyte)));
@@ -252,7 +252,7 @@ int Database::changes() const
 PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
     : m_db(other.m_db)
     , m_stmt(std::exchange(other.m_stmt, nullptr))
-    , m_hatZeile(std::exchange(other.m_hatZeile, false))
+    , m_hasRow(std::exchange(other.m_hasRow, false))
 {
 }
 
@@ -262,7 +262,7 @@ PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexc
         release();
         m_db = other.m_db;
         m_stmt = std::exchange(other.m_stmt, nullptr);
-        m_hatZeile = std::exchange(other.m_hatZeile, false);
+        m_hasRow = std::exchange(other.m_hasRow, false);
     }
     return *this;
 }
@@ -287,8 +287,8 @@ void PreparedStatement::bind(const SqlValues& values)
                      QStringLiteral("Anweisung wurde schon freigegeben"));
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
-    m_hatZeile = false;
-    m_amEnde = false;
+    m_hasRow = false;
+    m_atEnd = false;
     if (values.size() != sqlite3_bind_parameter_count(m_stmt))
         throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
                      QStringLiteral("Anweisung erwartet %1 Werte, erhalten: %2")
@@ -352,116 +352,116 @@ ResultRows PreparedStatement::query(const SqlValues& values)
     return rows;
 }
 
-void PreparedStatement::starte(const SqlValues& values)
+void PreparedStatement::start(const SqlValues& values)
 {
     bind(values);
 }
 
-bool PreparedStatement::schritt()
+bool PreparedStatement::step()
 {
     if (!m_stmt)
         throw Fehler(QStringLiteral("Interner Fehler beim Datenbankzugriff."),
                      QStringLiteral("Anweisung wurde schon freigegeben"));
     // SQLite would run a finished statement again from its start.
-    if (m_amEnde)
+    if (m_atEnd)
         return false;
     const int rc = sqlite3_step(m_stmt);
-    m_hatZeile = rc == SQLITE_ROW;
-    m_amEnde = rc != SQLITE_ROW;
+    m_hasRow = rc == SQLITE_ROW;
+    m_atEnd = rc != SQLITE_ROW;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         fail(m_db, QStringLiteral("Abfrage fehlgeschlagen"));
-    return m_hatZeile;
+    return m_hasRow;
 }
 
-int PreparedStatement::spalte(const char* name) const
+int PreparedStatement::column(const char* name) const
 {
     if (!m_stmt)
         return -1;
-    const int spalten = sqlite3_column_count(m_stmt);
-    for (int c = 0; c < spalten; ++c) {
+    const int count = sqlite3_column_count(m_stmt);
+    for (int c = 0; c < count; ++c) {
         if (std::strcmp(sqlite3_column_name(m_stmt, c), name) == 0)
             return c;
     }
     return -1;
 }
 
-bool PreparedStatement::istNull(int spalte) const
+bool PreparedStatement::isNull(int column) const
 {
-    return spalte < 0 || !m_hatZeile || sqlite3_column_type(m_stmt, spalte) == SQLITE_NULL;
+    return column < 0 || !m_hasRow || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
-SqlValue PreparedStatement::textWert(int spalte) const
+SqlValue PreparedStatement::textValue(int column) const
 {
-    return columnValue(m_stmt, spalte);
+    return columnValue(m_stmt, column);
 }
 
-qint64 PreparedStatement::ganzzahl(int spalte) const
+qint64 PreparedStatement::integer(int column) const
 {
-    if (istNull(spalte))
+    if (isNull(column))
         return 0;
-    switch (sqlite3_column_type(m_stmt, spalte)) {
+    switch (sqlite3_column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(m_stmt, spalte);
+        return sqlite3_column_int64(m_stmt, column);
     case SQLITE_FLOAT:
-        return static_cast<qint64>(sqlite3_column_double(m_stmt, spalte));
+        return static_cast<qint64>(sqlite3_column_double(m_stmt, column));
     default:
-        return textWert(spalte).toInt();
+        return textValue(column).toInt();
     }
 }
 
-double PreparedStatement::zahl(int spalte) const
+double PreparedStatement::real(int column) const
 {
-    if (istNull(spalte))
+    if (isNull(column))
         return 0.0;
-    switch (sqlite3_column_type(m_stmt, spalte)) {
+    switch (sqlite3_column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
-        return static_cast<double>(sqlite3_column_int64(m_stmt, spalte));
+        return static_cast<double>(sqlite3_column_int64(m_stmt, column));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, spalte);
+        return sqlite3_column_double(m_stmt, column);
     default:
-        return textWert(spalte).toDouble();
+        return textValue(column).toDouble();
     }
 }
 
-QString PreparedStatement::text(int spalte) const
+QString PreparedStatement::text(int column) const
 {
-    return wert(spalte).toText();
+    return value(column).toText();
 }
 
-QByteArrayView PreparedStatement::utf8(int spalte) const
+QByteArrayView PreparedStatement::utf8(int column) const
 {
-    if (istNull(spalte))
+    if (isNull(column))
         return {};
     // SQLite's own text of a real differs from SqlValue's ("0.1" against
     // "0.10000000000000001"); no two readers of one value may disagree.
-    if (sqlite3_column_type(m_stmt, spalte) == SQLITE_FLOAT) {
-        m_zahlText = text(spalte).toUtf8();
-        return m_zahlText;
+    if (sqlite3_column_type(m_stmt, column) == SQLITE_FLOAT) {
+        m_realText = text(column).toUtf8();
+        return m_realText;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, spalte));
-    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, spalte));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
 }
 
-SqlValue PreparedStatement::wert(int spalte) const
+SqlValue PreparedStatement::value(int column) const
 {
-    if (istNull(spalte))
+    if (isNull(column))
         return {};
-    return columnValue(m_stmt, spalte);
+    return columnValue(m_stmt, column);
 }
 
-ResultRow PreparedStatement::zeile() const
+ResultRow PreparedStatement::row() const
 {
-    if (!m_stmt || !m_hatZeile)
+    if (!m_stmt || !m_hasRow)
         return {};
-    const int spalten = sqlite3_column_count(m_stmt);
-    auto namen = std::make_shared<QStringList>();
-    QList<SqlValue> werte;
-    werte.reserve(spalten);
-    for (int c = 0; c < spalten; ++c) {
-        namen->append(QString::fromUtf8(sqlite3_column_name(m_stmt, c)));
-        werte.append(columnValue(m_stmt, c));
+    const int count = sqlite3_column_count(m_stmt);
+    auto names = std::make_shared<QStringList>();
+    QList<SqlValue> values;
+    values.reserve(count);
+    for (int c = 0; c < count; ++c) {
+        names->append(QString::fromUtf8(sqlite3_column_name(m_stmt, c)));
+        values.append(columnValue(m_stmt, c));
     }
-    return ResultRow(std::move(namen), std::move(werte));
+    return ResultRow(std::move(names), std::move(values));
 }
 
 Transaction::Transaction(Database& db)

@@ -17,7 +17,7 @@ public:
     static Database open(const QString& path);
     // Opens an existing file for reading only; nothing is created or written,
     // not even a hot journal rolled back.
-    static Database openLesend(const QString& path);
+    static Database openReadOnly(const QString& path);
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
@@ -36,18 +36,18 @@ public:
     // Copies the whole database into ziel, page by page, through SQLite's
     // online backup: a consistent state even while others read or write.
     // ziel's former content is replaced.
-    void kopiereNach(Database& ziel);
+    void copyTo(Database& ziel);
 
     // How long a statement waits for another connection's lock before it
-    // fails as Belegt; standardWartezeit() from open().
-    void setzeWartezeit(int millisekunden);
+    // fails as Belegt; defaultBusyTimeout() from open().
+    void setBusyTimeout(int millisekunden);
     // Five seconds unless set otherwise (tests that hold a lock on purpose).
-    static int standardWartezeit();
-    static void setzeStandardWartezeit(int millisekunden);
+    static int defaultBusyTimeout();
+    static void setDefaultBusyTimeout(int millisekunden);
 
     // How many KiB of pages the connection keeps in memory; SQLite's own
     // default is 2 MiB.
-    void setzeSeitenspeicher(int kibibyte);
+    void setPageCacheSize(int kibibyte);
 
     qint64 lastInsertId() const;
     int changes() const;
@@ -55,11 +55,11 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     // Makes the statement running on this connection in another thread stop
     // with a failure; the only call that may come from another thread.
-    void unterbrechen();
+    void interrupt();
     void close();
 
 private:
-    static Database oeffne(const QString& path, int flags);
+    static Database openWith(const QString& path, int flags);
     explicit Database(sqlite3* db)
         : m_db(db)
     {

@@ -27,37 +27,37 @@ public:
     void release();
 
     // Row by row instead of all rows at once, for results that are only
-    // passed on or of which only the first row counts: starte() binds the
-    // values, every schritt() moves to the next row and tells whether there
-    // is one; past the last row it stays there until the next starte().
+    // passed on or of which only the first row counts: start() binds the
+    // values, every step() moves to the next row and tells whether there
+    // is one; past the last row it stays there until the next start().
     // The readers below see the current row only; they read like SqlValue's
     // lenient readers, and a column index of -1 (a name the result does not
     // have) reads as NULL. Failures throw Fehler.
-    void starte(const SqlValues& values = {});
-    bool schritt();
+    void start(const SqlValues& values = {});
+    bool step();
 
     // The index of the result column with this name (exact case), -1 when
     // there is none.
-    int spalte(const char* name) const;
-    bool istNull(int spalte) const;
-    qint64 ganzzahl(int spalte) const;
-    double zahl(int spalte) const;
-    QString text(int spalte) const;
+    int column(const char* name) const;
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QString text(int column) const;
     // The value's text as UTF-8 bytes, the same as text() gives: a stored
     // text as SQLite holds it, without copying; an integer its digits; NULL
-    // nothing. Valid until the next schritt() or utf8().
-    QByteArrayView utf8(int spalte) const;
-    SqlValue wert(int spalte) const;
+    // nothing. Valid until the next step() or utf8().
+    QByteArrayView utf8(int column) const;
+    SqlValue value(int column) const;
     // The current row as a whole.
-    ResultRow zeile() const;
+    ResultRow row() const;
 
 private:
     void bind(const SqlValues& values);
-    SqlValue textWert(int spalte) const;
+    SqlValue textValue(int column) const;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
-    bool m_hatZeile = false;
-    bool m_amEnde = false;
+    bool m_hasRow = false;
+    bool m_atEnd = false;
     // A real's text as text() writes it, which SQLite's own differs from.
-    mutable QByteArray m_zahlText;
+    mutable QByteArray m_realText;
 };

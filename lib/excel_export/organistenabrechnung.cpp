@@ -118,9 +118,9 @@ QByteArray Organistenabrechnung::erstellen() const
         // The statement walks the employer's services once, in order, and
         // no page is read twice: SQLite's 2 MiB page cache would only add to
         // the workbook's peak, which holds every cell until it is written.
-        db.setzeSeitenspeicher(128);
+        db.setPageCacheSize(128);
         PreparedStatement dienste = db.prepare(dienstStatement(benutzerId, gemeindeId, m_ab, m_bis));
-        dienste.starte();
+        dienste.start();
         schreibeBlock(blatt, gemeinde, dienste, ortszeit);
         dienste.release();
         db.close();
@@ -176,11 +176,11 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
 
     // The rows are written as the statement steps, cell by cell: a long
     // list is never held twice, and nothing is allocated per row.
-    const int spalteArt = dienste.spalte("Dienstart");
-    const int spalteGruppe = dienste.spalte("gruppe");
-    const int spalteFaktor = dienste.spalte("stundenFaktor");
-    const int spalteBeginn = dienste.spalte("datum_von");
-    const int spalteKm = dienste.spalte("km");
+    const int spalteArt = dienste.column("Dienstart");
+    const int spalteGruppe = dienste.column("gruppe");
+    const int spalteFaktor = dienste.column("stundenFaktor");
+    const int spalteBeginn = dienste.column("datum_von");
+    const int spalteKm = dienste.column("km");
     QByteArray satz("*G");
     haengeZahlAn(satz, satzZeile);
     Kilometerleser kilometerleser;
@@ -189,11 +189,11 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
     const int erste = blatt.letzteZeile() + 1;
     int anzahl = 0;
     double summe = 0.0;
-    while (dienste.schritt()) {
-        const double faktor = dienste.zahl(spalteFaktor);
+    while (dienste.step()) {
+        const double faktor = dienste.real(spalteFaktor);
         const int r = blatt.neueZeile();
-        if (!dienste.istNull(spalteBeginn))
-            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(dienste.ganzzahl(spalteBeginn))));
+        if (!dienste.isNull(spalteBeginn))
+            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(dienste.integer(spalteBeginn))));
         art.clear();
         art.append(dienste.utf8(spalteGruppe));
         art.append(" | ");

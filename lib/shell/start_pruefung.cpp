@@ -91,7 +91,7 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
     const bool neu = !QFileInfo(datenbank).exists() || QFileInfo(datenbank).size() == 0;
     try {
         Database db = Database::open(datenbank);
-        db.setzeWartezeit(wartezeitMs);
+        db.setBusyTimeout(wartezeitMs);
         if (!neu && seiten == SeitenPruefung::Nebenher && DateiPruefung(db).enthaeltSchema(schema)) {
             Ausgang a = ausgang(Ergebnis::Bereit, QString());
             a.verbindung.emplace(std::move(db));

@@ -194,7 +194,7 @@ void TestStartSeite::sicherungBeimStartNurWennGeaendert()
     dienstEintragen(platform);
     startenUndSichern();
     QVERIFY(QFileInfo::exists(heute));
-    QCOMPARE(Database::openLesend(heute)
+    QCOMPARE(Database::openReadOnly(heute)
                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"))
                  .first()[QStringLiteral("n")]
                  .toInt(),

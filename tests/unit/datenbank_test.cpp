@@ -173,33 +173,33 @@ TEST_F(DatenbankTest, SteppingReadsEachRowAsQueryDoes)
         "('leer', ''), ('null', NULL), ('nul', CAST(X'610062' AS TEXT));");
     const ResultRows zeilen = db.query("SELECT n, x AS wert FROM w");
     PreparedStatement schritte = db.prepare("SELECT n, x AS wert FROM w");
-    schritte.starte();
-    const int wert = schritte.spalte("wert");
-    EXPECT_EQ(schritte.spalte("x"), -1) << "the alias, not the column, names the result";
+    schritte.start();
+    const int wert = schritte.column("wert");
+    EXPECT_EQ(schritte.column("x"), -1) << "the alias, not the column, names the result";
     int i = 0;
-    while (schritte.schritt()) {
+    while (schritte.step()) {
         ASSERT_LT(i, zeilen.size());
         const SqlValue erwartet = zeilen[i]["wert"];
         const std::string fall = zeilen[i]["n"].toText().toStdString();
-        EXPECT_EQ(schritte.wert(wert), erwartet) << fall;
-        EXPECT_EQ(schritte.istNull(wert), erwartet.isNull()) << fall;
-        EXPECT_EQ(schritte.ganzzahl(wert), erwartet.toInt()) << fall;
-        EXPECT_EQ(schritte.zahl(wert), erwartet.toDouble()) << fall;
+        EXPECT_EQ(schritte.value(wert), erwartet) << fall;
+        EXPECT_EQ(schritte.isNull(wert), erwartet.isNull()) << fall;
+        EXPECT_EQ(schritte.integer(wert), erwartet.toInt()) << fall;
+        EXPECT_EQ(schritte.real(wert), erwartet.toDouble()) << fall;
         EXPECT_EQ(schritte.text(wert), erwartet.toText()) << fall;
         EXPECT_EQ(QString::fromUtf8(schritte.utf8(wert)), erwartet.toText()) << fall;
-        EXPECT_EQ(schritte.zeile()["wert"], erwartet) << fall;
+        EXPECT_EQ(schritte.row()["wert"], erwartet) << fall;
         // A name the result does not have reads as NULL, as in a result row.
-        EXPECT_TRUE(schritte.istNull(-1));
+        EXPECT_TRUE(schritte.isNull(-1));
         EXPECT_EQ(schritte.text(-1), QString());
         ++i;
     }
     EXPECT_EQ(i, zeilen.size());
-    EXPECT_FALSE(schritte.schritt()) << "past the end it stays at the end";
-    EXPECT_TRUE(schritte.istNull(wert)) << "no row, no value";
+    EXPECT_FALSE(schritte.step()) << "past the end it stays at the end";
+    EXPECT_TRUE(schritte.isNull(wert)) << "no row, no value";
 
     // Started again, it begins at the first row.
-    schritte.starte();
-    ASSERT_TRUE(schritte.schritt());
+    schritte.start();
+    ASSERT_TRUE(schritte.step());
     EXPECT_EQ(schritte.text(0), "ganz");
 }
 
@@ -208,10 +208,10 @@ TEST_F(DatenbankTest, SteppingFailuresThrow)
     Database db = open();
     db.executeScript("CREATE TABLE z (n INTEGER NOT NULL);");
     PreparedStatement einfuegen = db.prepare("INSERT INTO z VALUES (?)");
-    einfuegen.starte({SqlValue()});
-    EXPECT_THROW(einfuegen.schritt(), Fehler);
+    einfuegen.start({SqlValue()});
+    EXPECT_THROW(einfuegen.step(), Fehler);
     einfuegen.release();
-    EXPECT_THROW(einfuegen.schritt(), Fehler) << "a released statement steps no more";
+    EXPECT_THROW(einfuegen.step(), Fehler) << "a released statement steps no more";
 }
 
 TEST_F(DatenbankTest, OpeningAnUnusablePathThrows)

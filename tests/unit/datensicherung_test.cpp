@@ -40,7 +40,7 @@ protected:
     }
     qint64 dienstAnzahl(const QString& datei)
     {
-        return Database::openLesend(datei).query("SELECT COUNT(*) AS n FROM Dienste").first()["n"].toInt();
+        return Database::openReadOnly(datei).query("SELECT COUNT(*) AS n FROM Dienste").first()["n"].toInt();
     }
     // A backup file of the given date holding anzahl services more than now.
     void sicherungMit(const QDate& datum, int anzahl)

@@ -50,7 +50,7 @@ TEST_F(FehlerArtTest, SqliteFailuresBecomeTheirKind)
              Database halter = Database::open(pfad);
              halter.executeScript(QStringLiteral("BEGIN IMMEDIATE;"));
              Database db = Database::open(pfad);
-             db.setzeWartezeit(10);
+             db.setBusyTimeout(10);
              db.execute(QStringLiteral("INSERT INTO Benutzer (name) VALUES (?)"), {QStringLiteral("x")});
          }},
         {"read-only", Fehler::Art::Schreibgeschuetzt,

@@ -102,7 +102,7 @@ TEST_F(StartPruefungTest, ADamagedFileIsReportedAndNotWrittenInto)
             if (a.seitenPruefungOffen) {
                 // Left to the reading beside the first frame, which finds the page.
                 EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << name;
-                Database lesend = Database::openLesend(plattform.databasePath());
+                Database lesend = Database::openReadOnly(plattform.databasePath());
                 a = StartPruefung::pruefeSeiten(lesend, plattform.databasePath());
             }
             EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Beschaedigt)
@@ -143,7 +143,7 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_TRUE(a.seitenPruefungOffen);
     EXPECT_EQ(lies(plattform.databasePath()), vorher);
-    Database lesend = Database::openLesend(plattform.databasePath());
+    Database lesend = Database::openReadOnly(plattform.databasePath());
     EXPECT_EQ(StartPruefung::pruefeSeiten(lesend, plattform.databasePath()).ergebnis,
               StartPruefung::Ergebnis::Bereit);
 }
@@ -155,8 +155,8 @@ TEST(SpeichernBeiSperre, SaysTheDatabaseIsHeld)
     plattform.createSchema();
     Database halter = Database::open(plattform.databasePath());
     halter.executeScript(QStringLiteral("BEGIN EXCLUSIVE;"));
-    const int vorher = Database::standardWartezeit();
-    Database::setzeStandardWartezeit(20);
+    const int vorher = Database::defaultBusyTimeout();
+    Database::setDefaultBusyTimeout(20);
     try {
         DiensteDaten(plattform.databasePath()).fuegeHinzu(1, DienstWerte{1, 1, 0, 3600000, {}, {}});
         ADD_FAILURE() << "saved under a lock";
@@ -165,7 +165,7 @@ TEST(SpeichernBeiSperre, SaysTheDatabaseIsHeld)
         EXPECT_EQ(f.meldung(), Fehler::satz(Fehler::Art::Belegt));
         EXPECT_FALSE(f.detail().contains(QStringLiteral("ungültig"))) << f.detail().toStdString();
     }
-    Database::setzeStandardWartezeit(vorher);
+    Database::setDefaultBusyTimeout(vorher);
 }
 
 TEST(DokumenteOrdner, NeverCreatesAFolderAtTheRoot)
