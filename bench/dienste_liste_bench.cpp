@@ -118,7 +118,7 @@ void BM_DiensteListeAbfrage(benchmark::State& state)
 {
     Bestand bestand(int(state.range(0)));
     for (auto _ : state) {
-        const ResultRows zeilen = DiensteDaten(datenbank()).diensteListe(1);
+        const QList<DienstListenZeile> zeilen = DiensteDaten(datenbank()).diensteListe(1);
         benchmark::DoNotOptimize(zeilen.size());
     }
 }
@@ -127,7 +127,7 @@ BENCHMARK(BM_DiensteListeAbfrage)->Arg(20000)->Unit(benchmark::kMillisecond)->Us
 void BM_DiensteModellFuellen(benchmark::State& state)
 {
     Bestand bestand(int(state.range(0)));
-    const ResultRows zeilen = DiensteDaten(datenbank()).diensteListe(1);
+    const QList<DienstListenZeile> zeilen = DiensteDaten(datenbank()).diensteListe(1);
     DiensteModell modell;
     for (auto _ : state)
         modell.setzeZeilen(zeilen);

@@ -14,6 +14,7 @@
 //   "5<int>"   the calendar date with that Julian day
 
 #include "bausteine/datum_eingabe_formatierer.h"
+#include "daten/spalten_leser.h"
 
 #include <QDate>
 #include <cstring>
@@ -93,8 +94,9 @@ void checkStoredValue(const SqlValue& value)
     (void)value.toDouble();
     const QString raw = value.toText();
 
-    const QString dotted = convertRawDateZumDatumMitPunkt(value);
-    const bool eightDigits = raw.size() == 8 && isAsciiDigits(raw);
+    const QString dotted = convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(value));
+    // Read as a number, a year before 1000 has lost its leading zero.
+    const bool eightDigits = raw.size() == 8 && isAsciiDigits(raw) && raw.front() != u'0';
     check(dotted.isEmpty() != eightDigits);
     if (eightDigits) {
         check(isDottedDate(dotted));
@@ -109,8 +111,8 @@ void checkStoredValue(const SqlValue& value)
     check(digits.isEmpty() || raw.size() == 10);
     if (raw.size() == 10)
         check(digits.size() == 8);
-    if (isValidDate(digits))
-        check(isDottedDate(convertRawDateZumDatumMitPunkt(SqlValue(digits))));
+    if (isValidDate(digits) && digits.front() != u'0')
+        check(isDottedDate(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(digits)))));
 }
 
 void checkCalendarDate(const QDate& date)
@@ -120,11 +122,13 @@ void checkCalendarDate(const QDate& date)
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return;
     // Four-digit years make the stored form, and it leads back to the same day.
-    // Stored as an integer, a year before 1000 loses its leading zero and no
-    // longer has eight digits, so those go in as text.
+    // A year before 1000 loses its leading zero as a number and is no stored
+    // date.
     check(digits.size() == 8 && isValidDate(digits));
-    const SqlValue stored = date.year() >= 1000 ? SqlValue(digits.toLongLong()) : SqlValue(digits);
-    const QString dotted = convertRawDateZumDatumMitPunkt(stored);
+    if (date.year() < 1000)
+        return;
+    const QString dotted =
+        convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(digits.toLongLong())));
     check(isDottedDate(dotted));
     check(convertDatumZuDate(dotted) == digits);
     check(dotted.left(2).toInt() == date.day() && dotted.mid(3, 2).toInt() == date.month() &&

@@ -1,4 +1,5 @@
 #include "bausteine/datum_eingabe_formatierer.h"
+#include "daten/spalten_leser.h"
 #include "fuzz_edit_input.h"
 
 namespace {
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 
     // The date text helpers take any text as well.
     const QString digits = convertDatumZuDate(newValue.text);
-    if (isValidDate(digits) && convertRawDateZumDatumMitPunkt(SqlValue(digits)).size() != 10)
+    if (isValidDate(digits) &&
+        convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(digits))).size() != 10)
         __builtin_trap();
     return 0;
 }

@@ -118,7 +118,7 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
 
 void AlleDiensteList::diensteListe()
 {
-    ResultRows zeilen;
+    QList<DienstListenZeile> zeilen;
     try {
         zeilen = DiensteDaten(datenbank()).diensteListe(gewaehlteBenutzerNr);
     } catch (const Fehler& e) {
@@ -213,10 +213,10 @@ void AlleDiensteList::loesche(int gezeigteZeile)
     }
 
     const QString pfad = datenbank();
-    std::optional<ResultRow> gespeichert;
+    std::optional<Dienst> gespeichert;
     try {
         DiensteDaten daten(pfad);
-        gespeichert = daten.zeile(dienst.dienstId);
+        gespeichert = daten.dienst(dienst.dienstId);
         daten.loesche(dienst.dienstId);
     } catch (const Fehler& e) {
         zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht gelöscht werden."), e);
@@ -233,13 +233,13 @@ void AlleDiensteList::loesche(int gezeigteZeile)
 
     // The message goes with this screen; the undo checks all the same.
     QPointer<AlleDiensteList> seite(this);
-    const ResultRow zeileKopie = *gespeichert;
+    const Dienst geloescht = *gespeichert;
     const qint64 id = dienst.dienstId;
-    const auto rueckgaengig = [seite, pfad, zeileKopie, id] {
+    const auto rueckgaengig = [seite, pfad, geloescht, id] {
         if (!seite)
             return;
         try {
-            DiensteDaten(pfad).stelleWiederHer(zeileKopie);
+            DiensteDaten(pfad).stelleWiederHer(geloescht);
         } catch (const Fehler& e) {
             seite->zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht wiederhergestellt werden."), e);
             return;

@@ -350,7 +350,7 @@ bool AlleDiensteSeite::speichern()
 
 void AlleDiensteSeite::_addRecord()
 {
-    DienstWerte werte;
+    Dienst werte;
     werte.gemeindeNr = *m_gewaehlteGemeindeNr;
     werte.entgeltNr = *m_gewaehlteEntgeltNr;
     werte.datumVon = m_formular->beginn()->wert()->toMSecsSinceEpoch();

@@ -77,11 +77,13 @@ int daysInMonth(int year, int month)
 
 } // namespace
 
-QString convertRawDateZumDatumMitPunkt(const SqlValue& value)
+QString convertRawDateZumDatumMitPunkt(std::optional<qint64> value)
 {
-    // A negative or fractional number can also have eight characters; only
-    // eight digits are a stored date.
-    const QString raw = value.toText();
+    if (!value)
+        return {};
+    // A negative number can also have eight characters; only eight digits
+    // are a stored date.
+    const QString raw = QString::number(*value);
     if (raw.size() != 8 || !isAsciiDigits(raw))
         return {};
     return raw.mid(6, 2) + u'.' + raw.mid(4, 2) + u'.' + raw.left(4);

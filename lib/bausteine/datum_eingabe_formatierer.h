@@ -2,7 +2,6 @@
 
 #include "app_global.h"
 #include "bausteine/field_value.h"
-#include "datenbank/sql_value.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -65,9 +64,9 @@ APP_EXPORT std::shared_ptr<MaskFormatter> datumMaske();
 // Moving a master-data date between the three forms it takes: the field text
 // "dd.mm.yyyy", the stored integer yyyymmdd and a calendar date.
 
-// The stored value (integer yyyymmdd or NULL) as field text; "" for anything
-// that is not eight digits.
-APP_EXPORT QString convertRawDateZumDatumMitPunkt(const SqlValue& value);
+// The stored date yyyymmdd as field text; "" for none and for anything that
+// is not eight digits. The data units read the stored value as such a date.
+APP_EXPORT QString convertRawDateZumDatumMitPunkt(std::optional<qint64> value);
 
 // Field text "dd.mm.yyyy" as the eight digits yyyymmdd; "" unless the text has
 // exactly ten characters.

@@ -52,7 +52,6 @@ public:
     // Opens the calendar; on an empty field the current local date and time
     // become the value first.
     void oeffneAuswahl();
-    bool auswahlOffen() const { return !m_auswahl.isNull(); }
 
     FormattedLineEdit* eingabe() const { return m_eingabe; }
 

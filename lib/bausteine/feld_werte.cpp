@@ -36,13 +36,13 @@ std::optional<double> FeldWerte::alsKommazahl(const QString& text)
     return zahl;
 }
 
-QString FeldWerte::zahlText(const SqlValue& wert)
+QString FeldWerte::zahlText(std::optional<double> wert, const QString& sonst)
 {
-    if (!wert.isReal())
-        return wert.toText();
-    const double zahl = wert.toDouble();
+    if (!wert)
+        return sonst;
+    const double zahl = *wert;
     if (!std::isfinite(zahl))
-        return wert.toText();
+        return QString::number(zahl);
     // The shortest text that reads back as the same number; whole numbers keep ".0".
     const bool mitExponent = zahl != 0 && (std::fabs(zahl) >= 1e21 || std::fabs(zahl) < 1e-6);
     QString text = QString::number(zahl, mitExponent ? 'g' : 'f', QLocale::FloatingPointShortest);

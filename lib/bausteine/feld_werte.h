@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/sql_value.h"
 
 #include <QString>
 #include <optional>
@@ -22,6 +21,7 @@ public:
     static std::optional<double> alsKommazahl(const QString& text);
 
     // A stored number as its decimal text with a point, the way the lists and
-    // forms show it: 19.2, 25.0, 3.0, 1.5; an integer as its digits; NULL as "".
-    static QString zahlText(const SqlValue& wert);
+    // forms show it: 19.2, 25.0, 3.0, 1.5; none as sonst, the text another
+    // program may have stored instead.
+    static QString zahlText(std::optional<double> wert, const QString& sonst = {});
 };

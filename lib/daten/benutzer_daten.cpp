@@ -2,6 +2,7 @@
 
 #include "daten/abfrage_bausteine.h"
 #include "daten/optionaler_wert.h"
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
 namespace {
@@ -36,7 +37,7 @@ QString zaehlAbfrage(qint64 id)
 const QString diensteLoeschen = QStringLiteral("DELETE FROM Dienste WHERE benutzer_id = ?");
 const QString benutzerLoeschen = QStringLiteral("DELETE FROM Benutzer WHERE benutzer_id = ?");
 
-SqlValues werteListe(const BenutzerWerte& w)
+SqlValues werteListe(const Benutzer& w)
 {
     return {w.name,
             w.vorname,
@@ -59,19 +60,55 @@ SqlValues werteListe(const BenutzerWerte& w)
 } // namespace
 
 BenutzerDaten::BenutzerDaten(const QString& pfad)
-    : StammdatenTabelle(pfad,
-                        {listenAbfrage, QStringLiteral("benutzer_id"), QStringLiteral("benutzer_default"),
-                         defaultAlleLoeschen, defaultSetzen, diensteLoeschen, benutzerLoeschen,
-                         einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeBenutzerMitNr})
+    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("COUNT(benutzer_id)"), QString(),
+                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, benutzerLoeschen,
+                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeBenutzerMitNr})
 {
 }
 
-qint64 BenutzerDaten::fuegeHinzu(const BenutzerWerte& werte)
+QList<Benutzer> BenutzerDaten::alle()
 {
-    return einfuegen(werteListe(werte));
+    return alleAls(&BenutzerDaten::ausZeile);
 }
 
-bool BenutzerDaten::aktualisiere(qint64 benutzerNr, const BenutzerWerte& werte)
+std::optional<Benutzer> BenutzerDaten::lade(qint64 benutzerNr)
 {
-    return aendern(benutzerNr, werteListe(werte));
+    return einerAls(benutzerNr, &BenutzerDaten::ausZeile);
+}
+
+Benutzer BenutzerDaten::ausZeile(const ResultRow& zeile)
+{
+    const SpaltenLeser z(zeile);
+    Benutzer b;
+    b.benutzerId = z.ganzzahlOderNull("benutzer_id");
+    b.name = z.text("name");
+    b.vorname = z.text("vorname");
+    b.nachname = z.text("nachname");
+    b.strasse = z.text("strasse");
+    b.ort = z.text("ort");
+    b.chorleiter = z.schalter("chorleiter");
+    b.organist = z.schalter("organist");
+    b.pruefung = z.text("pruefung");
+    b.stufe = z.ganzzahl("stufe");
+    b.stundensatz = z.zahl("stundenSatz");
+    b.pruefungsjahr = z.datum("pruefungsjahr");
+    b.berufstart = z.datum("berufstart");
+    b.telefon = z.text("telefon");
+    b.email = z.text("email");
+    b.bemerkung = z.text("bemerkung");
+    b.sonstiges = z.text("sonstiges");
+    b.istDefault = z.markiert("benutzer_default");
+    b.stufeFremd = z.fremdStattGanzzahl("stufe");
+    b.stundensatzFremd = z.fremdStattZahl("stundenSatz");
+    return b;
+}
+
+qint64 BenutzerDaten::fuegeHinzu(const Benutzer& benutzer)
+{
+    return einfuegen(werteListe(benutzer));
+}
+
+bool BenutzerDaten::aktualisiere(qint64 benutzerNr, const Benutzer& benutzer)
+{
+    return aendern(benutzerNr, werteListe(benutzer));
 }

@@ -3,6 +3,28 @@
 #include <QRegularExpression>
 #include <QSet>
 
+DateiPruefung DateiPruefung::oeffne(const QString& pfad, int wartezeitMs)
+{
+    Database db = Database::open(pfad);
+    db.setBusyTimeout(wartezeitMs);
+    return DateiPruefung(std::move(db));
+}
+
+DateiPruefung DateiPruefung::oeffneLesend(const QString& pfad)
+{
+    return DateiPruefung(Database::openReadOnly(pfad));
+}
+
+void DateiPruefung::richteEin(const QString& schemaSkript)
+{
+    m_db.executeScript(schemaSkript);
+}
+
+void DateiPruefung::unterbrechen()
+{
+    m_db.interrupt();
+}
+
 QString DateiPruefung::schnellPruefung()
 {
     const ResultRows zeilen = m_db.query(QStringLiteral("PRAGMA quick_check"));

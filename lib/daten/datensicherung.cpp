@@ -1,7 +1,7 @@
 #include "daten/datensicherung.h"
 
+#include "dateisystem/datei_sync.h"
 #include "datenbank/database.h"
-#include "datenbank/datei_sync.h"
 #include "fehler/fehler.h"
 #include "fehler/system_fehler.h"
 

@@ -1,9 +1,7 @@
 #include "daten/dienste_daten.h"
 
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
-#include "fehler/fehler.h"
-
-#include <QStringList>
 
 namespace {
 
@@ -66,14 +64,12 @@ const QString aendern = QStringLiteral("UPDATE Dienste SET gemeinde_id = ?, entg
                                        "datum_bis = ?, stundenGenau = ?, km = ?, bemerkung = ?  WHERE "
                                        "dienste_id = ?; ");
 
-const QString zeileLesen = QStringLiteral("SELECT * FROM Dienste WHERE dienste_id = ?");
+const QString dienstLesen = QStringLiteral("SELECT * FROM Dienste WHERE dienste_id = ?");
 
 // Every column of Dienste, so that a restored row is the deleted one.
-const QStringList alleSpalten = {
-    QStringLiteral("dienste_id"),   QStringLiteral("benutzer_id"), QStringLiteral("gemeinde_id"),
-    QStringLiteral("entgelt_id"),   QStringLiteral("datum_von"),   QStringLiteral("datum_bis"),
-    QStringLiteral("stundenGenau"), QStringLiteral("km"),          QStringLiteral("bemerkung"),
-};
+const QString wiederEinfuegen = QStringLiteral(
+    "INSERT INTO Dienste (dienste_id, benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
+    "stundenGenau, km, bemerkung) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 } // namespace
 
@@ -88,20 +84,41 @@ qint64 DiensteDaten::anzahl(std::optional<qint64> benutzerNr)
     return db.query(zaehlAbfrage(benutzerNr)).value(0)["anzahl"].toInt();
 }
 
-qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const DienstWerte& werte)
+qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
     PreparedStatement insert = db.prepare(einfuegen);
-    insert.execute({benutzerNr, werte.gemeindeNr, werte.entgeltNr, werte.datumVon, werte.datumBis,
-                    werte.datumBis - werte.datumVon, werte.km, werte.bemerkung});
+    insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
+                    dienst.datumBis - dienst.datumVon, dienst.km, dienst.bemerkung});
     insert.release();
     return db.lastInsertId();
 }
 
-ResultRows DiensteDaten::diensteListe(std::optional<qint64> benutzerNr)
+QList<DienstListenZeile> DiensteDaten::diensteListe(std::optional<qint64> benutzerNr)
 {
     Database db = Database::open(m_pfad);
-    return db.query(listenAbfrage(benutzerNr));
+    QList<DienstListenZeile> liste;
+    const ResultRows zeilen = db.query(listenAbfrage(benutzerNr));
+    liste.reserve(zeilen.size());
+    for (const ResultRow& zeile : zeilen)
+        liste.append(listenZeileAus(zeile));
+    return liste;
+}
+
+DienstListenZeile DiensteDaten::listenZeileAus(const ResultRow& zeile)
+{
+    const SpaltenLeser z(zeile);
+    DienstListenZeile d;
+    d.dienstId = z.ganzzahlOderNull("dienste_id");
+    d.benutzerId = z.ganzzahlOderNull("benutzer_id");
+    d.entgeltId = z.ganzzahlOderNull("entgelt_id");
+    d.datumVon = z.ganzzahl("datum_von");
+    d.datumBis = z.ganzzahl("datum_bis");
+    d.nutzerName = z.text("NutzerName");
+    d.gemeindeName = z.text("GemeindeName");
+    d.dienstart = z.text("Dienstart");
+    d.gruppe = z.text("gruppe");
+    return d;
 }
 
 void DiensteDaten::loesche(qint64 dienstId)
@@ -110,44 +127,61 @@ void DiensteDaten::loesche(qint64 dienstId)
     db.execute(loeschen, {dienstId});
 }
 
-ResultRows DiensteDaten::ladeDienst(qint64 dienstId)
+std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
 {
     Database db = Database::open(m_pfad);
-    return db.query(dienstAbfrage(dienstId));
+    const ResultRows zeilen = db.query(dienstAbfrage(dienstId));
+    if (zeilen.isEmpty())
+        return std::nullopt;
+    const SpaltenLeser z(zeilen.first());
+    DienstZumBearbeiten d;
+    d.zeile = listenZeileAus(zeilen.first());
+    d.gemeindeId = z.ganzzahlOderNull("gemeinde_id");
+    d.km = z.text("km");
+    d.bemerkung = z.text("bemerkung");
+    return d;
 }
 
-bool DiensteDaten::aktualisiere(qint64 dienstId, const DienstWerte& werte)
+bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
-    db.execute(aendern, {werte.gemeindeNr, werte.entgeltNr, werte.datumVon, werte.datumBis,
-                         werte.datumBis - werte.datumVon, werte.km, werte.bemerkung, dienstId});
+    db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
+                         dienst.datumBis - dienst.datumVon, dienst.km, dienst.bemerkung, dienstId});
     return db.changes() > 0;
 }
 
-std::optional<ResultRow> DiensteDaten::zeile(qint64 dienstId)
+std::optional<Dienst> DiensteDaten::dienst(qint64 dienstId)
 {
     Database db = Database::open(m_pfad);
-    const ResultRows zeilen = db.query(zeileLesen, {dienstId});
+    const ResultRows zeilen = db.query(dienstLesen, {dienstId});
     if (zeilen.isEmpty())
         return std::nullopt;
-    return zeilen.first();
+    return dienstAus(zeilen.first());
 }
 
-void DiensteDaten::stelleWiederHer(const ResultRow& zeile)
+Dienst DiensteDaten::dienstAus(const ResultRow& zeile)
 {
-    if (!zeile.value(QStringLiteral("dienste_id")).isInteger())
-        throw Fehler(QStringLiteral("Der Diensteinsatz lässt sich nicht wiederherstellen."),
-                     QStringLiteral("Zeile ohne dienste_id"));
-    QStringList platzhalter;
-    SqlValues werte;
-    for (const QString& spalte : alleSpalten) {
-        platzhalter << QStringLiteral("?");
-        werte << zeile.value(spalte);
-    }
+    const SpaltenLeser z(zeile);
+    Dienst d;
+    d.dienstId = z.ganzzahlOderNull("dienste_id");
+    d.benutzerNr = z.ganzzahlOderNull("benutzer_id");
+    d.gemeindeNr = z.ganzzahlOderNull("gemeinde_id");
+    d.entgeltNr = z.ganzzahlOderNull("entgelt_id");
+    d.datumVon = z.ganzzahlOderNull("datum_von");
+    d.datumBis = z.ganzzahlOderNull("datum_bis");
+    d.stundenGenau = z.ganzzahl("stundenGenau");
+    d.km = z.text("km");
+    d.bemerkung = z.text("bemerkung");
+    return d;
+}
+
+void DiensteDaten::stelleWiederHer(const Dienst& dienst)
+{
     Database db = Database::open(m_pfad);
     // A plain INSERT: should the identifier be taken again meanwhile, the
     // constraint refuses instead of overwriting another service.
-    db.execute(QStringLiteral("INSERT INTO Dienste (%1) VALUES (%2)")
-                   .arg(alleSpalten.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", "))),
-               werte);
+    db.execute(wiederEinfuegen,
+               {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
+                dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
+                dienst.bemerkung});
 }

@@ -1,5 +1,6 @@
 #include "daten/drop_down_daten.h"
 
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
 namespace {
@@ -7,17 +8,6 @@ namespace {
 const QString benutzerAbfrage = QStringLiteral("SELECT * from Benutzer; ");
 const QString gemeindeAbfrage = QStringLiteral("SELECT * from Gemeinde; ");
 const QString entgelteAbfrage = QStringLiteral("SELECT * from EntgeltTabelle; ");
-
-// Only the stored value 1 marks a default; a NULL, a text or any other number
-// must not turn into one on the way.
-qint64 flagge(const SqlValue& wert)
-{
-    if (wert.isInteger())
-        return wert.toInt();
-    if (wert.isReal() && wert.toDouble() == 1.0)
-        return 1;
-    return 0;
-}
 
 } // namespace
 
@@ -30,9 +20,10 @@ QList<DropDownBenutzer> DropDownDaten::benutzer()
 {
     Database db = Database::open(m_pfad);
     QList<DropDownBenutzer> items;
-    for (const ResultRow& zeile : db.query(benutzerAbfrage))
-        items.append(
-            {zeile["benutzer_id"].toInt(), zeile["name"].toText(), flagge(zeile["benutzer_default"])});
+    for (const ResultRow& zeile : db.query(benutzerAbfrage)) {
+        const SpaltenLeser z(zeile);
+        items.append({z.ganzzahlOderNull("benutzer_id"), z.text("name"), z.markiert("benutzer_default")});
+    }
     return items;
 }
 
@@ -40,9 +31,11 @@ QList<DropDownGemeinde> DropDownDaten::gemeinden()
 {
     Database db = Database::open(m_pfad);
     QList<DropDownGemeinde> items;
-    for (const ResultRow& zeile : db.query(gemeindeAbfrage))
-        items.append({zeile["gemeinde_id"].toInt(), zeile["name"].toText(), flagge(zeile["gemeindedefault"]),
-                      zeile["km"].toText(), zeile["bemerkung"].toText()});
+    for (const ResultRow& zeile : db.query(gemeindeAbfrage)) {
+        const SpaltenLeser z(zeile);
+        items.append({z.ganzzahlOderNull("gemeinde_id"), z.text("name"), z.markiert("gemeindedefault"),
+                      z.text("km"), z.text("bemerkung")});
+    }
     return items;
 }
 
@@ -50,8 +43,10 @@ QList<DropDownEntgelte> DropDownDaten::entgelte()
 {
     Database db = Database::open(m_pfad);
     QList<DropDownEntgelte> items;
-    for (const ResultRow& zeile : db.query(entgelteAbfrage))
-        items.append({zeile["entgelt_id"].toInt(), zeile["gruppe"].toText(), zeile["artDesDienstes"].toText(),
-                      flagge(zeile["entgeltDefault"])});
+    for (const ResultRow& zeile : db.query(entgelteAbfrage)) {
+        const SpaltenLeser z(zeile);
+        items.append({z.ganzzahlOderNull("entgelt_id"), z.text("gruppe"), z.text("artDesDienstes"),
+                      z.markiert("entgeltDefault")});
+    }
     return items;
 }

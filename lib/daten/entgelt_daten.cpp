@@ -1,6 +1,8 @@
 #include "daten/entgelt_daten.h"
 
 #include "daten/abfrage_bausteine.h"
+#include "daten/optionaler_wert.h"
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
 namespace {
@@ -77,20 +79,46 @@ constexpr int katalogDefault = 2;
 } // namespace
 
 EntgeltDaten::EntgeltDaten(const QString& pfad)
-    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("entgelt_id"), QStringLiteral("entgeltDefault"),
+    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("entgelt_id"), QStringLiteral("benutzer_id"),
                                defaultAlleLoeschen, defaultSetzen, diensteLoeschen, entgeltLoeschen,
                                einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeEntgeltMitNr})
 {
 }
 
-qint64 EntgeltDaten::fuegeHinzu(const EntgeltWerte& werte)
+QList<Entgelt> EntgeltDaten::alle()
 {
-    return einfuegen({0, werte.gruppe, werte.artDesDienstes, werte.stundenFaktor});
+    return alleAls(&EntgeltDaten::ausZeile);
 }
 
-bool EntgeltDaten::aktualisiere(qint64 entgeltNr, const EntgeltWerte& werte)
+std::optional<Entgelt> EntgeltDaten::lade(qint64 entgeltNr)
 {
-    return aendern(entgeltNr, {werte.gruppe, werte.artDesDienstes, werte.stundenFaktor});
+    return einerAls(entgeltNr, &EntgeltDaten::ausZeile);
+}
+
+Entgelt EntgeltDaten::ausZeile(const ResultRow& zeile)
+{
+    const SpaltenLeser z(zeile);
+    Entgelt e;
+    e.entgeltId = z.ganzzahlOderNull("entgelt_id");
+    e.gruppe = z.text("gruppe");
+    e.artDesDienstes = z.text("artDesDienstes");
+    e.stundenFaktor = z.zahl("stundenFaktor");
+    e.hintergrundFarbe = z.ganzzahl("backgroundcolor");
+    e.textFarbe = z.ganzzahl("textcolor");
+    e.istDefault = z.markiert("entgeltDefault");
+    e.stundenFaktorFremd = z.fremdStattZahl("stundenFaktor");
+    return e;
+}
+
+qint64 EntgeltDaten::fuegeHinzu(const Entgelt& entgelt)
+{
+    return einfuegen({0, entgelt.gruppe, entgelt.artDesDienstes, optionalerWert(entgelt.stundenFaktor)});
+}
+
+bool EntgeltDaten::aktualisiere(qint64 entgeltNr, const Entgelt& entgelt)
+{
+    return aendern(entgeltNr,
+                   {entgelt.gruppe, entgelt.artDesDienstes, optionalerWert(entgelt.stundenFaktor)});
 }
 
 void EntgeltDaten::addEntgelltList()

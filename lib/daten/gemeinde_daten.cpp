@@ -2,6 +2,7 @@
 
 #include "daten/abfrage_bausteine.h"
 #include "daten/optionaler_wert.h"
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
 namespace {
@@ -35,7 +36,7 @@ QString zaehlAbfrage(qint64 id)
 const QString diensteLoeschen = QStringLiteral("DELETE FROM Dienste WHERE gemeinde_id = ?");
 const QString gemeindeLoeschen = QStringLiteral("DELETE FROM Gemeinde WHERE gemeinde_id = ?");
 
-SqlValues werteListe(const GemeindeWerte& w)
+SqlValues werteListe(const Gemeinde& w)
 {
     return {w.name,      w.strasse,      w.ort,       w.km,
             w.telefon,   w.mobilfunk,    w.email,     optionalerWert(w.taetigseit),
@@ -45,19 +46,49 @@ SqlValues werteListe(const GemeindeWerte& w)
 } // namespace
 
 GemeindeDaten::GemeindeDaten(const QString& pfad)
-    : StammdatenTabelle(pfad,
-                        {listenAbfrage, QStringLiteral("gemeinde_id"), QStringLiteral("gemeindedefault"),
-                         defaultAlleLoeschen, defaultSetzen, diensteLoeschen, gemeindeLoeschen,
-                         einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeGemeindeMitNr})
+    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("gemeinde_id"), QStringLiteral("benutzer_id"),
+                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, gemeindeLoeschen,
+                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeGemeindeMitNr})
 {
 }
 
-qint64 GemeindeDaten::fuegeHinzu(const GemeindeWerte& werte)
+QList<Gemeinde> GemeindeDaten::alle()
 {
-    return einfuegen(werteListe(werte));
+    return alleAls(&GemeindeDaten::ausZeile);
 }
 
-bool GemeindeDaten::aktualisiere(qint64 gemeindeNr, const GemeindeWerte& werte)
+std::optional<Gemeinde> GemeindeDaten::lade(qint64 gemeindeNr)
 {
-    return aendern(gemeindeNr, werteListe(werte));
+    return einerAls(gemeindeNr, &GemeindeDaten::ausZeile);
+}
+
+Gemeinde GemeindeDaten::ausZeile(const ResultRow& zeile)
+{
+    const SpaltenLeser z(zeile);
+    Gemeinde g;
+    g.gemeindeId = z.ganzzahlOderNull("gemeinde_id");
+    g.name = z.text("name");
+    g.strasse = z.text("strasse");
+    g.ort = z.text("ort");
+    g.km = z.text("km");
+    g.telefon = z.text("telefon");
+    g.mobilfunk = z.text("mobilfunk");
+    g.email = z.text("email");
+    g.taetigseit = z.datum("taetigseit");
+    g.taetigals = z.text("taetigals");
+    g.vereinbarung = z.text("vereinbarung");
+    g.bemerkung = z.text("bemerkung");
+    g.sonstiges = z.text("sonstiges");
+    g.istDefault = z.markiert("gemeindedefault");
+    return g;
+}
+
+qint64 GemeindeDaten::fuegeHinzu(const Gemeinde& gemeinde)
+{
+    return einfuegen(werteListe(gemeinde));
+}
+
+bool GemeindeDaten::aktualisiere(qint64 gemeindeNr, const Gemeinde& gemeinde)
+{
+    return aendern(gemeindeNr, werteListe(gemeinde));
 }

@@ -1,22 +1,28 @@
 #pragma once
 
 #include "app_global.h"
-#include "daten/gemeinde_werte.h"
+#include "daten/gemeinde.h"
 #include "daten/stammdaten_tabelle.h"
 
 // Every statement on the employers: the list, one employer, the form's insert
 // and update, the default mark and the delete together with its services.
 class APP_EXPORT GemeindeDaten : public StammdatenTabelle {
 public:
-    // The list, lade(), the default mark and the delete come from StammdatenTabelle.
+    // The default mark, the count and the delete come from StammdatenTabelle.
     explicit GemeindeDaten(const QString& pfad);
 
-    // zaehlung(): column gemeinde_id the services at this employer, column
-    // benutzer_id how many different users recorded them. loesche() takes the
-    // services of every user at this employer.
+    // Every employer, in the order the database returns them.
+    QList<Gemeinde> alle();
+    // One employer; none when no employer has this number.
+    std::optional<Gemeinde> lade(qint64 gemeindeNr);
+    // The one reader of a row of Gemeinde (all columns).
+    static Gemeinde ausZeile(const ResultRow& zeile);
+
+    // loesche() takes the services of every user at this employer.
 
     // Returns the identifier the database gave the new employer; gemeindedefault keeps its default 0.
-    qint64 fuegeHinzu(const GemeindeWerte& werte);
+    // Id and default mark of the record are not written.
+    qint64 fuegeHinzu(const Gemeinde& gemeinde);
     // False when no employer has this number. The default mark is not touched.
-    bool aktualisiere(qint64 gemeindeNr, const GemeindeWerte& werte);
+    bool aktualisiere(qint64 gemeindeNr, const Gemeinde& gemeinde);
 };

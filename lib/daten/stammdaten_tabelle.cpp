@@ -10,16 +10,22 @@ StammdatenTabelle::StammdatenTabelle(const QString& pfad, Anweisungen anweisunge
 
 StammdatenTabelle::~StammdatenTabelle() = default;
 
-ResultRows StammdatenTabelle::liste()
+ResultRows StammdatenTabelle::zeilen()
 {
     Database db = Database::open(m_pfad);
     return db.query(m_anweisungen.liste);
 }
 
-ResultRow StammdatenTabelle::zaehlung(qint64 id)
+LoeschZaehlung StammdatenTabelle::zaehlung(qint64 id)
 {
     Database db = Database::open(m_pfad);
-    return db.query(m_anweisungen.zaehlen(id)).value(0);
+    const ResultRow zeile = db.query(m_anweisungen.zaehlen(id)).value(0);
+    LoeschZaehlung z;
+    z.dienste = zeile.value(m_anweisungen.zaehlSpalteDienste).toInt();
+    z.benutzer = m_anweisungen.zaehlSpalteBenutzer.isEmpty()
+                     ? (z.dienste > 0 ? 1 : 0)
+                     : zeile.value(m_anweisungen.zaehlSpalteBenutzer).toInt();
+    return z;
 }
 
 void StammdatenTabelle::setzeDefault(qint64 id, bool setzen)
@@ -42,7 +48,7 @@ void StammdatenTabelle::loesche(qint64 id)
     transaktion.commit();
 }
 
-ResultRows StammdatenTabelle::lade(qint64 id)
+ResultRows StammdatenTabelle::zeilenVon(qint64 id)
 {
     Database db = Database::open(m_pfad);
     return db.query(m_anweisungen.laden(id));

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/loesch_zaehlung.h"
 #include "datenbank/result_row.h"
 #include "datenbank/sql_value.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // What the three master-data tables share: the list, one record, the form's
 // insert and update, the default mark and the delete together with the
@@ -15,24 +17,20 @@ class APP_EXPORT StammdatenTabelle {
 public:
     virtual ~StammdatenTabelle();
 
-    // All rows with all columns, in the order the database returns them.
-    ResultRows liste();
-    QString idSpalte() const { return m_anweisungen.idSpalte; }
-    QString defaultSpalte() const { return m_anweisungen.defaultSpalte; }
-    // First row of the count of services that a delete of this record takes along.
-    ResultRow zaehlung(qint64 id);
+    // The services that a delete of this record takes along.
+    LoeschZaehlung zaehlung(qint64 id);
     // Clears the mark of every row, then writes the flag into this one; both or neither.
     void setzeDefault(qint64 id, bool setzen);
     // Deletes the record's services, then the record; both or neither.
     void loesche(qint64 id);
-    // The rows of one record (empty when there is none), all columns.
-    ResultRows lade(qint64 id);
 
 protected:
     struct Anweisungen {
         QString liste;
-        QString idSpalte;
-        QString defaultSpalte;
+        // The count query's columns: the services, and the different users
+        // (empty when the query counts none, as for a user's own services).
+        QString zaehlSpalteDienste;
+        QString zaehlSpalteBenutzer;
         QString defaultAlleLoeschen; // one value: 0
         QString defaultSetzen;       // the flag, the id
         QString diensteLoeschen;     // the id
@@ -45,6 +43,28 @@ protected:
     };
 
     StammdatenTabelle(const QString& pfad, Anweisungen anweisungen);
+
+    // All rows with all columns, in the order the database returns them;
+    // each table turns them into its record.
+    ResultRows zeilen();
+    // The rows of one record (empty when there is none), all columns.
+    ResultRows zeilenVon(qint64 id);
+
+    // The same, each row turned into the table's record by its one reader.
+    template <typename Satz> QList<Satz> alleAls(Satz (*lesen)(const ResultRow&))
+    {
+        QList<Satz> saetze;
+        for (const ResultRow& zeile : zeilen())
+            saetze.append(lesen(zeile));
+        return saetze;
+    }
+    template <typename Satz> std::optional<Satz> einerAls(qint64 id, Satz (*lesen)(const ResultRow&))
+    {
+        const ResultRows gefunden = zeilenVon(id);
+        if (gefunden.isEmpty())
+            return std::nullopt;
+        return lesen(gefunden.first());
+    }
 
     // The form's insert as a prepared statement; the new record's id.
     qint64 einfuegen(const SqlValues& werte);

@@ -34,7 +34,8 @@ Fehler::Art artVon(int code)
 
 [[noreturn]] void fail(sqlite3* db, const QString& what)
 {
-    const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+    const QString reason =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("kein Arbeitsspeicher");
     const Fehler::Art art = db ? artVon(sqlite3_extended_errcode(db)) : Fehler::Art::Sonstiges;
     throw Fehler(art,
                  art == Fehler::Art::Sonstiges ? QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen.")

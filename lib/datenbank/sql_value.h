@@ -39,7 +39,6 @@ public:
     bool isNull() const { return type() == Type::Null; }
     bool isInteger() const { return type() == Type::Integer; }
     bool isReal() const { return type() == Type::Real; }
-    bool isText() const { return type() == Type::Text; }
 
     // Lenient readers: a number read as text gives its decimal form, a text read as
     // a number gives 0 unless it is one; NULL gives 0 or the empty text.

@@ -43,3 +43,10 @@ QString ExcelExportDaten::dienstStatement(qint64 benutzerNr)
                        "            WHERE b.benutzer_id = "),
         benutzerNr);
 }
+
+ExportGrundlage ExcelExportDaten::alles() const
+{
+    ResultRows benutzer = getBenutzerData();
+    ResultRows gemeinden = getGemeindeData();
+    return ExportGrundlage(std::move(benutzer), std::move(gemeinden), getData());
+}

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app_global.h"
-#include "berichte/bericht_daten.h"
+#include "berichte/export_grundlage.h"
+#include "daten/bericht_daten.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@ public:
     // The first row of the user's services, or none: the screen only asks
     // whether there are any, and the workbook reads the services itself.
     ResultRows getData() const;
+
+    // The three loads in their order, as the export screen takes them.
+    ExportGrundlage alles() const;
 
     static QString gemeindeStatement(qint64 benutzerNr);
     static QString dienstStatement(qint64 benutzerNr);

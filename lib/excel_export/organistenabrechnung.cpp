@@ -2,7 +2,7 @@
 
 #include "berichte/dienste_einer_gemeinde.h"
 #include "berichte/ortszeit.h"
-#include "datenbank/database.h"
+#include "daten/bericht_verbindung.h"
 #include "excel_export/blattnamen.h"
 #include "excel_export/xlsx_mappe.h"
 #include "fehler/fehler.h"
@@ -114,16 +114,12 @@ QByteArray Organistenabrechnung::erstellen() const
         const qint64 gemeindeId = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
         const QString name = gemeinde.value(QStringLiteral("name")).toText();
         XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(name, gemeindeId));
-        Database db = Database::open(m_datenbankPfad);
+        BerichtVerbindung db(m_datenbankPfad);
         // The statement walks the employer's services once, in order, and
         // no page is read twice: SQLite's 2 MiB page cache would only add to
         // the workbook's peak, which holds every cell until it is written.
-        db.setPageCacheSize(128);
-        PreparedStatement dienste = db.prepare(dienstStatement(benutzerId, gemeindeId, m_ab, m_bis));
-        dienste.start();
-        schreibeBlock(blatt, gemeinde, dienste, ortszeit);
-        dienste.release();
-        db.close();
+        db.setzeSeitenspeicher(128);
+        schreibeBlock(blatt, gemeinde, db, dienstStatement(benutzerId, gemeindeId, m_ab, m_bis), ortszeit);
     }
     if (mappe.blaetter().empty())
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
@@ -139,8 +135,8 @@ QByteArray Organistenabrechnung::erstellen() const
     return mappe.alsBytes();
 }
 
-void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde,
-                                         PreparedStatement& dienste, const Ortszeit& ortszeit) const
+void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, BerichtVerbindung& db,
+                                         const QString& dienste, const Ortszeit& ortszeit) const
 {
     const QString name = m_benutzer.value(QStringLiteral("name")).toText();
     const QString strasse = m_benutzer.value(QStringLiteral("strasse")).toText();
@@ -176,11 +172,10 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
 
     // The rows are written as the statement steps, cell by cell: a long
     // list is never held twice, and nothing is allocated per row.
-    const int spalteArt = dienste.column("Dienstart");
-    const int spalteGruppe = dienste.column("gruppe");
-    const int spalteFaktor = dienste.column("stundenFaktor");
-    const int spalteBeginn = dienste.column("datum_von");
-    const int spalteKm = dienste.column("km");
+    struct Spalten {
+        int art, gruppe, faktor, beginn, km;
+    };
+    std::optional<Spalten> spalten; // found by name once, on the first row
     QByteArray satz("*G");
     haengeZahlAn(satz, satzZeile);
     Kilometerleser kilometerleser;
@@ -189,15 +184,19 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
     const int erste = blatt.letzteZeile() + 1;
     int anzahl = 0;
     double summe = 0.0;
-    while (dienste.step()) {
-        const double faktor = dienste.real(spalteFaktor);
+    db.durchlaufe(dienste, [&](const BerichtVerbindung::Zeile& dienst) {
+        if (!spalten)
+            spalten =
+                Spalten{dienst.spalte("Dienstart"), dienst.spalte("gruppe"), dienst.spalte("stundenFaktor"),
+                        dienst.spalte("datum_von"), dienst.spalte("km")};
+        const double faktor = dienst.zahl(spalten->faktor);
         const int r = blatt.neueZeile();
-        if (!dienste.isNull(spalteBeginn))
-            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(dienste.integer(spalteBeginn))));
+        if (!dienst.istNull(spalten->beginn))
+            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(dienst.ganzzahl(spalten->beginn))));
         art.clear();
-        art.append(dienste.utf8(spalteGruppe));
+        art.append(dienst.utf8(spalten->gruppe));
         art.append(" | ");
-        art.append(dienste.utf8(spalteArt));
+        art.append(dienst.utf8(spalten->art));
         blatt.schreibeText(r, C, art);
         blatt.schreibe(r, E, XlsxZelle(faktor));
         formel.clear();
@@ -205,10 +204,10 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
         haengeZahlAn(formel, r);
         formel.append(satz);
         blatt.schreibeFormel(r, F, formel, faktor * stundenSatz, XlsxStil::Waehrung);
-        blatt.schreibe(r, G, kilometerleser.zelle(dienste.utf8(spalteKm)));
+        blatt.schreibe(r, G, kilometerleser.zelle(dienst.utf8(spalten->km)));
         summe += faktor;
         ++anzahl;
-    }
+    });
     const int letzte = blatt.letzteZeile();
     // With no service rows the range would run backwards onto the total's own
     // cell (a circular reference); such a sheet simply totals 0.

@@ -9,7 +9,7 @@
 #include <QString>
 
 class Ortszeit;
-class PreparedStatement;
+class BerichtVerbindung;
 class XlsxBlatt;
 
 // The pay statement "Organistenabrechnung" as an xlsx workbook: one sheet per
@@ -34,9 +34,9 @@ public:
                                    const ZeitraumBedingung& bedingungBis);
 
 private:
-    // dienste: the started statement; its rows go straight into the sheet.
-    void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, PreparedStatement& dienste,
-                       const Ortszeit& ortszeit) const;
+    // dienste: the employer's service statement; its rows go straight into the sheet.
+    void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, BerichtVerbindung& db,
+                       const QString& dienste, const Ortszeit& ortszeit) const;
 
     QString m_datenbankPfad;
     ResultRow m_benutzer;

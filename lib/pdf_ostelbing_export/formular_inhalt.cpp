@@ -2,6 +2,7 @@
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/datum_text.h"
+#include "daten/spalten_leser.h"
 #include "pdf/pdf_column.h"
 #include "pdf/pdf_framed_box.h"
 #include "pdf/pdf_keep_with_next.h"
@@ -72,7 +73,8 @@ PdfElementPtr taetigSeitZeile(const ResultRow& gemeinde)
     const PdfTextStyle unterstrichen = standard.withUnderline();
     const QString name = gemeinde["name"].toText();
     const SqlValue seit = gemeinde["taetigseit"];
-    const QString datum = seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(seit);
+    const QString datum =
+        seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(seit));
     const PdfTextSpan einleitung{QStringLiteral("Ich bin bei der Kirchengemeinde "), standard.withSize(10)};
     const PdfTextSpans seitDatum{{QStringLiteral("seit "), standard, true}, {datum, unterstrichen, true}};
     if (name.isEmpty()) {
@@ -94,9 +96,9 @@ PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
             B::textLinksbuendig(QStringLiteral("(Zutreffendes bitte ankreuzen)")),
             B::abstand(),
             PdfRow::make({B::textLinksbuendig(QStringLiteral("Abgelegt am: ")),
-                          PdfColumn::make(
-                              {B::textLinksbuendig(convertRawDateZumDatumMitPunkt(w.dienst["pruefungsjahr"])),
-                               B::zeichneLinie()})},
+                          PdfColumn::make({B::textLinksbuendig(convertRawDateZumDatumMitPunkt(
+                                               SpaltenLeser::datumAus(w.dienst["pruefungsjahr"]))),
+                                           B::zeichneLinie()})},
                          PdfRow::Alignment::Top),
             B::abstand(),
             taetigSeitZeile(w.gemeinde),
@@ -205,8 +207,9 @@ PdfElements formularInhalt(const FormularWerte& w)
                        B::checkbox(gesetzt(w.benutzer["chorleiter"])),
                        PdfText::make(QStringLiteral("  ChorleiterIn im Nebenamt"))});
     e << B::abstand();
-    e << B::textLinksbuendig(QStringLiteral("ununterbrochen tätig seit ") +
-                             convertRawDateZumDatumMitPunkt(w.benutzer["berufstart"]));
+    e << B::textLinksbuendig(
+        QStringLiteral("ununterbrochen tätig seit ") +
+        convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(w.benutzer["berufstart"])));
     e << B::abstand();
     e << beschaeftigungsKasten(w);
     e << B::abstand(20);

@@ -39,3 +39,10 @@ ResultRows PdfExportDaten::getData(qint64 benutzerNr) const
 {
     return m_daten.ersteZeile(dienstAbfrage(benutzerNr));
 }
+
+ExportGrundlage PdfExportDaten::alles(qint64 benutzerNr) const
+{
+    ResultRows benutzer = getBenutzerData(benutzerNr);
+    ResultRows gemeinden = getGemeindeData(benutzerNr);
+    return ExportGrundlage(std::move(benutzer), std::move(gemeinden), getData(benutzerNr));
+}

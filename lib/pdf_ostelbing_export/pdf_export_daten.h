@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app_global.h"
-#include "berichte/bericht_daten.h"
+#include "berichte/export_grundlage.h"
+#include "daten/bericht_daten.h"
 #include "vars_und_consts.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ public:
     // the report takes its sender block from the first row; the counts come
     // from queries of their own.
     ResultRows getData(qint64 benutzerNr) const;
+
+    // The three loads in their order, as the export screen takes them.
+    ExportGrundlage alles(qint64 benutzerNr) const;
 
     static QString gemeindeAbfrage(qint64 benutzerNr);
     static QString dienstAbfrage(qint64 benutzerNr);

@@ -4,7 +4,7 @@
 #include "berichte/zeitraum_bedingung.h"
 #include "berichte/zeitraum_gueltig.h"
 #include "build_settings.h"
-#include "datenbank/database.h"
+#include "daten/bericht_verbindung.h"
 #include "fehler/fehler.h"
 #include "pdf/pdf_document.h"
 #include "pdf_ostelbing_export/formular_inhalt.h"
@@ -56,13 +56,13 @@ ResultRow absenderZeile(const ResultRows& dienste, const ResultRow& benutzer)
                                benutzer["strasse"], benutzer["ort"], benutzer["pruefungsjahr"]});
 }
 
-void zaehle(Database& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId, const ZeitraumBedingung& ab,
-            const ZeitraumBedingung& bis)
+void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
+            const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
 {
     const QString keine(10, QLatin1Char('_'));
     w.anzahlA = w.anzahlB = w.anzahlC = w.anzahlD = keine;
     for (const ResultRow& zeile :
-         db.query(PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis))) {
+         db.lade(PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis))) {
         const QString gruppe = zeile["gruppe"].toText();
         const QString anzahl = QString::number(zeile["AnzABCDid"].toInt());
         if (gruppe == QLatin1String("A"))
@@ -76,19 +76,19 @@ void zaehle(Database& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId
     }
 }
 
-std::optional<double> minimumD(Database& db)
+std::optional<double> minimumD(BerichtVerbindung& db)
 {
-    const ResultRows zeilen = db.query(PdfServiceAbfragen::minimumAbfrage());
+    const ResultRows zeilen = db.lade(PdfServiceAbfragen::minimumAbfrage());
     if (zeilen.isEmpty() || zeilen.first()["Minimum"].isNull())
         return std::nullopt;
     return zeilen.first()["Minimum"].toDouble();
 }
 
-ResultRows mehrdauerListe(Database& db, const FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
+ResultRows mehrdauerListe(BerichtVerbindung& db, const FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
                           const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
 {
     const ResultRows zeilen =
-        db.query(PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
+        db.lade(PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
     // GROUP BY leaves the order to SQLite; the form lists the services by
     // start. Each start is read once, not by name in every comparison.
     std::vector<std::pair<qint64, qsizetype>> nachBeginn;
@@ -130,7 +130,7 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
 
     try {
         PdfDocument dokument(schriften(), dokumentInfo(benutzer.first()));
-        Database db = Database::open(m_datenbankPfad);
+        BerichtVerbindung db(m_datenbankPfad);
 
         const ZeitraumBedingung ab = ZeitraumBedingung::ab(start);
         const ZeitraumBedingung bis = ZeitraumBedingung::bis(ende);
@@ -153,7 +153,6 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
             dokument.addSection(seite, formularInhalt(w),
                                 [w](int nr, int seiten) { return formularFusszeile(w, nr, seiten); });
         }
-        db.close();
         return dokument.toBytes();
     } catch (const std::bad_alloc&) {
         throw Fehler(QStringLiteral("Für die PDF-Datei reicht der Arbeitsspeicher nicht."));

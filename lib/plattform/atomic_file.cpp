@@ -1,6 +1,6 @@
 #include "plattform/atomic_file.h"
 
-#include "datenbank/datei_sync.h"
+#include "dateisystem/datei_sync.h"
 #include "fehler/fehler.h"
 #include "fehler/system_fehler.h"
 
@@ -34,12 +34,12 @@ void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& 
         return; // nothing there yet: nothing to protect
     if (S_ISDIR(st.st_mode))
         abgelehnt(QStringLiteral("„%1“ ist ein Ordner. Bitte einen Dateinamen wählen.").arg(anzeige(path)),
-                  path, QStringLiteral("directory"));
+                  path, QStringLiteral("Ordner"));
     if (!S_ISREG(st.st_mode))
         abgelehnt(QStringLiteral("„%1“ ist keine gewöhnliche Datei (sondern ein Gerät, eine Pipe oder ein "
                                  "Socket). Dorthin wird nichts geschrieben.")
                       .arg(anzeige(path)),
-                  path, QStringLiteral("not a regular file"));
+                  path, QStringLiteral("keine gewöhnliche Datei"));
     for (const QString& datenbank : geschuetzt) {
         if (datenbank.isEmpty())
             continue;
@@ -52,7 +52,7 @@ void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& 
                 abgelehnt(QStringLiteral("„%1“ ist die Datenbank von Tavik-Dienste und wird nicht "
                                          "überschrieben. Bitte einen anderen Dateinamen wählen.")
                               .arg(anzeige(path)),
-                          path, QStringLiteral("same file as %1").arg(teil));
+                          path, QStringLiteral("dieselbe Datei wie %1").arg(teil));
         }
     }
 }
@@ -154,7 +154,7 @@ private:
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const QStringList& geschuetzt)
 {
     if (path.isEmpty())
-        abgelehnt(QStringLiteral("Es wurde kein Dateiname angegeben."), path, QStringLiteral("empty path"));
+        abgelehnt(QStringLiteral("Es wurde kein Dateiname angegeben."), path, QStringLiteral("leerer Pfad"));
     const QByteArray ziel = zielVon(path);
     pruefeZiel(path, ziel, geschuetzt);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/database.h"
+#include "daten/datei_pruefung.h"
 #include "shell/start_pruefung.h"
 
 #include <QPointer>
@@ -61,7 +61,7 @@ private:
     void sichereImHintergrund();
 
     std::unique_ptr<QLockFile> m_sperre;
-    std::optional<Database> m_schemaVerbindung;
+    std::optional<DateiPruefung> m_schemaVerbindung;
     std::unique_ptr<EingabeSperre> m_eingabeSperre;
     std::unique_ptr<NebenherPruefung> m_seitenPruefung;
     Navigator* m_navigator = nullptr;

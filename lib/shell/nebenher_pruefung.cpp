@@ -7,7 +7,7 @@ NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, QO
     , m_antwort(std::move(antwort))
 {
     try {
-        m_db.emplace(Database::openReadOnly(datenbank));
+        m_db.emplace(DateiPruefung::oeffneLesend(datenbank));
     } catch (const Fehler& f) {
         antworte(StartPruefung::fehlgeschlagen(f, datenbank));
         return;
@@ -20,7 +20,7 @@ NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, QO
 NebenherPruefung::~NebenherPruefung()
 {
     if (m_db)
-        m_db->interrupt();
+        m_db->unterbrechen();
     if (m_faden)
         m_faden->wait();
 }

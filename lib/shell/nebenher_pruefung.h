@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/database.h"
 #include "shell/start_pruefung.h"
 
 #include <QObject>
@@ -26,6 +25,6 @@ private:
     void antworte(const StartPruefung::Ausgang& ausgang);
 
     Antwort m_antwort;
-    std::optional<Database> m_db;
+    std::optional<DateiPruefung> m_db;
     std::unique_ptr<QThread> m_faden;
 };

@@ -60,10 +60,10 @@ StartPruefung::Ausgang StartPruefung::fehlgeschlagen(const Fehler& f, const QStr
     }
 }
 
-StartPruefung::Ausgang StartPruefung::pruefeSeiten(Database& db, const QString& datenbank)
+StartPruefung::Ausgang StartPruefung::pruefeSeiten(DateiPruefung& datei, const QString& datenbank)
 {
     try {
-        const QString befund = DateiPruefung(db).schnellPruefung();
+        const QString befund = datei.schnellPruefung();
         if (befund != QLatin1String("ok"))
             return ausgang(Ergebnis::Beschaedigt, beschaedigtText(datenbank),
                            QStringLiteral("quick_check: ") + befund);
@@ -90,9 +90,8 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
 
     const bool neu = !QFileInfo(datenbank).exists() || QFileInfo(datenbank).size() == 0;
     try {
-        Database db = Database::open(datenbank);
-        db.setBusyTimeout(wartezeitMs);
-        if (!neu && seiten == SeitenPruefung::Nebenher && DateiPruefung(db).enthaeltSchema(schema)) {
+        DateiPruefung db = DateiPruefung::oeffne(datenbank, wartezeitMs);
+        if (!neu && seiten == SeitenPruefung::Nebenher && db.enthaeltSchema(schema)) {
             Ausgang a = ausgang(Ergebnis::Bereit, QString());
             a.verbindung.emplace(std::move(db));
             a.seitenPruefungOffen = true;
@@ -104,7 +103,7 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
             if (seitenAusgang.ergebnis != Ergebnis::Bereit)
                 return seitenAusgang;
         }
-        db.executeScript(schema);
+        db.richteEin(schema);
         Ausgang a = ausgang(Ergebnis::Bereit, QString());
         a.verbindung.emplace(std::move(db));
         return a;

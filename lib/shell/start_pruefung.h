@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/database.h"
+#include "daten/datei_pruefung.h"
+#include "fehler/fehler.h"
 
 #include <QString>
 #include <optional>
@@ -23,10 +24,10 @@ public:
     enum class SeitenPruefung { Sofort, Nebenher };
     struct Ausgang {
         Ergebnis ergebnis = Ergebnis::Fehlgeschlagen;
-        QString text;                       // the start page's German explanation; empty when ready
-        QString detail;                     // the library's words
-        std::optional<Database> verbindung; // the schema connection, when ready
-        bool seitenPruefungOffen = false;   // ready, but pruefeSeiten() is still to answer
+        QString text;                            // the start page's German explanation; empty when ready
+        QString detail;                          // the library's words
+        std::optional<DateiPruefung> verbindung; // the schema connection, when ready
+        bool seitenPruefungOffen = false;        // ready, but pruefeSeiten() is still to answer
     };
 
     // sperre lies beside the database and is held while the program runs;
@@ -35,7 +36,7 @@ public:
                           SeitenPruefung seiten = SeitenPruefung::Sofort);
     // Reads every page on the given connection: Bereit or Beschaedigt (also
     // Fehlgeschlagen when the read was stopped).
-    static Ausgang pruefeSeiten(Database& db, const QString& datenbank);
+    static Ausgang pruefeSeiten(DateiPruefung& datei, const QString& datenbank);
 
     // The instance lock for a database file.
     static QString sperrDatei(const QString& datenbank);

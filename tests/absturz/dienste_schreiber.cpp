@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     }
     DiensteDaten dienste(a.at(1));
     const qint64 benutzer = a.at(2).toLongLong();
-    DienstWerte werte;
+    Dienst werte;
     werte.gemeindeNr = a.at(3).toLongLong();
     werte.entgeltNr = a.at(4).toLongLong();
     werte.km = QStringLiteral("12");

@@ -21,19 +21,19 @@ QDateTime am(int jahr, int monat, int tag, int stunde, int minute = 0)
 }
 
 // A row of the list query, built by hand for the model alone.
-ResultRow zeile(qint64 id, const QString& gemeinde, const QString& gruppe = QStringLiteral("A"),
-                const QString& art = QStringLiteral("Hauptgottesdienst"))
+DienstListenZeile zeile(qint64 id, const QString& gemeinde, const QString& gruppe = QStringLiteral("A"),
+                        const QString& art = QStringLiteral("Hauptgottesdienst"))
 {
-    ResultRow z;
-    z.insert(QStringLiteral("benutzer_id"), 1);
-    z.insert(QStringLiteral("dienste_id"), id);
-    z.insert(QStringLiteral("datum_von"), qint64(1705325400000)); // 15.01.2024 14:30 in Berlin
-    z.insert(QStringLiteral("datum_bis"), qint64(1705330800000));
-    z.insert(QStringLiteral("NutzerName"), QStringLiteral("Maxi"));
-    z.insert(QStringLiteral("GemeindeName"), gemeinde);
-    z.insert(QStringLiteral("entgelt_id"), 1);
-    z.insert(QStringLiteral("Dienstart"), art);
-    z.insert(QStringLiteral("gruppe"), gruppe);
+    DienstListenZeile z;
+    z.benutzerId = 1;
+    z.dienstId = id;
+    z.datumVon = qint64(1705325400000); // 15.01.2024 14:30 in Berlin
+    z.datumBis = qint64(1705330800000);
+    z.nutzerName = QStringLiteral("Maxi");
+    z.gemeindeName = gemeinde;
+    z.entgeltId = 1;
+    z.dienstart = art;
+    z.gruppe = gruppe;
     return z;
 }
 

@@ -81,7 +81,7 @@ void tippe(DatumZeitFeld* feld, const QString& ziffern)
 int zeileVon(ExportSeite* seite, const QString& gemeinde)
 {
     for (int i = 0; i < seite->excelGemeindeList().size(); ++i)
-        if (seite->excelGemeindeList()[i]["name"].toText() == gemeinde)
+        if (seite->excelGemeindeList()[i] == gemeinde)
             return i;
     return -1;
 }

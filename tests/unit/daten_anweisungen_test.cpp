@@ -34,7 +34,7 @@ QStringList mal(int n, const QString& text)
 const QList<Fall>& faelle()
 {
     static const QList<Fall> liste = {
-        {"Benutzer liste", [](const QString& p) { BenutzerDaten(p).liste(); }, {"SELECT * from Benutzer; "}},
+        {"Benutzer liste", [](const QString& p) { BenutzerDaten(p).alle(); }, {"SELECT * from Benutzer; "}},
         {"Benutzer lade", [](const QString& p) { BenutzerDaten(p).lade(7); }, {holeBenutzerMitNr(7)}},
         {"Benutzer fuegeHinzu",
          [](const QString& p) { BenutzerDaten(p).fuegeHinzu({}); },
@@ -63,7 +63,7 @@ const QList<Fall>& faelle()
          {beginn, "DELETE FROM Dienste WHERE benutzer_id = ?", "DELETE FROM Benutzer WHERE benutzer_id = ?",
           ende}},
 
-        {"Gemeinde liste", [](const QString& p) { GemeindeDaten(p).liste(); }, {"SELECT * from Gemeinde; "}},
+        {"Gemeinde liste", [](const QString& p) { GemeindeDaten(p).alle(); }, {"SELECT * from Gemeinde; "}},
         {"Gemeinde lade", [](const QString& p) { GemeindeDaten(p).lade(3); }, {holeGemeindeMitNr(3)}},
         {"Gemeinde fuegeHinzu",
          [](const QString& p) { GemeindeDaten(p).fuegeHinzu({}); },
@@ -89,12 +89,18 @@ const QList<Fall>& faelle()
           ende}},
 
         {"Entgelt liste",
-         [](const QString& p) { EntgeltDaten(p).liste(); },
+         [](const QString& p) { EntgeltDaten(p).alle(); },
          {"SELECT * from EntgeltTabelle; "}},
         {"Entgelt lade", [](const QString& p) { EntgeltDaten(p).lade(9); }, {holeEntgeltMitNr(9)}},
         {"Entgelt fuegeHinzu",
          [](const QString& p) {
-             EntgeltDaten(p).fuegeHinzu({"A", "Predigtgottesdienst", 2.0});
+             EntgeltDaten(p).fuegeHinzu([] {
+                 Entgelt e;
+                 e.gruppe = "A";
+                 e.artDesDienstes = "Predigtgottesdienst";
+                 e.stundenFaktor = 2.0;
+                 return e;
+             }());
          },
          {"INSERT INTO EntgeltTabelle (entgeltDefault, gruppe, artDesDienstes, stundenFaktor ) VALUES (?, ?, "
           "?, ?) "}},

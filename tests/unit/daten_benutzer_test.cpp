@@ -5,9 +5,9 @@ namespace {
 
 using DatenBenutzer = DatenTest;
 
-BenutzerWerte maxi()
+Benutzer maxi()
 {
-    BenutzerWerte w;
+    Benutzer w;
     w.name = "Maxi";
     w.vorname = "Maximiliane";
     w.nachname = "Muster";
@@ -30,9 +30,8 @@ TEST_F(DatenBenutzer, NeuerBenutzerKommtInSeinerGespeichertenFormZurueck)
 {
     BenutzerDaten daten(pfad);
     const qint64 id = daten.fuegeHinzu(maxi());
-    const ResultRows zeilen = daten.lade(id);
-    ASSERT_EQ(zeilen.size(), 1);
-    const ResultRow& z = zeilen.first();
+    ASSERT_EQ(abfrage("SELECT * FROM Benutzer").size(), 1);
+    const ResultRow z = gespeichert("Benutzer", "benutzer_id", id);
     EXPECT_EQ(z["benutzer_id"], SqlValue(id));
     EXPECT_EQ(z["name"], SqlValue("Maxi"));
     EXPECT_EQ(z["ort"], SqlValue("12345 Lindmoos"));
@@ -49,7 +48,17 @@ TEST_F(DatenBenutzer, NeuerBenutzerKommtInSeinerGespeichertenFormZurueck)
     EXPECT_EQ(z["sonstiges"], SqlValue("verborgen"));
     EXPECT_EQ(z["benutzer_default"], SqlValue(0)) << "the form does not write the mark";
 
-    EXPECT_TRUE(daten.lade(id + 1).isEmpty());
+    const std::optional<Benutzer> geladen = daten.lade(id);
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(geladen->benutzerId, id);
+    EXPECT_EQ(geladen->name, "Maxi");
+    EXPECT_TRUE(geladen->chorleiter);
+    EXPECT_EQ(geladen->stufe, 4);
+    EXPECT_EQ(geladen->stundensatz, 25.0);
+    EXPECT_EQ(geladen->pruefungsjahr, 20240229);
+    EXPECT_FALSE(geladen->berufstart);
+    EXPECT_FALSE(geladen->istDefault);
+    EXPECT_FALSE(daten.lade(id + 1));
 }
 
 TEST_F(DatenBenutzer, AktualisierenAendertDieFelderUndLaesstDieMarkeStehen)
@@ -58,14 +67,14 @@ TEST_F(DatenBenutzer, AktualisierenAendertDieFelderUndLaesstDieMarkeStehen)
     const qint64 id = daten.fuegeHinzu(maxi());
     daten.setzeDefault(id, true);
 
-    BenutzerWerte neu = maxi();
+    Benutzer neu = maxi();
     neu.name = "Max";
     neu.stundensatz = std::nullopt;
     neu.stufe = std::nullopt;
     neu.organist = true;
     EXPECT_TRUE(daten.aktualisiere(id, neu));
 
-    const ResultRow z = daten.lade(id).value(0);
+    const ResultRow z = gespeichert("Benutzer", "benutzer_id", id);
     EXPECT_EQ(z["name"], SqlValue("Max"));
     EXPECT_TRUE(z["stundenSatz"].isNull());
     EXPECT_TRUE(z["stufe"].isNull());
@@ -85,9 +94,9 @@ TEST_F(DatenBenutzer, ZaehlungLiestDieDiensteUnterIhremAusdruck)
     dienst(maxi, g, e);
     dienst(moritz, g, e);
     BenutzerDaten daten(pfad);
-    EXPECT_EQ(daten.zaehlung(maxi)["COUNT(benutzer_id)"], SqlValue(2));
-    EXPECT_EQ(daten.zaehlung(moritz)["COUNT(benutzer_id)"], SqlValue(1));
-    EXPECT_EQ(daten.zaehlung(99)["COUNT(benutzer_id)"], SqlValue(0));
+    EXPECT_EQ(daten.zaehlung(maxi).dienste, 2);
+    EXPECT_EQ(daten.zaehlung(moritz).dienste, 1);
+    EXPECT_EQ(daten.zaehlung(99).dienste, 0);
 }
 
 TEST_F(DatenBenutzer, SchreibenInNurLesbareDateiScheitert)
@@ -97,7 +106,7 @@ TEST_F(DatenBenutzer, SchreibenInNurLesbareDateiScheitert)
     nurLesbar();
     EXPECT_THROW(daten.fuegeHinzu(maxi()), std::exception);
     EXPECT_THROW(daten.aktualisiere(id, {}), std::exception);
-    EXPECT_EQ(daten.lade(id).value(0)["name"], SqlValue("Maxi"));
+    EXPECT_EQ(daten.lade(id).value().name, "Maxi");
     EXPECT_EQ(anzahl("Benutzer"), 1);
 }
 

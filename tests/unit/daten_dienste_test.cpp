@@ -25,10 +25,19 @@ protected:
         return QDateTime::fromString(text, Qt::ISODate).toMSecsSinceEpoch();
     }
 
-    DienstWerte werte(qint64 gemeindeNr, qint64 entgeltNr, const QString& von, const QString& bis)
+    Dienst werte(qint64 gemeindeNr, qint64 entgeltNr, const QString& von, const QString& bis)
     {
-        return {gemeindeNr, entgeltNr, ms(von), ms(bis), "7,5", "mit Chor"};
+        Dienst d;
+        d.gemeindeNr = gemeindeNr;
+        d.entgeltNr = entgeltNr;
+        d.datumVon = ms(von);
+        d.datumBis = ms(bis);
+        d.km = "7,5";
+        d.bemerkung = "mit Chor";
+        return d;
     }
+
+    ResultRow zeile(qint64 id) { return gespeichert("Dienste", "dienste_id", id); }
 
     qint64 maxi = 0, moritz = 0, georg = 0, marien = 0, predigt = 0, taufe = 0;
 };
@@ -41,7 +50,7 @@ TEST_F(DatenDienste, EinfuegenSpeichertZeitenDauerUndTexteWieEingegeben)
     const qint64 rueckwaerts =
         daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T11:30", "2025-03-15T10:00"));
 
-    const ResultRow z = daten.zeile(id).value();
+    const ResultRow z = zeile(id);
     EXPECT_EQ(z["benutzer_id"], SqlValue(maxi));
     EXPECT_EQ(z["gemeinde_id"], SqlValue(georg));
     EXPECT_EQ(z["entgelt_id"], SqlValue(predigt));
@@ -49,7 +58,7 @@ TEST_F(DatenDienste, EinfuegenSpeichertZeitenDauerUndTexteWieEingegeben)
     EXPECT_EQ(z["stundenGenau"], SqlValue(5400000));
     EXPECT_EQ(z["km"], SqlValue("7,5"));
     EXPECT_EQ(z["bemerkung"], SqlValue("mit Chor"));
-    EXPECT_EQ(daten.zeile(rueckwaerts).value()["stundenGenau"], SqlValue(-5400000))
+    EXPECT_EQ(zeile(rueckwaerts)["stundenGenau"], SqlValue(-5400000))
         << "an end before the start is stored as it is";
 
     EXPECT_EQ(daten.anzahl(maxi), 2);
@@ -65,19 +74,19 @@ TEST_F(DatenDienste, ListeZeigtNurDieDiensteDesBenutzersMitVollstaendigenStammda
     daten.fuegeHinzu(maxi, werte(marien, taufe, "2025-03-17T10:00", "2025-03-17T11:00"));
     daten.fuegeHinzu(maxi, werte(georg, 99, "2025-03-18T10:00", "2025-03-18T11:00"));
 
-    const ResultRows liste = daten.diensteListe(maxi);
+    const QList<DienstListenZeile> liste = daten.diensteListe(maxi);
     ASSERT_EQ(liste.size(), 2) << "the service without a pay rate is not listed";
-    const ResultRow& erster = liste.first();
-    EXPECT_EQ(erster["dienste_id"], SqlValue(a));
-    EXPECT_EQ(erster["benutzer_id"], SqlValue(maxi));
-    EXPECT_EQ(erster["datum_von"], SqlValue(ms("2025-03-15T10:00")));
-    EXPECT_EQ(erster["datum_bis"], SqlValue(ms("2025-03-15T11:00")));
-    EXPECT_EQ(erster["NutzerName"], SqlValue("Maxi"));
-    EXPECT_EQ(erster["GemeindeName"], SqlValue("St. Georg"));
-    EXPECT_EQ(erster["entgelt_id"], SqlValue(predigt));
-    EXPECT_EQ(erster["Dienstart"], SqlValue("Predigtgottesdienst"));
-    EXPECT_EQ(erster["gruppe"], SqlValue("C"));
-    EXPECT_EQ(liste[1]["GemeindeName"], SqlValue("St. Marien"));
+    const DienstListenZeile& erster = liste.first();
+    EXPECT_EQ(erster.dienstId, a);
+    EXPECT_EQ(erster.benutzerId, maxi);
+    EXPECT_EQ(erster.datumVon, ms("2025-03-15T10:00"));
+    EXPECT_EQ(erster.datumBis, ms("2025-03-15T11:00"));
+    EXPECT_EQ(erster.nutzerName, "Maxi");
+    EXPECT_EQ(erster.gemeindeName, "St. Georg");
+    EXPECT_EQ(erster.entgeltId, predigt);
+    EXPECT_EQ(erster.dienstart, "Predigtgottesdienst");
+    EXPECT_EQ(erster.gruppe, "C");
+    EXPECT_EQ(liste[1].gemeindeName, "St. Marien");
 
     EXPECT_TRUE(daten.diensteListe(std::nullopt).isEmpty());
     EXPECT_TRUE(daten.diensteListe(42).isEmpty());
@@ -90,30 +99,30 @@ TEST_F(DatenDienste, LadenUndAendernEinesDienstes)
     const qint64 anderer =
         daten.fuegeHinzu(moritz, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
 
-    const ResultRow geladen = daten.ladeDienst(id).value(0);
-    EXPECT_EQ(geladen["dienste_id"], SqlValue(id));
-    EXPECT_EQ(geladen["gemeinde_id"], SqlValue(georg));
-    EXPECT_EQ(geladen["km"], SqlValue("7,5"));
-    EXPECT_EQ(geladen["bemerkung"], SqlValue("mit Chor"));
-    EXPECT_EQ(geladen["NutzerName"], SqlValue("Maxi"));
-    EXPECT_EQ(geladen["Dienstart"], SqlValue("Predigtgottesdienst"));
+    const DienstZumBearbeiten geladen = daten.ladeDienst(id).value();
+    EXPECT_EQ(geladen.zeile.dienstId, id);
+    EXPECT_EQ(geladen.gemeindeId, georg);
+    EXPECT_EQ(geladen.km, "7,5");
+    EXPECT_EQ(geladen.bemerkung, "mit Chor");
+    EXPECT_EQ(geladen.zeile.nutzerName, "Maxi");
+    EXPECT_EQ(geladen.zeile.dienstart, "Predigtgottesdienst");
 
-    DienstWerte neu = werte(marien, taufe, "2025-03-15T10:00", "2025-03-15T11:30");
+    Dienst neu = werte(marien, taufe, "2025-03-15T10:00", "2025-03-15T11:30");
     neu.km = "";
     neu.bemerkung = "";
     EXPECT_TRUE(daten.aktualisiere(id, neu));
-    const ResultRow z = daten.zeile(id).value();
+    const ResultRow z = zeile(id);
     EXPECT_EQ(z["gemeinde_id"], SqlValue(marien));
     EXPECT_EQ(z["entgelt_id"], SqlValue(taufe));
     EXPECT_EQ(z["stundenGenau"], SqlValue(5400000));
     EXPECT_EQ(z["km"], SqlValue(""));
     EXPECT_EQ(z["benutzer_id"], SqlValue(maxi)) << "the user stays";
-    EXPECT_EQ(daten.zeile(anderer).value()["gemeinde_id"], SqlValue(georg)) << "only that service changes";
+    EXPECT_EQ(zeile(anderer)["gemeinde_id"], SqlValue(georg)) << "only that service changes";
 
     EXPECT_FALSE(daten.aktualisiere(999, neu));
-    EXPECT_TRUE(daten.ladeDienst(999).isEmpty());
+    EXPECT_FALSE(daten.ladeDienst(999));
     db().execute("DELETE FROM Gemeinde WHERE gemeinde_id = ?", {marien});
-    EXPECT_TRUE(daten.ladeDienst(id).isEmpty()) << "a service without its employer cannot be edited";
+    EXPECT_FALSE(daten.ladeDienst(id)) << "a service without its employer cannot be edited";
 }
 
 TEST_F(DatenDienste, GeloeschterDienstLaesstSichMitSeinerNummerWiederherstellen)
@@ -121,34 +130,34 @@ TEST_F(DatenDienste, GeloeschterDienstLaesstSichMitSeinerNummerWiederherstellen)
     DiensteDaten daten(pfad);
     const qint64 a = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
     const qint64 b = daten.fuegeHinzu(maxi, werte(marien, taufe, "2025-03-16T10:00", "2025-03-16T11:00"));
-    const ResultRow vorher = daten.zeile(a).value();
+    const ResultRow vorher = zeile(a);
     EXPECT_EQ(vorher.columns().size(), 9);
+    const Dienst geloescht = daten.dienst(a).value();
 
     daten.loesche(a);
-    EXPECT_FALSE(daten.zeile(a).has_value());
-    EXPECT_TRUE(daten.zeile(b).has_value()) << "only that service goes";
+    EXPECT_FALSE(daten.dienst(a).has_value());
+    EXPECT_TRUE(daten.dienst(b).has_value()) << "only that service goes";
     EXPECT_EQ(daten.anzahl(maxi), 1);
 
-    daten.stelleWiederHer(vorher);
-    const ResultRow nachher = daten.zeile(a).value();
+    daten.stelleWiederHer(geloescht);
+    const ResultRow nachher = zeile(a);
     for (const QString& spalte : vorher.columns())
         EXPECT_EQ(nachher[spalte], vorher[spalte]) << spalte.toStdString();
-    EXPECT_EQ(daten.diensteListe(maxi).first()["dienste_id"], SqlValue(a));
+    EXPECT_EQ(daten.diensteListe(maxi).first().dienstId, a);
 }
 
 TEST_F(DatenDienste, WiederherstellenUeberschreibtKeinenAnderenDienst)
 {
     DiensteDaten daten(pfad);
     const qint64 a = daten.fuegeHinzu(maxi, werte(georg, predigt, "2025-03-15T10:00", "2025-03-15T11:00"));
-    const ResultRow alt = daten.zeile(a).value();
+    const Dienst alt = daten.dienst(a).value();
     daten.loesche(a);
     // The freed number is given to the next new service.
     const qint64 neu = daten.fuegeHinzu(moritz, werte(marien, taufe, "2025-04-01T10:00", "2025-04-01T11:00"));
     ASSERT_EQ(neu, a);
 
     EXPECT_THROW(daten.stelleWiederHer(alt), std::exception);
-    EXPECT_EQ(daten.zeile(a).value()["benutzer_id"], SqlValue(moritz));
-    EXPECT_THROW(daten.stelleWiederHer(ResultRow()), Fehler);
+    EXPECT_EQ(zeile(a)["benutzer_id"], SqlValue(moritz));
     EXPECT_EQ(anzahl("Dienste"), 1);
 }
 
@@ -171,7 +180,7 @@ TEST_F(DatenDienste, NurLesbareDateiAendertNichts)
     EXPECT_THROW(daten.loesche(a), std::exception);
     EXPECT_THROW(daten.aktualisiere(a, werte(marien, taufe, "2025-03-15T10:00", "2025-03-15T11:00")),
                  std::exception);
-    EXPECT_EQ(daten.zeile(a).value()["gemeinde_id"], SqlValue(georg));
+    EXPECT_EQ(zeile(a)["gemeinde_id"], SqlValue(georg));
     EXPECT_EQ(daten.anzahl(maxi), 1);
 }
 

@@ -5,13 +5,22 @@
 
 namespace {
 
+Entgelt satz(const QString& gruppe, const QString& art, double faktor)
+{
+    Entgelt e;
+    e.gruppe = gruppe;
+    e.artDesDienstes = art;
+    e.stundenFaktor = faktor;
+    return e;
+}
+
 using DatenEntgelt = DatenTest;
 
 TEST_F(DatenEntgelt, NeuerSatzIstNieDefaultUndLaesstDieFarbenLeer)
 {
     EntgeltDaten daten(pfad);
-    const qint64 id = daten.fuegeHinzu({"C", "Predigtgottesdienst", 1.0});
-    const ResultRow z = daten.lade(id).value(0);
+    const qint64 id = daten.fuegeHinzu(satz("C", "Predigtgottesdienst", 1.0));
+    const ResultRow z = gespeichert("EntgeltTabelle", "entgelt_id", id);
     EXPECT_EQ(z["gruppe"], SqlValue("C"));
     EXPECT_EQ(z["artDesDienstes"], SqlValue("Predigtgottesdienst"));
     EXPECT_TRUE(z["stundenFaktor"].isReal());
@@ -25,14 +34,14 @@ TEST_F(DatenEntgelt, AktualisierenLaesstMarkeUndFarbenStehen)
 {
     EntgeltDaten daten(pfad);
     daten.addEntgelltList();
-    EXPECT_TRUE(daten.aktualisiere(3, {"D", "Taufe", 2.25}));
-    const ResultRow z = daten.lade(3).value(0);
+    EXPECT_TRUE(daten.aktualisiere(3, satz("D", "Taufe", 2.25)));
+    const ResultRow z = gespeichert("EntgeltTabelle", "entgelt_id", 3);
     EXPECT_EQ(z["gruppe"], SqlValue("D"));
     EXPECT_EQ(z["artDesDienstes"], SqlValue("Taufe"));
     EXPECT_EQ(z["stundenFaktor"], SqlValue(2.25));
     EXPECT_EQ(z["entgeltDefault"], SqlValue(1));
     EXPECT_EQ(z["backgroundcolor"], SqlValue(0));
-    EXPECT_FALSE(daten.aktualisiere(30, {"D", "Taufe", 2.25}));
+    EXPECT_FALSE(daten.aktualisiere(30, satz("D", "Taufe", 2.25)));
 }
 
 TEST_F(DatenEntgelt, ZaehlungNenntDiensteUndVerschiedeneBenutzer)
@@ -45,19 +54,23 @@ TEST_F(DatenEntgelt, ZaehlungNenntDiensteUndVerschiedeneBenutzer)
     dienst(maxi, g, c);
     dienst(moritz, g, c);
     EntgeltDaten daten(pfad);
-    EXPECT_EQ(daten.zaehlung(a)["entgelt_id"], SqlValue(5));
-    EXPECT_EQ(daten.zaehlung(a)["benutzer_id"], SqlValue(1));
-    EXPECT_EQ(daten.zaehlung(c)["entgelt_id"], SqlValue(2));
-    EXPECT_EQ(daten.zaehlung(c)["benutzer_id"], SqlValue(2));
-    EXPECT_EQ(daten.zaehlung(99)["entgelt_id"], SqlValue(0));
+    EXPECT_EQ(daten.zaehlung(a).dienste, 5);
+    EXPECT_EQ(daten.zaehlung(a).benutzer, 1);
+    EXPECT_EQ(daten.zaehlung(c).dienste, 2);
+    EXPECT_EQ(daten.zaehlung(c).benutzer, 2);
+    EXPECT_EQ(daten.zaehlung(99).dienste, 0);
 }
 
 TEST_F(DatenEntgelt, KatalogFuelltDieLeereTabelleMitNeunundzwanzigSaetzen)
 {
     EntgeltDaten daten(pfad);
     daten.addEntgelltList();
-    const ResultRows zeilen = daten.liste();
+    const ResultRows zeilen = abfrage("SELECT * FROM EntgeltTabelle");
     ASSERT_EQ(zeilen.size(), 29);
+    const QList<Entgelt> saetze = daten.alle();
+    ASSERT_EQ(saetze.size(), 29);
+    EXPECT_TRUE(saetze[2].istDefault);
+    EXPECT_EQ(saetze[24].stundenFaktor, 1.0);
 
     QSet<QString> gruppen;
     double kleinsterD = 99;

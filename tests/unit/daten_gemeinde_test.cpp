@@ -5,9 +5,9 @@ namespace {
 
 using DatenGemeinde = DatenTest;
 
-GemeindeWerte georg()
+Gemeinde georg()
 {
-    GemeindeWerte w;
+    Gemeinde w;
     w.name = "St. Georg";
     w.strasse = "Kirchplatz 2";
     w.ort = "12345 Lindmoos";
@@ -24,7 +24,7 @@ TEST_F(DatenGemeinde, NeueGemeindeKommtInIhrerGespeichertenFormZurueck)
 {
     GemeindeDaten daten(pfad);
     const qint64 id = daten.fuegeHinzu(georg());
-    const ResultRow z = daten.lade(id).value(0);
+    const ResultRow z = gespeichert("Gemeinde", "gemeinde_id", id);
     EXPECT_EQ(z["gemeinde_id"], SqlValue(id));
     EXPECT_EQ(z["km"], SqlValue("12")) << "kilometres stay text";
     EXPECT_EQ(z["telefon"], SqlValue(""));
@@ -32,7 +32,13 @@ TEST_F(DatenGemeinde, NeueGemeindeKommtInIhrerGespeichertenFormZurueck)
     EXPECT_EQ(z["taetigseit"], SqlValue(20240315));
     EXPECT_EQ(z["sonstiges"], SqlValue("Schlüssel im Pfarrbüro"));
     EXPECT_EQ(z["gemeindedefault"], SqlValue(0));
-    EXPECT_TRUE(daten.lade(id + 1).isEmpty());
+    const std::optional<Gemeinde> geladen = daten.lade(id);
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(geladen->gemeindeId, id);
+    EXPECT_EQ(geladen->km, "12");
+    EXPECT_EQ(geladen->taetigseit, 20240315);
+    EXPECT_FALSE(geladen->istDefault);
+    EXPECT_FALSE(daten.lade(id + 1));
 }
 
 TEST_F(DatenGemeinde, AktualisierenSchreibtAlleZwoelfSpaltenUndLaesstDieMarkeStehen)
@@ -40,13 +46,13 @@ TEST_F(DatenGemeinde, AktualisierenSchreibtAlleZwoelfSpaltenUndLaesstDieMarkeSte
     GemeindeDaten daten(pfad);
     const qint64 id = daten.fuegeHinzu(georg());
     daten.setzeDefault(id, true);
-    GemeindeWerte neu = georg();
+    Gemeinde neu = georg();
     neu.name = "St. Marien";
     neu.km = "7,5";
     neu.taetigseit = std::nullopt;
     neu.bemerkung = "neu";
     EXPECT_TRUE(daten.aktualisiere(id, neu));
-    const ResultRow z = daten.lade(id).value(0);
+    const ResultRow z = gespeichert("Gemeinde", "gemeinde_id", id);
     EXPECT_EQ(z["name"], SqlValue("St. Marien"));
     EXPECT_EQ(z["km"], SqlValue("7,5"));
     EXPECT_TRUE(z["taetigseit"].isNull());
@@ -72,9 +78,9 @@ TEST_F(DatenGemeinde, ZaehlungNenntDiensteUndVerschiedeneBenutzer)
         int benutzer;
     } faelle[] = {{georg, 5, 2}, {marien, 1, 1}, {leer, 0, 0}};
     for (const auto& fall : faelle) {
-        const ResultRow z = daten.zaehlung(fall.id);
-        EXPECT_EQ(z["gemeinde_id"], SqlValue(fall.dienste)) << fall.id;
-        EXPECT_EQ(z["benutzer_id"], SqlValue(fall.benutzer)) << fall.id;
+        const LoeschZaehlung z = daten.zaehlung(fall.id);
+        EXPECT_EQ(z.dienste, fall.dienste) << fall.id;
+        EXPECT_EQ(z.benutzer, fall.benutzer) << fall.id;
     }
 }
 

@@ -12,12 +12,25 @@
 
 namespace {
 
+// A record as every table's list reads it: its id and whether it is the default.
+using Kennung = std::pair<qint64, bool>;
+
 struct Tabelle {
     const char* name;
     std::function<std::unique_ptr<StammdatenTabelle>(const QString&)> einheit;
     QString tabelle;       // master table
-    QString diensteSpalte; // column of Dienste that refers to it
+    QString diensteSpalte; // column of Dienste that refers to it (also its id column)
+    QString defaultSpalte; // its default mark
+    std::function<QList<Kennung>(const QString&)> liste;
 };
+
+template <typename Daten, typename Satz> QList<Kennung> kennungen(const QString& pfad, qint64 Satz::*id)
+{
+    QList<Kennung> liste;
+    for (const Satz& satz : Daten(pfad).alle())
+        liste.append({satz.*id, satz.istDefault});
+    return liste;
+}
 
 void PrintTo(const Tabelle& t, std::ostream* os)
 {
@@ -55,22 +68,21 @@ protected:
     QList<qint64> defaults()
     {
         QList<qint64> liste;
-        for (const ResultRow& zeile : einheit()->liste())
-            if (zeile[einheit()->defaultSpalte()] == SqlValue(1))
-                liste << zeile[einheit()->idSpalte()].toInt();
+        for (const Kennung& k : GetParam().liste(pfad))
+            if (k.second)
+                liste << k.first;
         return liste;
     }
 };
 
 TEST_P(DatenStammdaten, ListeLiefertAlleZeilenInDerReihenfolgeDerDatenbank)
 {
-    EXPECT_TRUE(einheit()->liste().isEmpty());
+    EXPECT_TRUE(GetParam().liste(pfad).isEmpty());
     fuellen();
-    const ResultRows zeilen = einheit()->liste();
+    const QList<Kennung> zeilen = GetParam().liste(pfad);
     ASSERT_EQ(zeilen.size(), 3);
     for (int i = 0; i < zeilen.size(); ++i)
-        EXPECT_EQ(zeilen[i][einheit()->idSpalte()], SqlValue(i + 1));
-    EXPECT_TRUE(zeilen[0].contains(einheit()->defaultSpalte()));
+        EXPECT_EQ(zeilen[i].first, i + 1);
 }
 
 TEST_P(DatenStammdaten, DefaultMarkeStehtHoechstensAnEinerZeile)
@@ -90,7 +102,7 @@ TEST_P(DatenStammdaten, ScheiterndeDefaultMarkeLaesstDieAlteStehen)
     einheit()->setzeDefault(1, true);
     // The second step fails: without the transaction the first step would
     // already have removed the old mark.
-    const QString spalte = einheit()->defaultSpalte();
+    const QString spalte = GetParam().defaultSpalte;
     db().executeScript(QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE OF %1 ON %2 WHEN NEW.%1 = 1 "
                                       "BEGIN SELECT RAISE(ABORT, 'nein'); END;")
                            .arg(spalte, GetParam().tabelle));
@@ -108,7 +120,7 @@ TEST_P(DatenStammdaten, LoeschenNimmtDieDiensteAllerBenutzerMit)
     EXPECT_EQ(dienste(1), 0);
     EXPECT_EQ(anzahl("Dienste"), alle - betroffen) << "services of other records stay";
     EXPECT_EQ(anzahl(GetParam().tabelle), 2);
-    EXPECT_TRUE(einheit()->liste().first()[einheit()->idSpalte()] == SqlValue(2));
+    EXPECT_EQ(GetParam().liste(pfad).first().first, 2);
 }
 
 TEST_P(DatenStammdaten, ScheiterndesLoeschenLaesstDieDiensteStehen)
@@ -129,7 +141,7 @@ TEST_P(DatenStammdaten, NurLesbareDateiAendertNichts)
     einheit()->setzeDefault(1, true);
     const qint64 vorher = dienste(1);
     nurLesbar();
-    EXPECT_EQ(einheit()->liste().size(), 3) << "reading still works";
+    EXPECT_EQ(GetParam().liste(pfad).size(), 3) << "reading still works";
     EXPECT_THROW(einheit()->setzeDefault(2, true), std::exception);
     EXPECT_THROW(einheit()->loesche(1), std::exception);
     EXPECT_EQ(defaults(), QList<qint64>({1}));
@@ -139,7 +151,7 @@ TEST_P(DatenStammdaten, NurLesbareDateiAendertNichts)
 TEST_P(DatenStammdaten, DateiOhneDatenbankScheitertBeiJederOperation)
 {
     keineDatenbank();
-    EXPECT_THROW(einheit()->liste(), std::exception);
+    EXPECT_THROW(GetParam().liste(pfad), std::exception);
     EXPECT_THROW(einheit()->zaehlung(1), std::exception);
     EXPECT_THROW(einheit()->setzeDefault(1, true), std::exception);
     EXPECT_THROW(einheit()->loesche(1), std::exception);
@@ -147,12 +159,16 @@ TEST_P(DatenStammdaten, DateiOhneDatenbankScheitertBeiJederOperation)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabellen, DatenStammdaten,
-    ::testing::Values(Tabelle{"Benutzer", [](const QString& p) { return std::make_unique<BenutzerDaten>(p); },
-                              "Benutzer", "benutzer_id"},
-                      Tabelle{"Gemeinde", [](const QString& p) { return std::make_unique<GemeindeDaten>(p); },
-                              "Gemeinde", "gemeinde_id"},
-                      Tabelle{"Entgelt", [](const QString& p) { return std::make_unique<EntgeltDaten>(p); },
-                              "EntgeltTabelle", "entgelt_id"}),
+    ::testing::Values(
+        Tabelle{"Benutzer", [](const QString& p) { return std::make_unique<BenutzerDaten>(p); }, "Benutzer",
+                "benutzer_id", "benutzer_default",
+                [](const QString& p) { return kennungen<BenutzerDaten>(p, &Benutzer::benutzerId); }},
+        Tabelle{"Gemeinde", [](const QString& p) { return std::make_unique<GemeindeDaten>(p); }, "Gemeinde",
+                "gemeinde_id", "gemeindedefault",
+                [](const QString& p) { return kennungen<GemeindeDaten>(p, &Gemeinde::gemeindeId); }},
+        Tabelle{"Entgelt", [](const QString& p) { return std::make_unique<EntgeltDaten>(p); },
+                "EntgeltTabelle", "entgelt_id", "entgeltDefault",
+                [](const QString& p) { return kennungen<EntgeltDaten>(p, &Entgelt::entgeltId); }}),
     [](const ::testing::TestParamInfo<Tabelle>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -78,6 +78,11 @@ protected:
     Database db() { return Database::open(pfad); }
     ResultRows abfrage(const QString& sql) { return db().query(sql); }
     qint64 anzahl(const QString& tabelle) { return abfrage("SELECT * FROM " + tabelle).size(); }
+    // A record's row as stored, to check the stored forms of a write.
+    ResultRow gespeichert(const QString& tabelle, const QString& idSpalte, qint64 id)
+    {
+        return db().query("SELECT * FROM " + tabelle + " WHERE " + idSpalte + " = ?", {id}).value(0);
+    }
 
     qint64 benutzer(const QString& name, int standard = 0)
     {

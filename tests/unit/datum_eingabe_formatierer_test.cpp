@@ -1,4 +1,5 @@
 #include "bausteine/datum_eingabe_formatierer.h"
+#include "daten/spalten_leser.h"
 #include "formatter_edits.h"
 
 #include <climits>
@@ -166,16 +167,17 @@ TEST(MaskFormatterTest, OtherMasksTheShortestFittingFirst)
 
 TEST(DatumTextTest, StoredDateToFieldText)
 {
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(20240315)), "15.03.2024");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(qint64(19991231))), "31.12.1999");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue("20240315")), "15.03.2024");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(20240315.0)), "15.03.2024");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue()), "");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(2024031)), "");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(202403150)), "");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(20240315))), "15.03.2024");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(qint64(19991231)))),
+              "31.12.1999");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue("20240315"))), "15.03.2024");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(20240315.0))), "15.03.2024");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue())), "");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(2024031))), "");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(202403150))), "");
     // Eight characters but no date: must not turn into "31.02.-202".
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(-2024031)), "");
-    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue("2024-3-1")), "");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(-2024031))), "");
+    EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue("2024-3-1"))), "");
 }
 
 TEST(DatumTextTest, FieldTextToDigits)
@@ -213,7 +215,8 @@ TEST(DatumTextTest, FieldTextSurvivesTheRoundTrip)
     for (const QString text : {"29.02.2024", "01.01.1000", "31.12.9999"}) {
         const QString digits = convertDatumZuDate(text);
         EXPECT_TRUE(isValidDate(digits)) << text.toStdString();
-        EXPECT_EQ(convertRawDateZumDatumMitPunkt(SqlValue(digits.toLongLong())), text);
+        EXPECT_EQ(convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(digits.toLongLong()))),
+                  text);
     }
 }
 

@@ -32,12 +32,12 @@ TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
 {
     StartPruefung::Ausgang a = pruefe();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
-    ASSERT_TRUE(a.verbindung && a.verbindung->isOpen());
-    EXPECT_EQ(
-        a.verbindung->query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'"))
-            .value(0)[QStringLiteral("n")]
-            .toInt(),
-        4);
+    ASSERT_TRUE(a.verbindung);
+    EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'"))
+                  .value(0)[QStringLiteral("n")]
+                  .toInt(),
+              4);
     EXPECT_TRUE(sperre.isLocked());
 
     // A second start on the same database: the lock beside it says so.
@@ -102,7 +102,7 @@ TEST_F(StartPruefungTest, ADamagedFileIsReportedAndNotWrittenInto)
             if (a.seitenPruefungOffen) {
                 // Left to the reading beside the first frame, which finds the page.
                 EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << name;
-                Database lesend = Database::openReadOnly(plattform.databasePath());
+                DateiPruefung lesend = DateiPruefung::oeffneLesend(plattform.databasePath());
                 a = StartPruefung::pruefeSeiten(lesend, plattform.databasePath());
             }
             EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Beschaedigt)
@@ -132,7 +132,8 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     StartPruefung::Ausgang a = nebenher();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_FALSE(a.seitenPruefungOffen);
-    EXPECT_EQ(a.verbindung->query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
+    EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
               7);
@@ -143,7 +144,7 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_TRUE(a.seitenPruefungOffen);
     EXPECT_EQ(lies(plattform.databasePath()), vorher);
-    Database lesend = Database::openReadOnly(plattform.databasePath());
+    DateiPruefung lesend = DateiPruefung::oeffneLesend(plattform.databasePath());
     EXPECT_EQ(StartPruefung::pruefeSeiten(lesend, plattform.databasePath()).ergebnis,
               StartPruefung::Ergebnis::Bereit);
 }
@@ -158,7 +159,13 @@ TEST(SpeichernBeiSperre, SaysTheDatabaseIsHeld)
     const int vorher = Database::defaultBusyTimeout();
     Database::setDefaultBusyTimeout(20);
     try {
-        DiensteDaten(plattform.databasePath()).fuegeHinzu(1, DienstWerte{1, 1, 0, 3600000, {}, {}});
+        DiensteDaten(plattform.databasePath()).fuegeHinzu(1, [] {
+            Dienst d;
+            d.gemeindeNr = 1;
+            d.entgeltNr = 1;
+            d.datumBis = 3600000;
+            return d;
+        }());
         ADD_FAILURE() << "saved under a lock";
     } catch (const Fehler& f) {
         EXPECT_EQ(f.art(), Fehler::Art::Belegt);

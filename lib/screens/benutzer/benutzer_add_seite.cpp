@@ -105,40 +105,40 @@ void BenutzerAddSeite::_initDatabase()
     }
     setBearbeitung(true);
     try {
-        m_geladenerBenutzer = BenutzerDaten(datenbank()).lade(bearbeiteBenutzerNr);
+        m_benutzer = BenutzerDaten(datenbank()).lade(bearbeiteBenutzerNr);
     } catch (const Fehler& e) {
         ladenFehlgeschlagen(QStringLiteral("Der Benutzer konnte nicht geladen werden."), e);
         return;
     }
-    if (!m_geladenerBenutzer.isEmpty())
+    if (m_benutzer)
         initController();
 }
 
 void BenutzerAddSeite::initController()
 {
-    const ResultRow& zeile = m_geladenerBenutzer.first();
-    m_name->setText(zeile["name"].toText());
-    m_vorname->setText(zeile["vorname"].toText());
-    m_nachname->setText(zeile["nachname"].toText());
-    m_strasse->setText(zeile["strasse"].toText());
-    m_ort->setText(zeile["ort"].toText());
-    bearbeitePruefung = zeile["pruefung"].toText();
+    if (!m_benutzer)
+        return;
+    const Benutzer& b = *m_benutzer;
+    m_name->setText(b.name);
+    m_vorname->setText(b.vorname);
+    m_nachname->setText(b.nachname);
+    m_strasse->setText(b.strasse);
+    m_ort->setText(b.ort);
+    bearbeitePruefung = b.pruefung;
     m_pruefung->setText(bearbeitePruefung);
-    m_stufe->setText(zeile["stufe"].toText());
+    m_stufe->setText(b.stufe ? QString::number(*b.stufe) : b.stufeFremd);
     m_stundensatz->setText(
-        FeldWerte::zahlText(zeile["stundenSatz"]).replace(QLatin1Char('.'), QLatin1Char(',')));
-    m_pruefungsdatum->setText(convertRawDateZumDatumMitPunkt(zeile["pruefungsjahr"]));
-    m_berufstart->setText(convertRawDateZumDatumMitPunkt(zeile["berufstart"]));
-    m_telefon->setText(zeile["telefon"].toText());
-    m_email->setText(zeile["email"].toText());
-    m_bemerkung->setText(zeile["bemerkung"].toText());
-    m_sonstiges = zeile["sonstiges"].toText();
-    // Any stored value but NULL and 0 means on.
-    const auto an = [](const SqlValue& wert) { return !wert.isNull() && wert.toDouble() != 0.0; };
+        FeldWerte::zahlText(b.stundensatz, b.stundensatzFremd).replace(QLatin1Char('.'), QLatin1Char(',')));
+    m_pruefungsdatum->setText(convertRawDateZumDatumMitPunkt(b.pruefungsjahr));
+    m_berufstart->setText(convertRawDateZumDatumMitPunkt(b.berufstart));
+    m_telefon->setText(b.telefon);
+    m_email->setText(b.email);
+    m_bemerkung->setText(b.bemerkung);
+    m_sonstiges = b.sonstiges;
     {
         const QSignalBlocker sperre1(m_organist), sperre2(m_chorleiter);
-        m_istChorleiter = an(zeile["chorleiter"]);
-        m_istOrganist = an(zeile["organist"]);
+        m_istChorleiter = b.chorleiter;
+        m_istOrganist = b.organist;
         m_chorleiter->setChecked(m_istChorleiter);
         m_organist->setChecked(m_istOrganist);
     }
@@ -153,10 +153,9 @@ void BenutzerAddSeite::addBenutzerRecord()
 QString BenutzerAddSeite::_updateRecord()
 {
     BenutzerDaten(datenbank()).aktualisiere(bearbeiteBenutzerNr, werte());
-    if (m_geladenerBenutzer.isEmpty())
+    if (!m_benutzer)
         return {};
-    return QStringLiteral("Daten von ") + m_geladenerBenutzer.first()["name"].toText() +
-           QStringLiteral(" wurden aktualisiert.");
+    return QStringLiteral("Daten von ") + m_benutzer->name + QStringLiteral(" wurden aktualisiert.");
 }
 
 void BenutzerAddSeite::modusGeaendert()
@@ -200,9 +199,9 @@ QString BenutzerAddSeite::pruefeStundensatz(const QString& text)
     return {};
 }
 
-BenutzerWerte BenutzerAddSeite::werte() const
+Benutzer BenutzerAddSeite::werte() const
 {
-    BenutzerWerte w;
+    Benutzer w;
     w.name = m_name->text();
     w.vorname = m_vorname->text();
     w.nachname = m_nachname->text();

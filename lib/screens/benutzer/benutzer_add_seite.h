@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app_global.h"
-#include "daten/benutzer_werte.h"
-#include "datenbank/result_row.h"
+#include "daten/benutzer.h"
 #include "screens/stammdaten/stammdaten_formular_seite.h"
+
+#include <optional>
 
 class QCheckBox;
 
@@ -16,16 +17,14 @@ public:
 
     // Decides the mode and, in edit mode, loads the user.
     void _initDatabase();
-    // Fills every field from the first loaded row.
+    // Fills every field from the loaded user.
     void initController();
     void addBenutzerRecord();
     // Returns the message naming the user as loaded ("" when none was loaded).
     QString _updateRecord();
 
-    const ResultRows& geladenerBenutzer() const { return m_geladenerBenutzer; }
     QString gewaehltePruefung() const { return m_gewaehltePruefung; }
     bool istOrganist() const { return m_istOrganist; }
-    bool istChorleiter() const { return m_istChorleiter; }
 
 protected:
     void modusGeaendert() override;
@@ -35,7 +34,7 @@ protected:
 
 private:
     QString pruefeStundensatz(const QString& text);
-    BenutzerWerte werte() const;
+    Benutzer werte() const;
 
     FormularFeld* m_name;
     FormularFeld* m_vorname;
@@ -57,5 +56,5 @@ private:
     bool m_istOrganist = false;
     bool m_istChorleiter = false;
     QString m_gewaehltePruefung;
-    ResultRows m_geladenerBenutzer;
+    std::optional<Benutzer> m_benutzer; // as loaded for editing
 };

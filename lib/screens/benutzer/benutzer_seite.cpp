@@ -8,32 +8,34 @@
 BenutzerSeite::BenutzerSeite(QWidget* parent)
     : StammdatenListenSeite(std::make_unique<BenutzerDaten>(datenbank()),
                             {Route::benutzerHinzufuegen, Route::benutzerBearbeiten}, parent)
+    , m_tabelle(datenbank())
 {
     setObjectName(QStringLiteral("benutzerSeite"));
     _initDatabase();
 }
 
-QString BenutzerSeite::kartenTitel(const ResultRow& zeile) const
+QList<StammdatenListenSeite::Eintrag> BenutzerSeite::ladeEintraege()
 {
-    return zeile["benutzer_id"].toText() + QStringLiteral(" - ") + zeile["name"].toText();
+    m_benutzer = m_tabelle.alle();
+    QList<Eintrag> eintraege;
+    for (const Benutzer& b : std::as_const(m_benutzer))
+        eintraege.append({b.benutzerId, b.istDefault,
+                          QString::number(b.benutzerId) + QStringLiteral(" - ") + b.name,
+                          b.strasse + QStringLiteral("\n") + b.ort + QStringLiteral("\n")});
+    return eintraege;
 }
 
-QString BenutzerSeite::kartenText(const ResultRow& zeile) const
+QString BenutzerSeite::defaultMeldung(int position) const
 {
-    return zeile["strasse"].toText() + QStringLiteral("\n") + zeile["ort"].toText() + QStringLiteral("\n");
-}
-
-QString BenutzerSeite::defaultMeldung(const ResultRow& zeile) const
-{
-    return QStringLiteral("Der Benutzer ") + zeile["name"].toText() +
+    return QStringLiteral("Der Benutzer ") + m_benutzer.value(position).name +
            QStringLiteral(" wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt angezeigt.");
 }
 
-StammdatenListenSeite::LoeschFrage BenutzerSeite::loeschFrage(const ResultRow& zeile,
-                                                              const ResultRow& zaehlung) const
+StammdatenListenSeite::LoeschFrage BenutzerSeite::loeschFrage(int position,
+                                                              const LoeschZaehlung& zaehlung) const
 {
-    const QString name = zeile["name"].toText();
-    const QString satz = ZaehlSatz::bilde(zaehlung["COUNT(benutzer_id)"].toInt());
+    const QString name = m_benutzer.value(position).name;
+    const QString satz = ZaehlSatz::bilde(zaehlung.dienste);
     return {QStringLiteral("Soll der Benutzer\n") + name + QStringLiteral("\ngelöscht werden?"),
             QStringLiteral("Hinweis: Dem Benutzer\n") + name + QStringLiteral("\n ") + satz +
                 QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!")};
@@ -45,8 +47,9 @@ void BenutzerSeite::vorHinzufuegen()
     bearbeitePruefung = abcdItems.first();
 }
 
-void BenutzerSeite::vorBearbeiten(const ResultRow& zeile)
+void BenutzerSeite::vorBearbeiten(int position)
 {
-    bearbeiteBenutzerNr = zeile["benutzer_id"].toInt();
-    bearbeitePruefung = zeile["pruefung"].toText();
+    const Benutzer b = m_benutzer.value(position);
+    bearbeiteBenutzerNr = b.benutzerId;
+    bearbeitePruefung = b.pruefung;
 }

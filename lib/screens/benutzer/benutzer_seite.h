@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/benutzer_daten.h"
 #include "screens/stammdaten/stammdaten_listen_seite.h"
 
 // All users (the musicians) as cards; adds, edits, marks the default user and
@@ -10,18 +11,17 @@ class APP_EXPORT BenutzerSeite : public StammdatenListenSeite {
 public:
     explicit BenutzerSeite(QWidget* parent = nullptr);
 
-    // True when the row at position has benutzer_default 1.
-    bool istDefaultBenutzer(int position) const { return istDefault(position); }
-    void changeDefaultBenutzer(int position, qint64 benutzerId, bool setzen)
-    {
-        changeDefault(position, benutzerId, setzen);
-    }
+    // The records as last loaded, in the order the database returned them.
+    const QList<Benutzer>& benutzerListe() const { return m_benutzer; }
 
 protected:
-    QString kartenTitel(const ResultRow& zeile) const override;
-    QString kartenText(const ResultRow& zeile) const override;
-    QString defaultMeldung(const ResultRow& zeile) const override;
-    LoeschFrage loeschFrage(const ResultRow& zeile, const ResultRow& zaehlung) const override;
+    QList<Eintrag> ladeEintraege() override;
+    QString defaultMeldung(int position) const override;
+    LoeschFrage loeschFrage(int position, const LoeschZaehlung& zaehlung) const override;
     void vorHinzufuegen() override;
-    void vorBearbeiten(const ResultRow& zeile) override;
+    void vorBearbeiten(int position) override;
+
+private:
+    BenutzerDaten m_tabelle;
+    QList<Benutzer> m_benutzer;
 };

@@ -32,11 +32,11 @@ namespace {
 
 constexpr int maxFormularBreite = 720;
 
-std::optional<QDateTime> alsZeitpunkt(const SqlValue& wert)
+std::optional<QDateTime> alsZeitpunkt(std::optional<qint64> ms)
 {
-    if (wert.isNull())
+    if (!ms)
         return std::nullopt;
-    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(wert.toInt()).toLocalTime();
+    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
     return zeitpunkt.isValid() ? std::optional<QDateTime>(zeitpunkt) : std::nullopt;
 }
 
@@ -237,18 +237,18 @@ void DienstEditSeite::entgelteEintragen()
 
 void DienstEditSeite::diensteListe()
 {
-    m_geladenerDienst.clear();
+    m_dienst.reset();
     const qint64 id = bearbeiteDienstNr.value_or(0);
     try {
         if (id > 0)
-            m_geladenerDienst = DiensteDaten(datenbank()).ladeDienst(id);
+            m_dienst = DiensteDaten(datenbank()).ladeDienst(id);
     } catch (const Fehler& e) {
         m_info->setText(QString());
         m_speichern->setEnabled(false);
         zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht geladen werden."), e);
         return;
     }
-    if (m_geladenerDienst.isEmpty()) {
+    if (!m_dienst) {
         // Saving would write nothing, or into another service: not offered.
         m_info->setText(vorhandenMeldung());
         m_speichern->setEnabled(false);
@@ -262,29 +262,29 @@ void DienstEditSeite::diensteListe()
 
 QString DienstEditSeite::updateDienstInfo() const
 {
-    if (m_geladenerDienst.isEmpty())
+    if (!m_dienst)
         return {};
-    const ResultRow& z = m_geladenerDienst.first();
-    return QStringLiteral("Diensteinsatz von ") + z["NutzerName"].toText() + QStringLiteral("\nbei ") +
-           z["GemeindeName"].toText() + QStringLiteral("\nvon ") +
-           convertIntToWoDateTime(z["datum_von"].toInt()) + QStringLiteral("\nbis ") +
-           convertIntToWoDateTime(z["datum_bis"].toInt()) + u'\n' + z["Dienstart"].toText();
+    const DienstListenZeile& z = m_dienst->zeile;
+    return QStringLiteral("Diensteinsatz von ") + z.nutzerName + QStringLiteral("\nbei ") + z.gemeindeName +
+           QStringLiteral("\nvon ") + convertIntToWoDateTime(z.datumVon.value_or(0)) +
+           QStringLiteral("\nbis ") + convertIntToWoDateTime(z.datumBis.value_or(0)) + u'\n' + z.dienstart;
 }
 
 void DienstEditSeite::zeigeGeladenenDienst()
 {
-    const ResultRow& z = m_geladenerDienst.first();
-    m_gemeinde->waehleId(z["gemeinde_id"].toInt());
-    m_entgelt->waehleId(z["entgelt_id"].toInt());
-    m_km->setText(z["km"].toText());
-    m_bemerkung->setText(z["bemerkung"].toText());
-    m_von->setWert(alsZeitpunkt(z["datum_von"]));
-    m_bis->setWert(alsZeitpunkt(z["datum_bis"]));
+    if (!m_dienst)
+        return;
+    m_gemeinde->waehleId(m_dienst->gemeindeId);
+    m_entgelt->waehleId(m_dienst->zeile.entgeltId);
+    m_km->setText(m_dienst->km);
+    m_bemerkung->setText(m_dienst->bemerkung);
+    m_von->setWert(alsZeitpunkt(m_dienst->zeile.datumVon));
+    m_bis->setWert(alsZeitpunkt(m_dienst->zeile.datumBis));
 }
 
 void DienstEditSeite::resetAll()
 {
-    if (m_geladenerDienst.isEmpty())
+    if (!m_dienst)
         return;
     zeigeGeladenenDienst();
     for (FehlerText* fehler : {m_gemeindeFehler, m_entgeltFehler}) {
@@ -297,22 +297,16 @@ void DienstEditSeite::resetAll()
 
 bool DienstEditSeite::hatAenderungen() const
 {
-    if (m_geladenerDienst.isEmpty())
+    if (!m_dienst)
         return false;
-    const ResultRow& z = m_geladenerDienst.first();
     const auto ms = [](const std::optional<QDateTime>& wert) {
         return wert ? std::optional<qint64>(wert->toMSecsSinceEpoch()) : std::nullopt;
     };
-    const auto gespeichert = [&z](const QString& spalte) {
-        const SqlValue wert = z[spalte];
-        return wert.isNull() ? std::nullopt : std::optional<qint64>(wert.toInt());
-    };
-    return m_gemeinde->gewaehlteId() != std::optional<qint64>(z["gemeinde_id"].toInt()) ||
-           m_entgelt->gewaehlteId() != std::optional<qint64>(z["entgelt_id"].toInt()) ||
-           ms(m_von->wert()) != gespeichert(QStringLiteral("datum_von")) ||
-           ms(m_bis->wert()) != gespeichert(QStringLiteral("datum_bis")) || m_von->eingabeUngueltig() ||
-           m_bis->eingabeUngueltig() || m_km->text() != z["km"].toText() ||
-           m_bemerkung->text() != z["bemerkung"].toText();
+    return m_gemeinde->gewaehlteId() != std::optional<qint64>(m_dienst->gemeindeId) ||
+           m_entgelt->gewaehlteId() != std::optional<qint64>(m_dienst->zeile.entgeltId) ||
+           ms(m_von->wert()) != m_dienst->zeile.datumVon || ms(m_bis->wert()) != m_dienst->zeile.datumBis ||
+           m_von->eingabeUngueltig() || m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
+           m_bemerkung->text() != m_dienst->bemerkung;
 }
 
 bool DienstEditSeite::darfVerlassen()
@@ -339,10 +333,10 @@ void DienstEditSeite::_updateRecord()
         m_bis->setFehler(QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
         gueltig = false;
     }
-    if (!gueltig || m_geladenerDienst.isEmpty())
+    if (!gueltig || !m_dienst)
         return;
 
-    DienstWerte werte;
+    Dienst werte;
     werte.gemeindeNr = *m_gemeinde->gewaehlteId();
     werte.entgeltNr = *m_entgelt->gewaehlteId();
     // Whole milliseconds, rounded towards the past.
@@ -350,7 +344,7 @@ void DienstEditSeite::_updateRecord()
     werte.datumBis = m_bis->wert()->toMSecsSinceEpoch();
     werte.km = m_km->text();
     werte.bemerkung = m_bemerkung->text();
-    const qint64 id = m_geladenerDienst.first()["dienste_id"].toInt();
+    const qint64 id = m_dienst->zeile.dienstId;
     bool geschrieben = false;
     try {
         geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte);

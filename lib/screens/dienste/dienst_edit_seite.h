@@ -2,8 +2,8 @@
 
 #include "app_global.h"
 #include "bausteine/symbole.h"
+#include "daten/dienst_listen_zeile.h"
 #include "daten/drop_down_entgelte.h"
-#include "datenbank/result_row.h"
 #include "shell/seite.h"
 
 #include <QColor>
@@ -41,7 +41,7 @@ public:
     // Checks and writes; closes on success.
     void _updateRecord();
 
-    bool istGeladen() const { return !m_geladenerDienst.isEmpty(); }
+    bool istGeladen() const { return m_dienst.has_value(); }
     bool hatAenderungen() const;
     bool darfVerlassen() override;
 
@@ -60,7 +60,7 @@ private:
     void entgelteEintragen();
     FeldRahmen* zeile(Symbol symbol, const QString& label, QWidget* eingabe);
 
-    ResultRows m_geladenerDienst;
+    std::optional<DienstZumBearbeiten> m_dienst; // as loaded
     QString m_dienstInfo;
     QList<DropDownEntgelte> m_entgelte;
 

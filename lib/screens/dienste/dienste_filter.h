@@ -20,7 +20,6 @@ public:
     void setSourceModel(QAbstractItemModel* model) override;
 
     void setSuchtext(const QString& text);
-    QString suchtext() const { return m_suchtext; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

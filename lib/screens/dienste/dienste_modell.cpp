@@ -29,32 +29,25 @@ DiensteModell::DiensteModell(QObject* parent)
 {
 }
 
-void DiensteModell::setzeZeilen(const ResultRows& zeilen)
+void DiensteModell::setzeZeilen(const QList<DienstListenZeile>& zeilen)
 {
     beginResetModel();
     m_dienste.clear();
     m_dienste.shrink_to_fit();
     m_gemeindenKlein.clear();
-    m_nutzerName = zeilen.isEmpty() ? QString() : zeilen.first()[QStringLiteral("NutzerName")].toText();
-
-    const QString dienstId = QStringLiteral("dienste_id");
-    const QString von = QStringLiteral("datum_von");
-    const QString bis = QStringLiteral("datum_bis");
-    const QString gruppe = QStringLiteral("gruppe");
-    const QString dienstart = QStringLiteral("Dienstart");
-    const QString gemeinde = QStringLiteral("GemeindeName");
+    m_nutzerName = zeilen.isEmpty() ? QString() : zeilen.first().nutzerName;
 
     TextVorrat vorrat;
     QHash<QString, int> gemeindeIndex;
     m_dienste.reserve(std::size_t(zeilen.size()));
-    for (const ResultRow& zeile : zeilen) {
+    for (const DienstListenZeile& zeile : zeilen) {
         Dienst d;
-        d.dienstId = zeile[dienstId].toInt();
-        d.datumVon = zeile[von].toInt();
-        d.datumBis = zeile[bis].toInt();
-        d.gruppe = vorrat.teile(zeile[gruppe].toText());
-        d.dienstart = vorrat.teile(zeile[dienstart].toText());
-        d.gemeinde = vorrat.teile(zeile[gemeinde].toText());
+        d.dienstId = zeile.dienstId;
+        d.datumVon = zeile.datumVon.value_or(0);
+        d.datumBis = zeile.datumBis.value_or(0);
+        d.gruppe = vorrat.teile(zeile.gruppe);
+        d.dienstart = vorrat.teile(zeile.dienstart);
+        d.gemeinde = vorrat.teile(zeile.gemeindeName);
         auto index = gemeindeIndex.constFind(d.gemeinde);
         if (index == gemeindeIndex.constEnd()) {
             // QString::toLower applies the full Unicode lower-case mapping

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/result_row.h"
+#include "daten/dienst_listen_zeile.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <vector>
 
-// The services of the list screen, one row per result row of the list query,
+// The services of the list screen, one row per row of the list query,
 // in the order the database returned them. The rows are kept compact, since
 // a musician's file grows to tens of thousands of services: the texts that
 // repeat (employer, kind of service, group) share one copy, the employer name
@@ -41,7 +41,7 @@ public:
     explicit DiensteModell(QObject* parent = nullptr);
 
     // Replaces every row by the result of the list query.
-    void setzeZeilen(const ResultRows& zeilen);
+    void setzeZeilen(const QList<DienstListenZeile>& zeilen);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

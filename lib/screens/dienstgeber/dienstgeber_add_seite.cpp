@@ -51,31 +51,33 @@ void DienstgeberAddSeite::_initDatabase()
         return;
     setBearbeitung(true);
     try {
-        m_geladeneGemeinde = GemeindeDaten(datenbank()).lade(bearbeiteGemeindeNr);
+        m_gemeinde = GemeindeDaten(datenbank()).lade(bearbeiteGemeindeNr);
     } catch (const Fehler& e) {
         ladenFehlgeschlagen(QStringLiteral("Der Dienstgeber konnte nicht geladen werden."), e);
         return;
     }
-    if (!m_geladeneGemeinde.isEmpty())
+    if (m_gemeinde)
         initController();
 }
 
 void DienstgeberAddSeite::initController()
 {
+    if (!m_gemeinde)
+        return;
     // A NULL written by another program shows as the empty field.
-    const ResultRow& zeile = m_geladeneGemeinde.first();
-    m_name->setText(zeile["name"].toText());
-    m_strasse->setText(zeile["strasse"].toText());
-    m_ort->setText(zeile["ort"].toText());
-    m_km->setText(zeile["km"].toText());
-    m_email->setText(zeile["email"].toText());
-    m_telefon->setText(zeile["telefon"].toText());
-    m_mobilfunk->setText(zeile["mobilfunk"].toText());
-    m_taetigseit->setText(convertRawDateZumDatumMitPunkt(zeile["taetigseit"]));
-    m_taetigals->setText(zeile["taetigals"].toText());
-    m_vereinbarung->setText(zeile["vereinbarung"].toText());
-    m_bemerkung->setText(zeile["bemerkung"].toText());
-    m_sonstiges->setText(zeile["sonstiges"].toText());
+    const Gemeinde& g = *m_gemeinde;
+    m_name->setText(g.name);
+    m_strasse->setText(g.strasse);
+    m_ort->setText(g.ort);
+    m_km->setText(g.km);
+    m_email->setText(g.email);
+    m_telefon->setText(g.telefon);
+    m_mobilfunk->setText(g.mobilfunk);
+    m_taetigseit->setText(convertRawDateZumDatumMitPunkt(g.taetigseit));
+    m_taetigals->setText(g.taetigals);
+    m_vereinbarung->setText(g.vereinbarung);
+    m_bemerkung->setText(g.bemerkung);
+    m_sonstiges->setText(g.sonstiges);
 }
 
 void DienstgeberAddSeite::_addRecord()
@@ -87,10 +89,9 @@ QString DienstgeberAddSeite::_updateRecord()
 {
     const bool geaendert = GemeindeDaten(datenbank()).aktualisiere(bearbeiteGemeindeNr, werte());
     // No message when the record was gone: nothing was updated.
-    if (!geaendert || m_geladeneGemeinde.isEmpty())
+    if (!geaendert || !m_gemeinde)
         return {};
-    return QStringLiteral("Daten von ") + m_geladeneGemeinde.first()["name"].toText() +
-           QStringLiteral(" wurden aktualisiert.");
+    return QStringLiteral("Daten von ") + m_gemeinde->name + QStringLiteral(" wurden aktualisiert.");
 }
 
 QString DienstgeberAddSeite::schreiben()
@@ -101,9 +102,9 @@ QString DienstgeberAddSeite::schreiben()
     return {};
 }
 
-GemeindeWerte DienstgeberAddSeite::werte() const
+Gemeinde DienstgeberAddSeite::werte() const
 {
-    GemeindeWerte w;
+    Gemeinde w;
     w.name = m_name->text();
     w.strasse = m_strasse->text();
     w.ort = m_ort->text();

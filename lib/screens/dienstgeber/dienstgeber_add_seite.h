@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app_global.h"
-#include "daten/gemeinde_werte.h"
-#include "datenbank/result_row.h"
+#include "daten/gemeinde.h"
 #include "screens/stammdaten/stammdaten_formular_seite.h"
+
+#include <optional>
 
 // The form of one employer: adds an employer when bearbeiteGemeindeNr is 0 or
 // less, otherwise loads that employer and updates it.
@@ -14,20 +15,18 @@ public:
 
     // Decides the mode and, in edit mode, loads the employer.
     void _initDatabase();
-    // Fills every field from the first loaded row.
+    // Fills every field from the loaded employer.
     void initController();
     void _addRecord();
-    // Returns the message naming the employer as loaded ("" when no row was
+    // Returns the message naming the employer as loaded ("" when none was
     // loaded or none was changed).
     QString _updateRecord();
-
-    const ResultRows& geladeneGemeinde() const { return m_geladeneGemeinde; }
 
 protected:
     QString schreiben() override;
 
 private:
-    GemeindeWerte werte() const;
+    Gemeinde werte() const;
 
     FormularFeld* m_name;
     FormularFeld* m_strasse;
@@ -42,5 +41,5 @@ private:
     FormularFeld* m_bemerkung;
     FormularFeld* m_sonstiges;
 
-    ResultRows m_geladeneGemeinde;
+    std::optional<Gemeinde> m_gemeinde; // as loaded for editing
 };

@@ -18,6 +18,7 @@ const QString voraussetzungen =
 DienstgeberSeite::DienstgeberSeite(QWidget* parent)
     : StammdatenListenSeite(std::make_unique<GemeindeDaten>(datenbank()),
                             {Route::gemeindeHinzufuegen, Route::gemeindeBearbeiten}, parent)
+    , m_tabelle(datenbank())
     , m_info(new InfoButton(voraussetzungen, QStringLiteral("Hinweis zur Erfassung der Diensteinsätze")))
 {
     setObjectName(QStringLiteral("dienstgeberSeite"));
@@ -27,28 +28,29 @@ DienstgeberSeite::DienstgeberSeite(QWidget* parent)
     _initDatabase();
 }
 
-QString DienstgeberSeite::kartenTitel(const ResultRow& zeile) const
+QList<StammdatenListenSeite::Eintrag> DienstgeberSeite::ladeEintraege()
 {
-    return zeile["gemeinde_id"].toText() + QStringLiteral(" - ") + zeile["name"].toText();
+    m_gemeinden = m_tabelle.alle();
+    QList<Eintrag> eintraege;
+    for (const Gemeinde& g : std::as_const(m_gemeinden))
+        eintraege.append({g.gemeindeId, g.istDefault,
+                          QString::number(g.gemeindeId) + QStringLiteral(" - ") + g.name,
+                          g.strasse + QStringLiteral("\n") + g.ort});
+    return eintraege;
 }
 
-QString DienstgeberSeite::kartenText(const ResultRow& zeile) const
+QString DienstgeberSeite::defaultMeldung(int position) const
 {
-    return zeile["strasse"].toText() + QStringLiteral("\n") + zeile["ort"].toText();
-}
-
-QString DienstgeberSeite::defaultMeldung(const ResultRow& zeile) const
-{
-    return QStringLiteral("Die Gemeinde/ Der Dienstgeber ") + zeile["name"].toText() +
+    return QStringLiteral("Die Gemeinde/ Der Dienstgeber ") + m_gemeinden.value(position).name +
            QStringLiteral(" wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt angezeigt.");
 }
 
-StammdatenListenSeite::LoeschFrage DienstgeberSeite::loeschFrage(const ResultRow& zeile,
-                                                                 const ResultRow& zaehlung) const
+StammdatenListenSeite::LoeschFrage DienstgeberSeite::loeschFrage(int position,
+                                                                 const LoeschZaehlung& zaehlung) const
 {
-    const QString name = zeile["name"].toText();
-    const qint64 dienste = zaehlung["gemeinde_id"].toInt();
-    const qint64 benutzer = zaehlung["benutzer_id"].toInt();
+    const QString name = m_gemeinden.value(position).name;
+    const qint64 dienste = zaehlung.dienste;
+    const qint64 benutzer = zaehlung.benutzer;
     ZaehlSatzZusatz zusatz;
     zusatz.nachKeinem =
         QStringLiteral("\nLöschen von ") + name + QStringLiteral(" ist ohne Einschränkungen möglich.");
@@ -66,12 +68,12 @@ void DienstgeberSeite::vorHinzufuegen()
     bearbeiteGemeindeNr = -1;
 }
 
-void DienstgeberSeite::vorBearbeiten(const ResultRow& zeile)
+void DienstgeberSeite::vorBearbeiten(int position)
 {
-    bearbeiteGemeindeNr = zeile["gemeinde_id"].toInt();
+    bearbeiteGemeindeNr = m_gemeinden.value(position).gemeindeId;
 }
 
-void DienstgeberSeite::vorLoeschen(const ResultRow& zeile)
+void DienstgeberSeite::vorLoeschen(int position)
 {
-    bearbeiteGemeindeNr = zeile["gemeinde_id"].toInt();
+    bearbeiteGemeindeNr = m_gemeinden.value(position).gemeindeId;
 }

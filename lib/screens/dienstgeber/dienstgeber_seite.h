@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/gemeinde_daten.h"
 #include "screens/stammdaten/stammdaten_listen_seite.h"
 
 class InfoButton;
@@ -13,25 +14,21 @@ class APP_EXPORT DienstgeberSeite : public StammdatenListenSeite {
 public:
     explicit DienstgeberSeite(QWidget* parent = nullptr);
 
-    const ResultRows& gemeindeListe() const { return zeilen(); }
-    // True when the row at position has gemeindedefault 1.
-    bool istDefaultGemeinde(int position) const { return istDefault(position); }
-    void changeDefaultGemeinde(int position, qint64 gemeindeId, bool setzen)
-    {
-        changeDefault(position, gemeindeId, setzen);
-    }
+    // The records as last loaded, in the order the database returned them.
+    const QList<Gemeinde>& gemeindeListe() const { return m_gemeinden; }
     // The information icon of the title bar.
     InfoButton* infoButton() const { return m_info; }
 
 protected:
-    QString kartenTitel(const ResultRow& zeile) const override;
-    QString kartenText(const ResultRow& zeile) const override;
-    QString defaultMeldung(const ResultRow& zeile) const override;
-    LoeschFrage loeschFrage(const ResultRow& zeile, const ResultRow& zaehlung) const override;
+    QList<Eintrag> ladeEintraege() override;
+    QString defaultMeldung(int position) const override;
+    LoeschFrage loeschFrage(int position, const LoeschZaehlung& zaehlung) const override;
     void vorHinzufuegen() override;
-    void vorBearbeiten(const ResultRow& zeile) override;
-    void vorLoeschen(const ResultRow& zeile) override;
+    void vorBearbeiten(int position) override;
+    void vorLoeschen(int position) override;
 
 private:
+    GemeindeDaten m_tabelle;
+    QList<Gemeinde> m_gemeinden;
     InfoButton* m_info;
 };

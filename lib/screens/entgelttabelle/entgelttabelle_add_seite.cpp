@@ -55,12 +55,12 @@ void EntgeltTabelleAddSeite::_initDatabase()
         return;
     setBearbeitung(true);
     try {
-        m_geladenesEntgelt = EntgeltDaten(datenbank()).lade(bearbeiteEntgeltNr);
+        m_entgelt = EntgeltDaten(datenbank()).lade(bearbeiteEntgeltNr);
     } catch (const Fehler& e) {
         ladenFehlgeschlagen(QStringLiteral("Der Vergütungssatz konnte nicht geladen werden."), e);
         return;
     }
-    if (!m_geladenesEntgelt.isEmpty())
+    if (m_entgelt)
         initController();
 }
 
@@ -68,11 +68,12 @@ void EntgeltTabelleAddSeite::initController()
 {
     // A NULL written by another program shows as the empty field. The factor
     // goes in as it is, not laid onto the pattern: 10.0 shows as 10,0.
-    const ResultRow& zeile = m_geladenesEntgelt.first();
-    m_gruppe->setText(zeile["gruppe"].toText());
-    m_artDesDienstes->setText(zeile["artDesDienstes"].toText());
-    m_stundenFaktor->setText(
-        FeldWerte::zahlText(zeile["stundenFaktor"]).replace(QLatin1Char('.'), QLatin1Char(',')));
+    if (!m_entgelt)
+        return;
+    m_gruppe->setText(m_entgelt->gruppe);
+    m_artDesDienstes->setText(m_entgelt->artDesDienstes);
+    m_stundenFaktor->setText(FeldWerte::zahlText(m_entgelt->stundenFaktor, m_entgelt->stundenFaktorFremd)
+                                 .replace(QLatin1Char('.'), QLatin1Char(',')));
 }
 
 void EntgeltTabelleAddSeite::_addRecord()
@@ -84,10 +85,9 @@ QString EntgeltTabelleAddSeite::_updateRecord()
 {
     const bool geaendert = EntgeltDaten(datenbank()).aktualisiere(bearbeiteEntgeltNr, werte());
     // No message when the record was gone: nothing was updated.
-    if (!geaendert || m_geladenesEntgelt.isEmpty())
+    if (!geaendert || !m_entgelt)
         return {};
-    return QStringLiteral("Daten von ") + m_geladenesEntgelt.first()["gruppe"].toText() +
-           QStringLiteral(" wurden aktualisiert.");
+    return QStringLiteral("Daten von ") + m_entgelt->gruppe + QStringLiteral(" wurden aktualisiert.");
 }
 
 QString EntgeltTabelleAddSeite::normalisiereFaktor(const QString& text)
@@ -122,9 +122,9 @@ QString EntgeltTabelleAddSeite::schreiben()
     return {};
 }
 
-EntgeltWerte EntgeltTabelleAddSeite::werte() const
+Entgelt EntgeltTabelleAddSeite::werte() const
 {
-    EntgeltWerte w;
+    Entgelt w;
     w.gruppe = m_gruppe->text();
     w.artDesDienstes = m_artDesDienstes->text();
     // Checked before writing; the check refuses anything that is not finite.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "daten/entgelt_werte.h"
-#include "datenbank/result_row.h"
+#include "daten/entgelt.h"
 #include "screens/stammdaten/stammdaten_formular_seite.h"
 
 #include <optional>
@@ -16,14 +15,12 @@ public:
 
     // Decides the mode and, in edit mode, loads the rate.
     void _initDatabase();
-    // Fills the fields from the first loaded row; the factor with a comma.
+    // Fills the fields from the loaded rate; the factor with a comma.
     void initController();
     void _addRecord();
-    // Returns the message naming the group as loaded ("" when no row was
+    // Returns the message naming the group as loaded ("" when none was
     // loaded or none was changed).
     QString _updateRecord();
-
-    const ResultRows& geladenesEntgelt() const { return m_geladenesEntgelt; }
 
     // The save step of the factor text: "#" becomes "0", "," becomes ".", the
     // empty text "1.5".
@@ -36,11 +33,11 @@ protected:
     QString schreiben() override;
 
 private:
-    EntgeltWerte werte() const;
+    Entgelt werte() const;
 
     FormularFeld* m_gruppe;
     FormularFeld* m_artDesDienstes;
     FormularFeld* m_stundenFaktor;
 
-    ResultRows m_geladenesEntgelt;
+    std::optional<Entgelt> m_entgelt; // as loaded for editing
 };

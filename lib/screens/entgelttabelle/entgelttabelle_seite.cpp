@@ -9,35 +9,37 @@
 EntgeltTabelleSeite::EntgeltTabelleSeite(QWidget* parent)
     : StammdatenListenSeite(std::make_unique<EntgeltDaten>(datenbank()),
                             {Route::entgeltHinzufuegen, Route::entgeltBearbeiten}, parent)
+    , m_tabelle(datenbank())
 {
     setObjectName(QStringLiteral("entgeltTabelleSeite"));
     _initDatabase();
 }
 
-QString EntgeltTabelleSeite::kartenTitel(const ResultRow& zeile) const
+QList<StammdatenListenSeite::Eintrag> EntgeltTabelleSeite::ladeEintraege()
 {
-    return QStringLiteral("Gruppe: ") + zeile["gruppe"].toText();
+    m_entgelte = m_tabelle.alle();
+    QList<Eintrag> eintraege;
+    for (const Entgelt& e : std::as_const(m_entgelte))
+        eintraege.append({e.entgeltId, e.istDefault, QStringLiteral("Gruppe: ") + e.gruppe,
+                          e.artDesDienstes + QStringLiteral("\n") +
+                              FeldWerte::zahlText(e.stundenFaktor, e.stundenFaktorFremd) +
+                              QStringLiteral(" Std.")});
+    return eintraege;
 }
 
-QString EntgeltTabelleSeite::kartenText(const ResultRow& zeile) const
+QString EntgeltTabelleSeite::defaultMeldung(int position) const
 {
-    return zeile["artDesDienstes"].toText() + QStringLiteral("\n") +
-           FeldWerte::zahlText(zeile["stundenFaktor"]) + QStringLiteral(" Std.");
-}
-
-QString EntgeltTabelleSeite::defaultMeldung(const ResultRow& zeile) const
-{
-    return QStringLiteral("Der Vergütungssatz ") + zeile["gruppe"].toText() + QStringLiteral(" | ") +
-           zeile["artDesDienstes"].toText() +
+    const Entgelt e = m_entgelte.value(position);
+    return QStringLiteral("Der Vergütungssatz ") + e.gruppe + QStringLiteral(" | ") + e.artDesDienstes +
            QStringLiteral(" wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt angezeigt.");
 }
 
-StammdatenListenSeite::LoeschFrage EntgeltTabelleSeite::loeschFrage(const ResultRow& zeile,
-                                                                    const ResultRow& zaehlung) const
+StammdatenListenSeite::LoeschFrage EntgeltTabelleSeite::loeschFrage(int position,
+                                                                    const LoeschZaehlung& zaehlung) const
 {
-    const QString art = zeile["artDesDienstes"].toText();
-    const qint64 dienste = zaehlung["entgelt_id"].toInt();
-    const qint64 benutzer = zaehlung["benutzer_id"].toInt();
+    const QString art = m_entgelte.value(position).artDesDienstes;
+    const qint64 dienste = zaehlung.dienste;
+    const qint64 benutzer = zaehlung.benutzer;
     ZaehlSatzZusatz zusatz;
     zusatz.vorEbenfalls = QStringLiteral("dadurch ");
     zusatz.nachMehreren =
@@ -54,7 +56,7 @@ void EntgeltTabelleSeite::vorHinzufuegen()
     bearbeiteEntgeltNr = -1;
 }
 
-void EntgeltTabelleSeite::vorBearbeiten(const ResultRow& zeile)
+void EntgeltTabelleSeite::vorBearbeiten(int position)
 {
-    bearbeiteEntgeltNr = zeile["entgelt_id"].toInt();
+    bearbeiteEntgeltNr = m_entgelte.value(position).entgeltId;
 }

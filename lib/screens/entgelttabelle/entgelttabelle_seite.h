@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/entgelt_daten.h"
 #include "screens/stammdaten/stammdaten_listen_seite.h"
 
 // All pay rates as cards (without the group colours); adds, edits, marks the
@@ -11,19 +12,17 @@ class APP_EXPORT EntgeltTabelleSeite : public StammdatenListenSeite {
 public:
     explicit EntgeltTabelleSeite(QWidget* parent = nullptr);
 
-    const ResultRows& entgeltListe() const { return zeilen(); }
-    // True when the row at position has entgeltDefault 1.
-    bool istDefaultEntgeltTabelle(int position) const { return istDefault(position); }
-    void changeDefaultEntgeltTabelle(int position, qint64 entgeltId, bool setzen)
-    {
-        changeDefault(position, entgeltId, setzen);
-    }
+    // The records as last loaded, in the order the database returned them.
+    const QList<Entgelt>& entgeltListe() const { return m_entgelte; }
 
 protected:
-    QString kartenTitel(const ResultRow& zeile) const override;
-    QString kartenText(const ResultRow& zeile) const override;
-    QString defaultMeldung(const ResultRow& zeile) const override;
-    LoeschFrage loeschFrage(const ResultRow& zeile, const ResultRow& zaehlung) const override;
+    QList<Eintrag> ladeEintraege() override;
+    QString defaultMeldung(int position) const override;
+    LoeschFrage loeschFrage(int position, const LoeschZaehlung& zaehlung) const override;
     void vorHinzufuegen() override;
-    void vorBearbeiten(const ResultRow& zeile) override;
+    void vorBearbeiten(int position) override;
+
+private:
+    EntgeltDaten m_tabelle;
+    QList<Entgelt> m_entgelte;
 };

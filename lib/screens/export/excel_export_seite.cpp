@@ -17,15 +17,14 @@ ExportArt ExcelExport::art()
     ExportArt art;
     art.ohneDatenTitel = QStringLiteral("Erstellen von Export => Excel");
     art.mitDatenTitel = QStringLiteral("Erstellen von Export > Excel.xlsx");
-    art.getBenutzerData = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).getBenutzerData(); };
-    art.getGemeindeData = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).getGemeindeData(); };
-    art.getData = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).getData(); };
+    art.laden = [](qint64 nr) { return ExcelExportDaten(datenbank(), nr).alles(); };
     art.buttonTipp = QStringLiteral("Excel-Arbeitsmappe erstellen und speichern (Eingabetaste)");
     art.fehlgeschlagen = QStringLiteral("Die Excel-Datei wurde nicht erstellt.");
     art.exportieren = [](const ExportAuftrag& a) {
-        if (a.benutzer.isEmpty())
+        if (a.daten.benutzerZeilen().isEmpty())
             throw Fehler(QStringLiteral("Der Benutzer wurde nicht gefunden."));
-        const Organistenabrechnung abrechnung(datenbank(), a.benutzer.first(), a.gemeinden, a.gemeindeAuswahl,
+        const Organistenabrechnung abrechnung(datenbank(), a.daten.benutzerZeilen().first(),
+                                              a.daten.gemeindeZeilen(), a.gemeindeAuswahl,
                                               ZeitraumBedingung::ab(a.ab), ZeitraumBedingung::bis(a.bis));
         const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung, a.dialogParent);
         return ExportErgebnis{ergebnis.meldung,

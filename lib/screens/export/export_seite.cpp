@@ -75,34 +75,16 @@ ExportSeite::ExportSeite(ExportArt art, QWidget* parent)
     // open the screen then).
     if (gewaehlteBenutzerNr) {
         try {
-            getBenutzerData();
-            getGemeindeData();
-            getData();
+            m_daten = m_art.laden(*gewaehlteBenutzerNr);
         } catch (const Fehler& fehler) {
-            // What did load stays unused: without the services the screen
-            // shows its no-data body and offers nothing to export.
-            m_excelList.clear();
+            // Nothing loaded: the screen shows its no-data body and offers
+            // nothing to export.
             zeigeFehler(QStringLiteral("Die Daten für den Export wurden nicht geladen."), fehler);
         }
+        // Employers and flags change together: no flag outlives the employer it was for.
+        m_gemeindeAuswahl = QList<bool>(m_daten.anzahlGemeinden(), false);
     }
     aufbauen();
-}
-
-void ExportSeite::getBenutzerData()
-{
-    m_excelBenutzerList = m_art.getBenutzerData(*gewaehlteBenutzerNr);
-}
-
-void ExportSeite::getGemeindeData()
-{
-    m_excelGemeindeList = m_art.getGemeindeData(*gewaehlteBenutzerNr);
-    // Rows and flags change together: no flag outlives the rows it was for.
-    m_gemeindeAuswahl = QList<bool>(m_excelGemeindeList.size(), false);
-}
-
-void ExportSeite::getData()
-{
-    m_excelList = m_art.getData(*gewaehlteBenutzerNr);
 }
 
 void ExportSeite::aufbauen()
@@ -120,7 +102,7 @@ void ExportSeite::aufbauen()
     zeile->addWidget(mitte, 1);
     zeile->addStretch(0);
 
-    if (m_excelList.isEmpty()) {
+    if (!m_daten.hatDienste()) {
         setTitel(m_art.ohneDatenTitel);
         auto* meldung = new QLabel(QStringLiteral("-- Meldung --\nKeine Daten vorhanden!"), mitte);
         meldung->setObjectName(QStringLiteral("keineDaten"));
@@ -139,11 +121,9 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
 {
     QWidget* mitte = spalte->parentWidget();
     spalte->addWidget(ueberschrift(QStringLiteral("für:"), QStringLiteral("fuer"), mitte));
-    const ResultRow benutzer = m_excelBenutzerList.value(0);
-    auto* absender =
-        new QLabel(benutzer["name"].toText() + QStringLiteral("\n") + benutzer["strasse"].toText() +
-                       QStringLiteral("\n") + benutzer["ort"].toText(),
-                   mitte);
+    const Benutzer benutzer = m_daten.benutzer().value_or(Benutzer());
+    auto* absender = new QLabel(
+        benutzer.name + QStringLiteral("\n") + benutzer.strasse + QStringLiteral("\n") + benutzer.ort, mitte);
     absender->setObjectName(QStringLiteral("benutzer"));
     absender->setTextInteractionFlags(Qt::TextSelectableByMouse);
     absender->setWordWrap(true);
@@ -153,8 +133,9 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     spalte->addWidget(ueberschrift(QStringLiteral("an Dienstgeber(n)/Kirchengemeinde(n):"),
                                    QStringLiteral("anDienstgeber"), mitte));
     const QString tipp = QStringLiteral("Dienstgeber an- oder abwählen (Leertaste); alle wählen (Strg+A)");
-    for (int i = 0; i < m_excelGemeindeList.size(); ++i) {
-        const QString name = m_excelGemeindeList[i]["name"].toText();
+    const QStringList namen = m_daten.gemeindeNamen();
+    for (int i = 0; i < namen.size(); ++i) {
+        const QString& name = namen.at(i);
         auto* haken = new QCheckBox(mitte);
         haken->setObjectName(QStringLiteral("gemeinde_%1").arg(i));
         haken->setAccessibleName(name);
@@ -304,8 +285,7 @@ void ExportSeite::exportieren()
 
     ExportErgebnis ergebnis;
     try {
-        ergebnis = m_art.exportieren(
-            {m_excelList, m_excelBenutzerList, m_excelGemeindeList, m_gemeindeAuswahl, ab, bis, window()});
+        ergebnis = m_art.exportieren({m_daten, m_gemeindeAuswahl, ab, bis, window()});
     } catch (const Fehler& fehler) {
         zeigeFehler(m_art.fehlgeschlagen, fehler);
         return;

@@ -2,8 +2,8 @@
 
 #include "app_global.h"
 #include "bausteine/symbole.h"
+#include "berichte/export_grundlage.h"
 #include "berichte/zeitraum_bedingung.h"
-#include "datenbank/result_row.h"
 #include "shell/seite.h"
 
 #include <QDateTime>
@@ -21,9 +21,7 @@ class QVBoxLayout;
 
 // What the screen hands its report when the user exports.
 struct ExportAuftrag {
-    ResultRows dienste;
-    ResultRows benutzer;
-    ResultRows gemeinden;
+    ExportGrundlage daten;
     QList<bool> gemeindeAuswahl;
     std::optional<QDateTime> ab;
     std::optional<QDateTime> bis;
@@ -41,11 +39,9 @@ struct ExportErgebnis {
 struct ExportArt {
     QString ohneDatenTitel;
     QString mitDatenTitel;
-    // The three loads for the selected user: the user's row, the employers
-    // with services of the user, the services.
-    std::function<ResultRows(qint64 benutzerNr)> getBenutzerData;
-    std::function<ResultRows(qint64 benutzerNr)> getGemeindeData;
-    std::function<ResultRows(qint64 benutzerNr)> getData;
+    // The three loads for the selected user, in their order: the user, the
+    // employers with services of the user, the services. Throws Fehler.
+    std::function<ExportGrundlage(qint64 benutzerNr)> laden;
     QString hinweis;        // the line above the button; "" for none
     QString buttonTipp;     // what the button makes, with its key
     QString fehlgeschlagen; // what failed, when the report throws
@@ -62,9 +58,8 @@ class APP_EXPORT ExportSeite : public Seite {
 public:
     explicit ExportSeite(ExportArt art, QWidget* parent = nullptr);
 
-    const ResultRows& excelList() const { return m_excelList; }
-    const ResultRows& excelBenutzerList() const { return m_excelBenutzerList; }
-    const ResultRows& excelGemeindeList() const { return m_excelGemeindeList; }
+    // The employers offered, in the order of their check boxes.
+    QStringList excelGemeindeList() const { return m_daten.gemeindeNamen(); }
     QList<bool> gemeindeAuswahl() const { return m_gemeindeAuswahl; }
 
     std::optional<QDateTime> exportAbDatum() const;
@@ -84,10 +79,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The three loads, in this order when the screen opens; each throws Fehler.
-    void getBenutzerData();
-    void getGemeindeData();
-    void getData();
     void aufbauen();
     void baueAuswahl(QVBoxLayout* spalte);
     QWidget* datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QString& label, const QString& name,
@@ -99,9 +90,7 @@ private:
     std::function<void()> oeffnen(const QString& pfad);
 
     ExportArt m_art;
-    ResultRows m_excelList;
-    ResultRows m_excelBenutzerList;
-    ResultRows m_excelGemeindeList;
+    ExportGrundlage m_daten;
     QList<bool> m_gemeindeAuswahl;
     QList<QCheckBox*> m_haken;
     QList<QLabel*> m_namen;

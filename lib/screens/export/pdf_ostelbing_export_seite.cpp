@@ -15,9 +15,7 @@ ExportArt PdfOstelbingExport::art()
     ExportArt art;
     art.ohneDatenTitel = QStringLiteral("Erstellen von Export => PDF");
     art.mitDatenTitel = QStringLiteral("Erstellen von PDF");
-    art.getBenutzerData = [](qint64 nr) { return PdfExportDaten(datenbank()).getBenutzerData(nr); };
-    art.getGemeindeData = [](qint64 nr) { return PdfExportDaten(datenbank()).getGemeindeData(nr); };
-    art.getData = [](qint64 nr) { return PdfExportDaten(datenbank()).getData(nr); };
+    art.laden = [](qint64 nr) { return PdfExportDaten(datenbank()).alles(nr); };
     art.hinweis = QStringLiteral("Hinweis: Vokal- und Instrumentalchorleitung wird für die PDF-Ausgabe "
                                  "(Ostelbing-Mirwald) noch nicht unterstüzt");
     art.buttonTipp = QStringLiteral("PDF-Datei erstellen und speichern (Eingabetaste)");
@@ -25,7 +23,8 @@ ExportArt PdfOstelbingExport::art()
     art.exportieren = [](const ExportAuftrag& a) {
         PdfService service(datenbank(), a.dialogParent);
         const QString meldung =
-            service.createContent(a.dienste, a.benutzer, a.gemeinden, a.gemeindeAuswahl, a.ab, a.bis);
+            service.createContent(a.daten.dienstZeilen(), a.daten.benutzerZeilen(), a.daten.gemeindeZeilen(),
+                                  a.gemeindeAuswahl, a.ab, a.bis);
         return ExportErgebnis{meldung, service.gespeichertIn()};
     };
     return art;

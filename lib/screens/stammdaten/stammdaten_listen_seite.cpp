@@ -91,7 +91,7 @@ void StammdatenListenSeite::_updateList()
 {
     const std::optional<FokusZiel> fokus = aktuellerFokus();
     try {
-        m_zeilen = m_daten->liste();
+        m_eintraege = ladeEintraege();
     } catch (const Fehler& e) {
         // The cards keep showing what was loaded before.
         zeigeFehler(QStringLiteral("Die Liste konnte nicht geladen werden."), e);
@@ -104,19 +104,15 @@ void StammdatenListenSeite::_updateList()
 
 bool StammdatenListenSeite::istDefault(int position) const
 {
-    if (position < 0 || position >= m_zeilen.size())
-        return false;
-    const SqlValue wert = m_zeilen.at(position).value(m_daten->defaultSpalte());
-    return (wert.isInteger() || wert.isReal()) && wert.toDouble() == 1.0;
+    return position >= 0 && position < m_eintraege.size() && m_eintraege.at(position).istDefault;
 }
 
 void StammdatenListenSeite::changeDefault(int position, qint64 id, bool setzen)
 {
-    const ResultRow zeile = m_zeilen.value(position);
     try {
         m_daten->setzeDefault(id, setzen);
         if (setzen)
-            _showSnackBar(defaultMeldung(zeile));
+            _showSnackBar(defaultMeldung(position));
     } catch (const Fehler& e) {
         zeigeFehler(QStringLiteral("Die Vorauswahl konnte nicht gespeichert werden."), e);
     }
@@ -125,15 +121,14 @@ void StammdatenListenSeite::changeDefault(int position, qint64 id, bool setzen)
 
 void StammdatenListenSeite::loeschen(int position)
 {
-    if (position < 0 || position >= m_zeilen.size())
+    if (position < 0 || position >= m_eintraege.size())
         return;
-    const ResultRow zeile = m_zeilen.at(position);
     const qint64 id = idAn(position);
     const std::optional<FokusZiel> fokus = aktuellerFokus();
-    vorLoeschen(zeile);
+    vorLoeschen(position);
     QPointer<StammdatenListenSeite> selbst(this);
     try {
-        const LoeschFrage frage = loeschFrage(zeile, m_daten->zaehlung(id));
+        const LoeschFrage frage = loeschFrage(position, m_daten->zaehlung(id));
         const bool bestaetigt = loeschenJaNeinDialog(this, frage.titel, frage.text);
         if (!selbst)
             return; // the list went away while the dialog was open: nothing is deleted
@@ -156,10 +151,10 @@ void StammdatenListenSeite::hinzufuegen()
 
 void StammdatenListenSeite::bearbeiten(int position)
 {
-    if (position < 0 || position >= m_zeilen.size())
+    if (position < 0 || position >= m_eintraege.size())
         return;
     m_fokusVorFormular = aktuellerFokus();
-    vorBearbeiten(m_zeilen.at(position));
+    vorBearbeiten(position);
     oeffneRoute(m_formular.bearbeitenRoute);
 }
 
@@ -195,10 +190,9 @@ void StammdatenListenSeite::zeichneListe()
     }
     m_karten.clear();
 
-    for (int position = 0; position < m_zeilen.size(); ++position) {
-        const ResultRow& zeile = m_zeilen.at(position);
-        auto* karte =
-            new StammdatenKarte(idAn(position), kartenTitel(zeile), kartenText(zeile), istDefault(position));
+    for (int position = 0; position < m_eintraege.size(); ++position) {
+        const Eintrag& eintrag = m_eintraege.at(position);
+        auto* karte = new StammdatenKarte(eintrag.id, eintrag.titel, eintrag.text, eintrag.istDefault);
         connect(karte, &StammdatenKarte::defaultGeklickt, this,
                 [this, position](bool setzen) { changeDefault(position, idAn(position), setzen); });
         connect(karte, &StammdatenKarte::bearbeitenGeklickt, this,
@@ -274,5 +268,5 @@ void StammdatenListenSeite::fokusWiederherstellen(const FokusZiel& ziel)
 
 qint64 StammdatenListenSeite::idAn(int position) const
 {
-    return m_zeilen.value(position).value(m_daten->idSpalte()).toInt();
+    return m_eintraege.value(position).id;
 }

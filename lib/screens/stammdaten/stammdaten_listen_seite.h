@@ -3,7 +3,6 @@
 #include "app_global.h"
 #include "bausteine/stammdaten_karte.h"
 #include "daten/stammdaten_tabelle.h"
-#include "datenbank/result_row.h"
 #include "shell/seite.h"
 
 #include <memory>
@@ -15,8 +14,9 @@ class RunderAddButton;
 
 // The list screen of one master-data table: a card per row with the default
 // check box, edit and delete buttons, and the round add button. It loads the
-// rows, keeps at most one default, asks before a cascading delete and reloads
-// after every change. A table's screen supplies its data unit and texts.
+// records, keeps at most one default, asks before a cascading delete and
+// reloads after every change. A table's screen loads its own records and
+// supplies its texts; the base knows them by their position in the list.
 class APP_EXPORT StammdatenListenSeite : public Seite {
     Q_OBJECT
 public:
@@ -26,8 +26,8 @@ public:
         QString bearbeitenRoute;
     };
 
-    // The rows as last loaded, in the order the database returned them.
-    const ResultRows& zeilen() const { return m_zeilen; }
+    // How many records were last loaded.
+    int anzahl() const { return int(m_eintraege.size()); }
 
     // Reloads the list: on creation, after every return from a form and after
     // every change or delete attempt.
@@ -38,25 +38,33 @@ protected:
     StammdatenListenSeite(std::unique_ptr<StammdatenTabelle> daten, Formular formular,
                           QWidget* parent = nullptr);
 
-    // What a card shows of its row.
-    virtual QString kartenTitel(const ResultRow& zeile) const = 0;
-    virtual QString kartenText(const ResultRow& zeile) const = 0;
-    // The message after a row became the default.
-    virtual QString defaultMeldung(const ResultRow& zeile) const = 0;
+    // What a card shows of its record.
+    struct Eintrag {
+        qint64 id = 0;
+        bool istDefault = false;
+        QString titel;
+        QString text;
+    };
+    // Loads the table's records in the order the database returns them, keeps
+    // them and returns what their cards show, position by position. Throws
+    // Fehler; the records kept stay as they were then.
+    virtual QList<Eintrag> ladeEintraege() = 0;
+    // The message after the record at position became the default.
+    virtual QString defaultMeldung(int position) const = 0;
 
     struct LoeschFrage {
         QString titel;
         QString text;
     };
-    // Title and text of the confirmation, from the row and the first row of the count query.
-    virtual LoeschFrage loeschFrage(const ResultRow& zeile, const ResultRow& zaehlung) const = 0;
+    // Title and text of the confirmation for the record at position.
+    virtual LoeschFrage loeschFrage(int position, const LoeschZaehlung& zaehlung) const = 0;
 
     // Set the shared globals before the form opens.
     virtual void vorHinzufuegen() = 0;
-    virtual void vorBearbeiten(const ResultRow& zeile) = 0;
-    virtual void vorLoeschen(const ResultRow& zeile) { Q_UNUSED(zeile); }
+    virtual void vorBearbeiten(int position) = 0;
+    virtual void vorLoeschen(int position) { Q_UNUSED(position); }
 
-    // Whether the row at position carries the default mark (exactly 1).
+    // Whether the record at position carries the default mark.
     bool istDefault(int position) const;
     // Writes 0 into every row, then setzen (1 or 0) into the row id; a
     // message only when setting. Reloads afterwards.
@@ -87,7 +95,7 @@ private:
 
     std::unique_ptr<StammdatenTabelle> m_daten;
     Formular m_formular;
-    ResultRows m_zeilen;
+    QList<Eintrag> m_eintraege;
     QList<StammdatenKarte*> m_karten;
     QScrollArea* m_scroll;
     QWidget* m_inhalt;

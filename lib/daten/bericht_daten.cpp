@@ -1,4 +1,4 @@
-#include "berichte/bericht_daten.h"
+#include "daten/bericht_daten.h"
 
 #include "datenbank/database.h"
 

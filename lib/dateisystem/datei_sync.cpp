@@ -1,4 +1,4 @@
-#include "datenbank/datei_sync.h"
+#include "dateisystem/datei_sync.h"
 
 #include "fehler/system_fehler.h"
 
