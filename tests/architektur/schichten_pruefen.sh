@@ -1,43 +1,85 @@
 #!/usr/bin/env bash
 # The layers of lib/ point one way: a file may include only files of its own
-# layer or of the layers below it, and no widget holds SQL text.
+# layer or of the layers below it, the data store is reached only through the
+# data units, and no widget holds SQL text.
 #   runner → screens → screen bases, reports → shell → plain widgets →
 #   platform → data units → data store → failure type
 set -u
 lib=${1:?usage: schichten_pruefen.sh LIBDIR}
 cd "$lib" || exit 2
 
-stufe() {
-    case "$1" in
-    app_global.h | build_settings.h) echo -1 ;;
-    fehler/*) echo 0 ;;
-    datenbank/*) echo 1 ;;
-    daten/* | pdf/*) echo 2 ;;
-    plattform/* | vars_und_consts.*) echo 3 ;;
-    bausteine/* | musterformat/* | dialoge/*) echo 4 ;;
-    shell/*) echo 5 ;;
-    screens/stammdaten/* | berichte/* | excel_export/* | pdf_ostelbing_export/*) echo 6 ;;
-    screens/* | alle_dienste_* | *.h | *.cpp) echo 7 ;;
-    *) echo 99 ;;
-    esac
+dateien=$(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+
+# Every include, whatever its spacing or brackets, as "file<TAB>target"; the
+# target is resolved against the file's folder first, then against lib/, and
+# counts only when it is a file of lib/ (system and generated headers do not).
+includes=$(grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' $dateien)
+
+befunde=$(awk -v dateien="$dateien" '
+function stufe(p) {
+    if (p == "app_global.h" || p == "build_settings.h") return -1
+    if (p ~ /^(fehler|dateisystem)\//) return 0
+    if (p ~ /^datenbank\//) return 1
+    if (p ~ /^(daten|pdf)\//) return 2
+    if (p ~ /^plattform\// || p ~ /^vars_und_consts\./) return 3
+    if (p ~ /^(bausteine|musterformat|dialoge)\//) return 4
+    if (p ~ /^shell\//) return 5
+    if (p ~ /^(screens\/stammdaten|berichte|excel_export|pdf_ostelbing_export)\//) return 6
+    return 7
 }
+# Above the data units only the reports may name the row types, for the rows
+# of the statements they lay out column by column; none opens a connection.
+function datenspeicherErlaubt(datei, ziel) {
+    if (stufe(datei) <= 2) return 1
+    return datei ~ /^(berichte|excel_export|pdf_ostelbing_export)\// &&
+           ziel ~ /^datenbank\/(result_row|sql_value)\.h$/
+}
+function normal(p,    teile, n, i, aus, k) {
+    n = split(p, teile, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+        if (teile[i] == "" || teile[i] == ".") continue
+        if (teile[i] == "..") { if (k > 0) k--; else return ""; continue }
+        aus[++k] = teile[i]
+    }
+    p = ""
+    for (i = 1; i <= k; i++) p = p (i > 1 ? "/" : "") aus[i]
+    return p
+}
+BEGIN {
+    n = split(dateien, liste, "\n")
+    for (i = 1; i <= n; i++) vorhanden[liste[i]] = 1
+}
+{
+    datei = substr($0, 1, index($0, ":") - 1)
+    zeile = substr($0, index($0, ":") + 1)
+    if (!match(zeile, /[<"][^>"]+[>"]/)) next
+    ziel = substr(zeile, RSTART + 1, RLENGTH - 2)
+    ordner = datei; sub(/[^\/]*$/, "", ordner)
+    kandidat = normal(ordner ziel)
+    if (!(kandidat in vorhanden)) kandidat = normal(ziel)
+    if (!(kandidat in vorhanden)) next
+    if (stufe(kandidat) > stufe(datei))
+        printf "%s includes \"%s\", a layer above it\n", datei, kandidat
+    else if (stufe(kandidat) == 1 && !datenspeicherErlaubt(datei, kandidat))
+        printf "%s includes \"%s\": only the data units use the data store\n", datei, kandidat
+}' <<<"$includes")
 
 fehler=0
-while IFS= read -r datei; do
-    eigene=$(stufe "$datei")
-    while IFS= read -r ziel; do
-        [ -n "$ziel" ] || continue
-        [ -e "$ziel" ] || continue # generated headers and the like
-        if [ "$(stufe "$ziel")" -gt "$eigene" ]; then
-            echo "$datei includes \"$ziel\", a layer above it"
-            fehler=1
-        fi
-    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$datei")
-done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+if [ -n "$befunde" ]; then
+    echo "$befunde"
+    fehler=1
+fi
 
-# Statements live in the data units and the reports, never in a widget.
-sql=$(grep -rlE '"[[:space:]]*(SELECT|INSERT|UPDATE|DELETE)[[:space:]]' screens bausteine shell dialoge \
-    alle_dienste_*.cpp 2>/dev/null)
+# Statements live in the data units and the reports, never in a widget: a
+# string literal (plain or raw) that starts, after any space, with an SQL
+# keyword in any case counts, also when the statement goes on in the next
+# literal. Comments may speak of statements; they are left out.
+widgets=$(printf '%s\n' $dateien | grep -E '^(screens|bausteine|shell|dialoge)/|^alle_dienste_')
+sql=$(for datei in $widgets; do
+    sed -E 's#^[[:space:]]*//.*##; s#[[:space:]]//[[:space:]].*##' "$datei" |
+        grep -qEi '(R"[^(]*\(|")[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|REPLACE|CREATE|DROP|ALTER|PRAGMA|ATTACH|BEGIN|COMMIT|ROLLBACK|VACUUM|WITH)([[:space:]]|"|\*|;|$)' &&
+        echo "$datei"
+done)
 if [ -n "$sql" ]; then
     echo "SQL text in widget code:" $sql
     fehler=1
