@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -78,6 +79,13 @@ TEST(Absturz, KillDuringSavesLosesNoAcknowledgedServiceAndLeavesASoundFile)
                                         "INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, "
                                         "stundenFaktor) VALUES (1, 'A', 'Andacht', 1.0);"));
     }
+    // The kill moments come from a seeded generator: a failing run names its
+    // seed, and TAVIK_ABSTURZ_SEED=<seed> replays exactly those moments.
+    const quint32 seed = qEnvironmentVariableIsSet("TAVIK_ABSTURZ_SEED")
+                             ? qgetenv("TAVIK_ABSTURZ_SEED").toUInt()
+                             : QRandomGenerator::system()->generate();
+    std::printf("kill moments from seed %u (TAVIK_ABSTURZ_SEED)\n", seed);
+    QRandomGenerator zufall(seed);
     QSet<qint64> alle;
     for (int runde = 0; runde < 10; ++runde) {
         int lesen = -1;
@@ -89,11 +97,12 @@ TEST(Absturz, KillDuringSavesLosesNoAcknowledgedServiceAndLeavesASoundFile)
         while (!gelesen.contains('\n') && !anlauf.hasExpired())
             lies(lesen, gelesen, 50);
         ASSERT_TRUE(gelesen.contains('\n')) << "the writer did not start";
-        lies(lesen, gelesen, int(QRandomGenerator::global()->bounded(5, 150)));
+        lies(lesen, gelesen, int(zufall.bounded(5, 150)));
         ::kill(kind, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << runde << ": the writer ended on its own";
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "round " << runde << " (seed " << seed << "): the writer ended on its own";
         // What the child wrote before it died is still in the pipe.
         char rest[4096];
         for (ssize_t n; (n = ::read(lesen, rest, sizeof rest)) > 0;)
@@ -106,12 +115,13 @@ TEST(Absturz, KillDuringSavesLosesNoAcknowledgedServiceAndLeavesASoundFile)
         const ResultRows pruefung = db.query(QStringLiteral("PRAGMA integrity_check"));
         ASSERT_EQ(pruefung.size(), 1);
         ASSERT_EQ(pruefung.first()[QStringLiteral("integrity_check")].toText(), QStringLiteral("ok"))
-            << "round " << runde;
+            << "round " << runde << " (seed " << seed << ")";
         QSet<qint64> gespeichert;
         for (const ResultRow& zeile : db.query(QStringLiteral("SELECT dienste_id FROM Dienste")))
             gespeichert.insert(zeile[QStringLiteral("dienste_id")].toInt());
         for (qint64 id : alle)
-            ASSERT_TRUE(gespeichert.contains(id)) << "round " << runde << ": service " << id << " lost";
+            ASSERT_TRUE(gespeichert.contains(id))
+                << "round " << runde << " (seed " << seed << "): service " << id << " lost";
     }
     EXPECT_GT(alle.size(), 10);
 }

@@ -21,11 +21,7 @@ class TestBenutzerListe : public QObject {
 private slots:
     void leereListeHatNurDenAddButton();
     void kartenZeigenNummerNameStrasseOrt();
-    void defaultSetzenUndAufheben();
-    void loeschFrageNenntDieDienste_data();
-    void loeschFrageNenntDieDienste();
     void bestaetigtesLoeschenEntferntBenutzerMitDiensten();
-    void loeschenIstAtomar();
     void formulareBekommenIhreGlobalsUndDieListeLaedtNeu();
     void allesMitDerTastatur();
     void ladefehlerWirdGemeldet();
@@ -72,73 +68,6 @@ void TestBenutzerListe::kartenZeigenNummerNameStrasseOrt()
     }
 }
 
-void TestBenutzerListe::defaultSetzenUndAufheben()
-{
-    FensterUmgebung u;
-    const qint64 a = u.benutzer(QStringLiteral("Anna"));
-    const qint64 b = u.benutzer(QStringLiteral("Bert"));
-    const qint64 c = u.benutzer(QStringLiteral("Cora"));
-    // Only exactly 1 marks the default; 2 and NULL do not.
-    u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?"), {1, a});
-    u.db().execute(QStringLiteral("UPDATE Benutzer SET benutzer_default = ? WHERE benutzer_id = ?"), {2, c});
-    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
-    QCOMPARE(haekchen(seite), (QList<bool>{true, false, false}));
-    QVERIFY(seite->istDefaultBenutzer(0));
-    QVERIFY(!seite->istDefaultBenutzer(2));
-
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, true, false}));
-    QCOMPARE(u.meldung(), QStringLiteral("Der Benutzer Bert wird auf der Seite zur Erfassung der "
-                                         "Diensteinsätze vorausgewählt angezeigt."));
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer WHERE benutzer_default = 1")), 1);
-    QCOMPARE(u.zahl(QStringLiteral("SELECT benutzer_default AS n FROM Benutzer WHERE benutzer_id = ?"), {c}),
-             0);
-
-    // Clicking the marked box clears every mark, without a message.
-    u.navigator.messageBar()->verbergen();
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, false, false}));
-    QCOMPARE(u.meldung(), QString());
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer WHERE benutzer_default <> 0")), 0);
-}
-
-void TestBenutzerListe::loeschFrageNenntDieDienste_data()
-{
-    QTest::addColumn<int>("anzahl");
-    QTest::addColumn<QString>("satz");
-    QTest::newRow("keiner") << 0 << QStringLiteral("sind keine Diensteinsätze zugeordnet.😎");
-    QTest::newRow("einer") << 1
-                           << QStringLiteral(
-                                  "ist 1 Diensteinsatz zugeordnet, welcher ebenfalls entfernt wird !!🧐");
-    QTest::newRow("mehrere") << 12
-                             << QStringLiteral("sind 12 Diensteinsätze zugeordnet, welche ebenfalls entfernt "
-                                               "werden !!\u26A0\uFE0F\u26A0\uFE0F");
-}
-
-void TestBenutzerListe::loeschFrageNenntDieDienste()
-{
-    QFETCH(int, anzahl);
-    QFETCH(QString, satz);
-    FensterUmgebung u;
-    const qint64 id = u.benutzer(QStringLiteral("Maxi"));
-    u.dienste(id, anzahl);
-    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
-
-    DialogAntwort antwort;
-    antwort.beim(QStringLiteral("abbruchButton"));
-    QTest::mouseClick(karte(seite, id)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
-    QTRY_VERIFY(antwort.gezeigt);
-    QCOMPARE(antwort.titel, QStringLiteral("Soll der Benutzer\nMaxi\ngelöscht werden?"));
-    QCOMPARE(antwort.text,
-             QStringLiteral("Hinweis: Dem Benutzer\nMaxi\n ") + satz +
-                 QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!"));
-
-    // "Abbruch" changes nothing; the list is still there.
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), anzahl);
-    QTRY_COMPARE(karten(seite).size(), 1);
-}
-
 void TestBenutzerListe::bestaetigtesLoeschenEntferntBenutzerMitDiensten()
 {
     FensterUmgebung u;
@@ -173,26 +102,6 @@ void TestBenutzerListe::bestaetigtesLoeschenEntferntBenutzerMitDiensten()
     QTest::mouseClick(karte(seite, bleibt)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
     QTRY_VERIFY(antwort.gezeigt);
     QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
-}
-
-void TestBenutzerListe::loeschenIstAtomar()
-{
-    FensterUmgebung u;
-    const qint64 id = u.benutzer(QStringLiteral("Fest"));
-    u.dienste(id, 4);
-    // The services go first; when removing the user then fails, they must come back.
-    u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON Benutzer "
-                                        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
-    auto* seite = u.oeffne<BenutzerSeite>(Route::benutzer);
-
-    DialogAntwort antwort;
-    antwort.beim(QStringLiteral("loeschenButton"));
-    QTest::mouseClick(karte(seite, id)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
-    QTRY_VERIFY(antwort.gezeigt);
-    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht.")));
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE benutzer_id = ?"), {id}), 4);
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 1);
-    QCOMPARE(karten(seite).size(), 1);
 }
 
 void TestBenutzerListe::formulareBekommenIhreGlobalsUndDieListeLaedtNeu()

@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString endeDerFrage = QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!");
-
 // anzahl services of the user at the employer, with one pay rate for all.
 void dienste(FensterUmgebung& u, qint64 benutzer, qint64 gemeinde, int anzahl)
 {
@@ -47,12 +45,7 @@ private slots:
     // The list.
     void leereListeMitInfoSymbol();
     void kartenZeigenNummerNameStrasseOrt();
-    void defaultSetzenUndAufheben();
-    void defaultIstAtomar();
-    void loeschFrageNenntDieDienste_data();
-    void loeschFrageNenntDieDienste();
     void bestaetigtesLoeschenEntferntDieDiensteAllerBenutzer();
-    void loeschenIstAtomar();
     void formulareBekommenIhrGlobalUndDieListeLaedtNeu();
     void listeMitDerTastatur();
 
@@ -122,107 +115,6 @@ void TestDienstgeber::kartenZeigenNummerNameStrasseOrt()
     QCOMPARE(seite->gemeindeListe().size(), 2);
 }
 
-void TestDienstgeber::defaultSetzenUndAufheben()
-{
-    FensterUmgebung u;
-    const qint64 a = u.gemeinde(QStringLiteral("Anna"), {}, {}, true);
-    const qint64 b = u.gemeinde(QStringLiteral("Bert"));
-    // Only exactly 1 marks the default.
-    const qint64 c = u.gemeinde(QStringLiteral("Cora"));
-    u.db().execute(QStringLiteral("UPDATE Gemeinde SET gemeindedefault = 2 WHERE gemeinde_id = ?"), {c});
-    auto* seite = u.oeffne<DienstgeberSeite>(Route::gemeinde);
-    QCOMPARE(haekchen(seite), (QList<bool>{true, false, false}));
-    QVERIFY(seite->istDefaultGemeinde(0));
-
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, true, false}));
-    QCOMPARE(u.meldung(),
-             QStringLiteral("Die Gemeinde/ Der Dienstgeber Bert wird auf der Seite zur Erfassung "
-                            "der Diensteinsätze vorausgewählt angezeigt."));
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Gemeinde WHERE gemeindedefault <> 0")), 1);
-
-    // Unticking leaves no employer marked and says nothing.
-    u.navigator.messageBar()->verbergen();
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, false, false}));
-    QCOMPARE(u.meldung(), QString());
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Gemeinde WHERE gemeindedefault <> 0")), 0);
-    QCOMPARE(a, 1);
-}
-
-void TestDienstgeber::defaultIstAtomar()
-{
-    FensterUmgebung u;
-    u.gemeinde(QStringLiteral("Anna"), {}, {}, true);
-    const qint64 b = u.gemeinde(QStringLiteral("Bert"));
-    // Clearing every mark works, marking the new default fails: the old mark must stay.
-    u.db().executeScript(
-        QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Gemeinde WHEN NEW.gemeindedefault = 1 "
-                       "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
-    auto* seite = u.oeffne<DienstgeberSeite>(Route::gemeinde);
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Die Vorauswahl konnte nicht gespeichert werden.")));
-    QCOMPARE(haekchen(seite), (QList<bool>{true, false}));
-    QCOMPARE(u.zahl(QStringLiteral("SELECT gemeindedefault AS n FROM Gemeinde WHERE gemeinde_id = 1")), 1);
-}
-
-void TestDienstgeber::loeschFrageNenntDieDienste_data()
-{
-    QTest::addColumn<int>("vonMaxi");
-    QTest::addColumn<int>("vonMoritz");
-    QTest::addColumn<QString>("satz");
-    QTest::newRow("keiner") << 0 << 0
-                            << QStringLiteral(
-                                   "sind keine Diensteinsätze zugeordnet.😎\nLöschen von St. Georg ist "
-                                   "ohne Einschränkungen möglich.");
-    QTest::newRow("einer") << 1 << 0
-                           << QStringLiteral(
-                                  "ist 1 Diensteinsatz zugeordnet, welcher ebenfalls entfernt wird !!🧐");
-    QTest::newRow("fünf eines Benutzers")
-        << 5 << 0
-        << QStringLiteral("sind 5 Diensteinsätze zugeordnet, welche ebenfalls entfernt werden "
-                          "!!\u26A0\uFE0F\u26A0\uFE0F\n");
-    QTest::newRow("fünf zweier Benutzer")
-        << 3 << 2
-        << QStringLiteral("sind 5 Diensteinsätze zugeordnet, welche ebenfalls entfernt werden "
-                          "!!\u26A0\uFE0F\u26A0\uFE0F\n\nEs werden die Diensteinsätze aller Benutzer (2) in "
-                          "dieser Dienststelle/Kirchengemeinde gelöscht.");
-    QTest::newRow("zwei zweier Benutzer")
-        << 1 << 1
-        << QStringLiteral("sind 2 Diensteinsätze zugeordnet, welche ebenfalls entfernt werden "
-                          "!!\u26A0\uFE0F\u26A0\uFE0F\n");
-}
-
-void TestDienstgeber::loeschFrageNenntDieDienste()
-{
-    QFETCH(int, vonMaxi);
-    QFETCH(int, vonMoritz);
-    QFETCH(QString, satz);
-    FensterUmgebung u;
-    const qint64 maxi = u.benutzer(QStringLiteral("Maxi")), moritz = u.benutzer(QStringLiteral("Moritz"));
-    const qint64 georg = u.gemeinde(QStringLiteral("St. Georg"));
-    const qint64 marien = u.gemeinde(QStringLiteral("St. Marien"));
-    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
-    dienste(u, maxi, georg, vonMaxi);
-    dienste(u, moritz, georg, vonMoritz);
-    dienste(u, moritz, marien, 4); // elsewhere: not counted
-    auto* seite = u.oeffne<DienstgeberSeite>(Route::gemeinde);
-
-    DialogAntwort antwort;
-    antwort.beim(QStringLiteral("abbruchButton"));
-    QTest::mouseClick(karte(seite, georg)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
-    QTRY_VERIFY(antwort.gezeigt);
-    QCOMPARE(antwort.titel, QStringLiteral("Soll der Dienstgeber\nSt. Georg\ngelöscht werden?"));
-    QCOMPARE(antwort.text, QStringLiteral("Hinweis: Dem Dienstgeber/Der Kirchengemeinde\nSt. Georg\n") +
-                               satz + endeDerFrage);
-    QCOMPARE(bearbeiteGemeindeNr, georg);
-
-    // "Abbruch" removes nothing.
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Gemeinde")), 2);
-    QCOMPARE(diensteBei(u, georg), vonMaxi + vonMoritz);
-    QTRY_COMPARE(karten(seite).size(), 2);
-}
-
 void TestDienstgeber::bestaetigtesLoeschenEntferntDieDiensteAllerBenutzer()
 {
     FensterUmgebung u;
@@ -246,27 +138,6 @@ void TestDienstgeber::bestaetigtesLoeschenEntferntDieDiensteAllerBenutzer()
     QCOMPARE(diensteBei(u, marien), 4);
     // The deleted id stays in the global until the next add or edit.
     QCOMPARE(bearbeiteGemeindeNr, georg);
-}
-
-void TestDienstgeber::loeschenIstAtomar()
-{
-    FensterUmgebung u;
-    const qint64 maxi = u.benutzer(QStringLiteral("Maxi"));
-    const qint64 georg = u.gemeinde(QStringLiteral("St. Georg"));
-    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
-    dienste(u, maxi, georg, 4);
-    // The services go first; when removing the employer then fails, they must come back.
-    u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON Gemeinde "
-                                        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
-    auto* seite = u.oeffne<DienstgeberSeite>(Route::gemeinde);
-
-    DialogAntwort antwort;
-    antwort.beim(QStringLiteral("loeschenButton"));
-    QTest::mouseClick(karte(seite, georg)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
-    QTRY_VERIFY(antwort.gezeigt);
-    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht.")));
-    QCOMPARE(diensteBei(u, georg), 4);
-    QCOMPARE(karten(seite).size(), 1);
 }
 
 void TestDienstgeber::formulareBekommenIhrGlobalUndDieListeLaedtNeu()

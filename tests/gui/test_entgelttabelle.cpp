@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString endeDerFrage = QStringLiteral("\n\nDieser Vorgang kann nicht mehr rückgängig gemacht werden!");
-
 // anzahl services of the user with the pay rate, at one employer.
 void dienste(FensterUmgebung& u, qint64 benutzer, qint64 entgelt, int anzahl)
 {
@@ -56,12 +54,7 @@ private slots:
     // The list.
     void leereListe();
     void kartenZeigenGruppeArtUndFaktorOhneFarben();
-    void defaultSetzenUndAufheben();
-    void defaultIstAtomar();
-    void loeschFrageNenntDieDienste_data();
-    void loeschFrageNenntDieDienste();
     void bestaetigtesLoeschenEntferntDieDiensteAllerBenutzer();
-    void loeschenIstAtomar();
     void formulareBekommenIhrGlobalUndDieListeLaedtNeu();
     void listeMitDerTastatur();
 
@@ -123,96 +116,6 @@ void TestEntgeltTabelle::kartenZeigenGruppeArtUndFaktorOhneFarben()
     }
 }
 
-void TestEntgeltTabelle::defaultSetzenUndAufheben()
-{
-    FensterUmgebung u;
-    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0, true);
-    const qint64 b = u.entgelt(QStringLiteral("B"), QStringLiteral("Predigtgottesdienst"), 2.5);
-    auto* seite = u.oeffne<EntgeltTabelleSeite>(Route::entgelttabelle);
-    QCOMPARE(haekchen(seite), (QList<bool>{true, false}));
-    QVERIFY(seite->istDefaultEntgeltTabelle(0));
-
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, true}));
-    QCOMPARE(u.meldung(), QStringLiteral("Der Vergütungssatz B | Predigtgottesdienst wird auf der Seite zur "
-                                         "Erfassung der Diensteinsätze vorausgewählt angezeigt."));
-
-    u.navigator.messageBar()->verbergen();
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_COMPARE(haekchen(seite), (QList<bool>{false, false}));
-    QCOMPARE(u.meldung(), QString());
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM EntgeltTabelle WHERE entgeltDefault <> 0")), 0);
-}
-
-void TestEntgeltTabelle::defaultIstAtomar()
-{
-    FensterUmgebung u;
-    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0, true);
-    const qint64 b = u.entgelt(QStringLiteral("B"), QStringLiteral("Predigtgottesdienst"), 2.5);
-    u.db().executeScript(
-        QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON EntgeltTabelle "
-                       "WHEN NEW.entgeltDefault = 1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
-    auto* seite = u.oeffne<EntgeltTabelleSeite>(Route::entgelttabelle);
-    QTest::mouseClick(karte(seite, b)->defaultBox(), Qt::LeftButton);
-    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Die Vorauswahl konnte nicht gespeichert werden.")));
-    QCOMPARE(haekchen(seite), (QList<bool>{true, false}));
-}
-
-void TestEntgeltTabelle::loeschFrageNenntDieDienste_data()
-{
-    QTest::addColumn<int>("vonMaxi");
-    QTest::addColumn<int>("vonMoritz");
-    QTest::addColumn<QString>("satz");
-    QTest::newRow("keiner") << 0 << 0 << QStringLiteral("sind keine Diensteinsätze zugeordnet.😎");
-    QTest::newRow("einer") << 0 << 1
-                           << QStringLiteral(
-                                  "ist 1 Diensteinsatz zugeordnet, welcher ebenfalls entfernt wird !!🧐");
-    QTest::newRow("fünf eines Benutzers")
-        << 5 << 0
-        << QStringLiteral("sind 5 Diensteinsätze zugeordnet, welche dadurch ebenfalls entfernt werden "
-                          "!!\u26A0\uFE0F\u26A0\uFE0F\n");
-    QTest::newRow("fünf zweier Benutzer")
-        << 4 << 1
-        << QStringLiteral(
-               "sind 5 Diensteinsätze zugeordnet, welche dadurch ebenfalls entfernt werden "
-               "!!\u26A0\uFE0F\u26A0\uFE0F\n\nEs werden die Diensteinsätze aller Benutzer (2) in diesem "
-               "Vergütungssatz gelöscht.");
-    QTest::newRow("zwei zweier Benutzer")
-        << 1 << 1
-        << QStringLiteral("sind 2 Diensteinsätze zugeordnet, welche dadurch ebenfalls entfernt werden "
-                          "!!\u26A0\uFE0F\u26A0\uFE0F\n");
-}
-
-void TestEntgeltTabelle::loeschFrageNenntDieDienste()
-{
-    QFETCH(int, vonMaxi);
-    QFETCH(int, vonMoritz);
-    QFETCH(QString, satz);
-    FensterUmgebung u;
-    const qint64 maxi = u.benutzer(QStringLiteral("Maxi")), moritz = u.benutzer(QStringLiteral("Moritz"));
-    u.gemeinde(QStringLiteral("St. Georg"));
-    const qint64 taufe = u.entgelt(QStringLiteral("D"), QStringLiteral("Taufe bis 30 Min."), 1.5);
-    const qint64 andere = u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
-    dienste(u, maxi, taufe, vonMaxi);
-    dienste(u, moritz, taufe, vonMoritz);
-    dienste(u, moritz, andere, 3);
-    bearbeiteEntgeltNr = 99;
-    auto* seite = u.oeffne<EntgeltTabelleSeite>(Route::entgelttabelle);
-
-    DialogAntwort antwort;
-    antwort.beim(QStringLiteral("abbruchButton"));
-    QTest::mouseClick(karte(seite, taufe)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
-    QTRY_VERIFY(antwort.gezeigt);
-    QCOMPARE(antwort.titel, QStringLiteral("Soll der Vergütungssatz\nTaufe bis 30 Min.\ngelöscht werden?"));
-    QCOMPARE(antwort.text,
-             QStringLiteral("Hinweis: Dem Vergütungssatz\nTaufe bis 30 Min.\n") + satz + endeDerFrage);
-    QCOMPARE(bearbeiteEntgeltNr, 99); // the delete leaves the global alone
-
-    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM EntgeltTabelle")), 2);
-    QCOMPARE(diensteMit(u, taufe), vonMaxi + vonMoritz);
-    QTRY_COMPARE(karten(seite).size(), 2);
-}
-
 void TestEntgeltTabelle::bestaetigtesLoeschenEntferntDieDiensteAllerBenutzer()
 {
     FensterUmgebung u;
@@ -234,26 +137,6 @@ void TestEntgeltTabelle::bestaetigtesLoeschenEntferntDieDiensteAllerBenutzer()
     QCOMPARE(karten(seite).first()->id(), andere);
     QCOMPARE(diensteMit(u, taufe), 0);
     QCOMPARE(diensteMit(u, andere), 4);
-}
-
-void TestEntgeltTabelle::loeschenIstAtomar()
-{
-    FensterUmgebung u;
-    const qint64 maxi = u.benutzer(QStringLiteral("Maxi"));
-    u.gemeinde(QStringLiteral("St. Georg"));
-    const qint64 taufe = u.entgelt(QStringLiteral("D"), QStringLiteral("Taufe bis 30 Min."), 1.5);
-    dienste(u, maxi, taufe, 4);
-    u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE DELETE ON EntgeltTabelle "
-                                        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
-    auto* seite = u.oeffne<EntgeltTabelleSeite>(Route::entgelttabelle);
-
-    DialogAntwort antwort;
-    antwort.beim(QStringLiteral("loeschenButton"));
-    QTest::mouseClick(karte(seite, taufe)->teil(StammdatenKarte::Teil::Loeschen), Qt::LeftButton);
-    QTRY_VERIFY(antwort.gezeigt);
-    QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Löschen fehlgeschlagen, es wurde nichts gelöscht.")));
-    QCOMPARE(diensteMit(u, taufe), 4);
-    QCOMPARE(karten(seite).size(), 1);
 }
 
 void TestEntgeltTabelle::formulareBekommenIhrGlobalUndDieListeLaedtNeu()

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariantAnimation>
 #include <QtTest>
 
 namespace {
@@ -248,19 +249,30 @@ void TestShell::themeSwitchBlendsIn200ms()
     ThemeController* theme = MyApp::themeController();
     QVERIFY(theme);
     theme->setzeSofort(false);
-    QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::hell().color(QPalette::Window));
+    const QColor hell = Theme::hell().color(QPalette::Window);
+    const QColor dunkel = Theme::dunkel().color(QPalette::Window);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), hell);
 
     QSignalSpy switched(theme, &ThemeController::themeGewechselt);
-    QElapsedTimer clock;
-    clock.start();
     theme->wechsle(true);
-    // Halfway through, the window colour lies between the two themes.
-    QTest::qWait(ThemeController::uebergangMs / 2);
-    const QColor mid = QApplication::palette().color(QPalette::Window);
-    QVERIFY(mid != Theme::hell().color(QPalette::Window) || switched.count() == 1);
+    // A blend over 200 ms, not a jump: nothing has switched yet.
+    auto* blende = theme->findChild<QVariantAnimation*>();
+    QVERIFY(blende);
+    QCOMPARE(blende->duration(), ThemeController::uebergangMs);
+    QCOMPARE(blende->state(), QAbstractAnimation::Running);
+    QCOMPARE(switched.count(), 0);
+    // Halfway through, set by hand so that a busy machine cannot skip it, the
+    // window colour lies strictly between the two themes; later, darker.
+    blende->setCurrentTime(ThemeController::uebergangMs / 2);
+    const QColor mitte = QApplication::palette().color(QPalette::Window);
+    QVERIFY(mitte.lightness() < hell.lightness() && mitte.lightness() > dunkel.lightness());
+    blende->setCurrentTime(ThemeController::uebergangMs * 3 / 4);
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < mitte.lightness());
+    QCOMPARE(switched.count(), 0);
+
     QVERIFY(switched.wait(2000));
     QCOMPARE(switched.last().first().toBool(), true);
-    QCOMPARE(QApplication::palette().color(QPalette::Window), Theme::dunkel().color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), dunkel);
     QVERIFY(theme->istDunkel());
     theme->setzeSofort(false);
 }
