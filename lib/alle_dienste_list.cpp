@@ -49,13 +49,16 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
     , m_filter(new DiensteFilter(this))
     , m_ansicht(new DiensteAnsicht(this))
     , m_suche(new QLineEdit(this))
+    , m_sucheLabel(new QLabel(QStringLiteral("Suche nach Dienststelle"), this))
     , m_nichtsGefunden(new QLabel(QStringLiteral("Dienststell/Gemeinde nicht gefunden"), this))
     , m_inhalt(new QStackedWidget(this))
 {
     setObjectName(QStringLiteral("alleDiensteList"));
 
     m_suche->setObjectName(QStringLiteral("suchfeld"));
-    m_suche->setPlaceholderText(QStringLiteral("Suche nach Dienststelle"));
+    // A label of its own, not a placeholder: it stays in view while typing.
+    m_sucheLabel->setObjectName(QStringLiteral("suchLabel"));
+    m_sucheLabel->setBuddy(m_suche);
     m_suche->setAccessibleName(QStringLiteral("Suche nach Dienststelle"));
     m_suche->setToolTip(QStringLiteral("Suche nach Dienststelle (Strg+F)"));
     m_suche->setClearButtonEnabled(true);
@@ -86,13 +89,27 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
     m_inhalt->addWidget(m_nichtsGefunden);
 
     auto* suchZeile = new QHBoxLayout;
-    suchZeile->setContentsMargins(16, 14, 16, 6);
-    suchZeile->addWidget(m_suche);
+    suchZeile->setContentsMargins(16, 10, 16, 6);
+    auto* suchSpalte = new QVBoxLayout;
+    suchSpalte->setSpacing(3);
+    suchSpalte->addWidget(m_sucheLabel);
+    suchSpalte->addWidget(m_suche);
+    auto* suchBlock = new QWidget(this);
+    suchBlock->setMaximumWidth(maxSuchBreite);
+    suchBlock->setLayout(suchSpalte);
+    suchSpalte->setContentsMargins(0, 0, 0, 0);
+    suchZeile->addWidget(suchBlock);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addLayout(suchZeile);
     layout->addWidget(m_inhalt, 1);
+
+    // Ctrl+Z brings the service deleted last back; inside the search field
+    // the field's own undo keeps the key.
+    auto* zurueck = new QShortcut(QKeySequence::Undo, this);
+    zurueck->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(zurueck, &QShortcut::activated, this, &AlleDiensteList::stelleGeloeschtenWiederHer);
 
     auto* suchen = new QShortcut(QKeySequence::Find, this);
     suchen->setContext(Qt::WidgetWithChildrenShortcut);
@@ -231,23 +248,31 @@ void AlleDiensteList::loesche(int gezeigteZeile)
         return;
     }
 
+    m_geloescht = *gespeichert;
     // The message goes with this screen; the undo checks all the same.
     QPointer<AlleDiensteList> seite(this);
-    const Dienst geloescht = *gespeichert;
-    const qint64 id = dienst.dienstId;
-    const auto rueckgaengig = [seite, pfad, geloescht, id] {
-        if (!seite)
-            return;
-        try {
-            DiensteDaten(pfad).stelleWiederHer(geloescht);
-        } catch (const Fehler& e) {
-            seite->zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht wiederhergestellt werden."), e);
-            return;
-        }
-        seite->neuLaden(id);
-        seite->_showSnackBar(QStringLiteral("Der Diensteinsatz wurde wiederhergestellt."));
+    const auto rueckgaengig = [seite] {
+        if (seite)
+            seite->stelleGeloeschtenWiederHer();
     };
     _showSnackBar(geloeschtMeldung(dienst), MeldungsAktion{QStringLiteral("Rückgängig"), rueckgaengig});
+}
+
+void AlleDiensteList::stelleGeloeschtenWiederHer()
+{
+    if (!m_geloescht)
+        return;
+    const Dienst geloescht = *m_geloescht;
+    try {
+        DiensteDaten(datenbank()).stelleWiederHer(geloescht);
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht wiederhergestellt werden."), e);
+        return;
+    }
+    m_geloescht.reset();
+    neuLaden(geloescht.dienstId);
+    m_ansicht->setFocus(Qt::OtherFocusReason);
+    _showSnackBar(QStringLiteral("Der Diensteinsatz wurde wiederhergestellt."));
 }
 
 QMenu* AlleDiensteList::erzeugeMenue(int gezeigteZeile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/dienst.h"
 #include "shell/seite.h"
 
 #include <optional>
@@ -49,6 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Puts the service deleted last back, with its own number, and gives
+    // its card the keyboard.
+    void stelleGeloeschtenWiederHer();
     void anzeigeAktualisieren();
     void zeigeMenue(int gezeigteZeile, const QPoint& global);
     int quellZeile(int gezeigteZeile) const;
@@ -59,6 +63,10 @@ private:
     DiensteFilter* m_filter;
     DiensteAnsicht* m_ansicht;
     QLineEdit* m_suche;
+    QLabel* m_sucheLabel;
     QLabel* m_nichtsGefunden;
+    // The service deleted last while the list is open, for Ctrl+Z and the
+    // message's "Rückgängig"; none once it is back.
+    std::optional<Dienst> m_geloescht;
     QStackedWidget* m_inhalt;
 };

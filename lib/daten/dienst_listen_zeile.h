@@ -15,6 +15,7 @@ struct DienstListenZeile {
     QString gemeindeName;
     QString dienstart;
     QString gruppe;
+    QString bemerkung;
 };
 
 // What the edit screen loads of one service: its list row with the employer

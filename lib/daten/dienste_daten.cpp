@@ -29,7 +29,7 @@ QString listenAbfrage(std::optional<qint64> benutzerNr)
                "            SELECT b.benutzer_id, d.dienste_id, d.datum_von AS datum_von, d.datum_bis AS "
                "datum_bis, \n"
                "            b.name AS NutzerName, d.benutzer_id, g.name AS GemeindeName, e.entgelt_id,\n"
-               "            e.artDesDienstes AS Dienstart, e.gruppe\n"
+               "            e.artDesDienstes AS Dienstart, e.gruppe, d.bemerkung\n"
                "            FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
                "            WHERE b.benutzer_id = ") +
            nummer(benutzerNr) +
@@ -97,17 +97,20 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 QList<DienstListenZeile> DiensteDaten::diensteListe(std::optional<qint64> benutzerNr)
 {
     Database db = Database::open(m_pfad);
+    // Row by row into the records: a musician's list grows to tens of
+    // thousands of services, and is not held a second time as rows.
+    PreparedStatement abfrage = db.prepare(listenAbfrage(benutzerNr));
+    abfrage.start();
+    const SpaltenLeser zeile(abfrage);
     QList<DienstListenZeile> liste;
-    const ResultRows zeilen = db.query(listenAbfrage(benutzerNr));
-    liste.reserve(zeilen.size());
-    for (const ResultRow& zeile : zeilen)
+    while (abfrage.step())
         liste.append(listenZeileAus(zeile));
+    abfrage.release();
     return liste;
 }
 
-DienstListenZeile DiensteDaten::listenZeileAus(const ResultRow& zeile)
+DienstListenZeile DiensteDaten::listenZeileAus(const SpaltenLeser& z)
 {
-    const SpaltenLeser z(zeile);
     DienstListenZeile d;
     d.dienstId = z.ganzzahlOderNull("dienste_id");
     d.benutzerId = z.ganzzahlOderNull("benutzer_id");
@@ -118,6 +121,7 @@ DienstListenZeile DiensteDaten::listenZeileAus(const ResultRow& zeile)
     d.gemeindeName = z.text("GemeindeName");
     d.dienstart = z.text("Dienstart");
     d.gruppe = z.text("gruppe");
+    d.bemerkung = z.text("bemerkung");
     return d;
 }
 
@@ -135,7 +139,7 @@ std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
         return std::nullopt;
     const SpaltenLeser z(zeilen.first());
     DienstZumBearbeiten d;
-    d.zeile = listenZeileAus(zeilen.first());
+    d.zeile = listenZeileAus(z);
     d.gemeindeId = z.ganzzahlOderNull("gemeinde_id");
     d.km = z.text("km");
     d.bemerkung = z.text("bemerkung");

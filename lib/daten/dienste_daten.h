@@ -3,6 +3,7 @@
 #include "app_global.h"
 #include "daten/dienst.h"
 #include "daten/dienst_listen_zeile.h"
+#include "daten/spalten_leser.h"
 #include "datenbank/result_row.h"
 
 #include <QList>
@@ -22,9 +23,9 @@ public:
     // The user, the id and the stored duration of the record are not written.
     qint64 fuegeHinzu(qint64 benutzerNr, const Dienst& dienst);
 
-    // The user's services joined with user, employer and pay rate, in the order
-    // the database returns them. Empty when no user is selected; a service
-    // whose user, employer or pay rate is missing is not listed.
+    // The user's services joined with user, employer and pay rate, with their
+    // remarks (which the list searches), in the order the database returns them. Empty when no user is
+    // selected; a service whose user, employer or pay rate is missing is not listed.
     QList<DienstListenZeile> diensteListe(std::optional<qint64> benutzerNr);
     void loesche(qint64 dienstId);
 
@@ -42,7 +43,7 @@ public:
     void stelleWiederHer(const Dienst& dienst);
 
     // The one readers of the rows of the list, the edit screen and Dienste.
-    static DienstListenZeile listenZeileAus(const ResultRow& zeile);
+    static DienstListenZeile listenZeileAus(const SpaltenLeser& z);
     static Dienst dienstAus(const ResultRow& zeile);
 
 private:

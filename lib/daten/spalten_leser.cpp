@@ -1,5 +1,7 @@
 #include "daten/spalten_leser.h"
 
+#include "datenbank/prepared_statement.h"
+
 #include <QLocale>
 
 namespace {
@@ -25,7 +27,9 @@ bool achtZiffern(const QString& text)
 
 SqlValue SpaltenLeser::wert(const char* spalte) const
 {
-    return m_zeile.value(QString::fromUtf8(spalte));
+    if (m_anweisung)
+        return m_anweisung->value(m_anweisung->column(spalte));
+    return m_zeile->value(QString::fromUtf8(spalte));
 }
 
 QString SpaltenLeser::text(const char* spalte) const

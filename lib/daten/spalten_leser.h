@@ -3,6 +3,8 @@
 #include "app_global.h"
 #include "datenbank/result_row.h"
 
+class PreparedStatement;
+
 #include <QString>
 #include <optional>
 
@@ -11,8 +13,14 @@
 // says what it makes of that, so every record reads such a file the same way.
 class APP_EXPORT SpaltenLeser {
 public:
+    // A row read whole, or the current row of a statement stepped through
+    // (long lists, which are not held twice).
     explicit SpaltenLeser(const ResultRow& zeile)
-        : m_zeile(zeile)
+        : m_zeile(&zeile)
+    {
+    }
+    explicit SpaltenLeser(const PreparedStatement& anweisung)
+        : m_anweisung(&anweisung)
     {
     }
 
@@ -44,5 +52,6 @@ public:
 
 private:
     SqlValue wert(const char* spalte) const;
-    const ResultRow& m_zeile;
+    const ResultRow* m_zeile = nullptr;
+    const PreparedStatement* m_anweisung = nullptr;
 };

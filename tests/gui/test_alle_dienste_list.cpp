@@ -1,6 +1,7 @@
 #include "alle_dienste_list.h"
 #include "bausteine/id_auswahl.h"
 #include "screens/dienste/dienst_edit_seite.h"
+#include "screens/dienste/dienst_karten_delegate.h"
 #include "screens/dienste/dienste_ansicht.h"
 #include "screens/dienste/dienste_filter.h"
 #include "screens/dienste/dienste_modell.h"
@@ -58,7 +59,16 @@ struct Bestand {
     qint64 kapelle = 0;
     qint64 a = 0;
     qint64 d = 0;
-    QList<qint64> dienste; // Kirche, Gemeindehaus, KIRCHE-Kapelle, Kirche
+    QList<qint64> dienste; // Kirche, Gemeindehaus, KIRCHE-Kapelle, Kirche, each later than the one before
+
+    // As the list shows them: newest first.
+    QList<qint64> gezeigt(std::initializer_list<int> positionen = {3, 2, 1, 0}) const
+    {
+        QList<qint64> ids;
+        for (int i : positionen)
+            ids << dienste[i];
+        return ids;
+    }
 };
 
 Bestand fuelle(TestUmgebung& u)
@@ -153,7 +163,8 @@ void TestAlleDiensteList::filter_data()
     // Full mapping: İ lower-cases to i and a combining dot, which a plain i then finds.
     QTest::newRow("volle Kleinschreibung") << QStringLiteral("iznik") << QList<qint64>{};
     QTest::newRow("İ findet İ") << QStringLiteral("İZ") << QList<qint64>{6};
-    QTest::newRow("nur der Name, nicht die Dienstart") << QStringLiteral("gottesdienst") << QList<qint64>{};
+    QTest::newRow("auch die Dienstart") << QStringLiteral("gottesdienst") << QList<qint64>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("auch die Bemerkung") << QStringLiteral("ORGEL st") << QList<qint64>{3};
     QTest::newRow("kein Treffer") << QStringLiteral("Dom") << QList<qint64>{};
     QTest::newRow("leere Suche zeigt alle") << QString() << QList<qint64>{1, 2, 3, 4, 5, 6};
 }
@@ -163,10 +174,12 @@ void TestAlleDiensteList::filter()
     QFETCH(QString, suche);
     QFETCH(QList<qint64>, ids);
     DiensteModell modell;
-    modell.setzeZeilen({zeile(1, QStringLiteral("Kirche St. Marien")),
-                        zeile(2, QStringLiteral("KIRCHE Nord")), zeile(3, QStringLiteral("Gemeindehaus")),
-                        zeile(4, QStringLiteral("Ärztehaus")), zeile(5, QStringLiteral("Kapelle Bärental")),
-                        zeile(6, QStringLiteral("İznik"))});
+    QList<DienstListenZeile> zeilen = {
+        zeile(1, QStringLiteral("Kirche St. Marien")), zeile(2, QStringLiteral("KIRCHE Nord")),
+        zeile(3, QStringLiteral("Gemeindehaus")),      zeile(4, QStringLiteral("Ärztehaus")),
+        zeile(5, QStringLiteral("Kapelle Bärental")),  zeile(6, QStringLiteral("İznik"))};
+    zeilen[2].bemerkung = QStringLiteral("Orgel stimmen");
+    modell.setzeZeilen(zeilen);
     DiensteFilter filter;
     filter.setSourceModel(&modell);
     filter.setSuchtext(QStringLiteral("zuvor etwas anderes"));
@@ -221,29 +234,48 @@ void TestAlleDiensteList::kartenTitelUndSuche()
     // Another user's service stays out.
     u.dienst(u.benutzer(QStringLiteral("Andere")), b.kirche, b.a, am(2024, 5, 1, 9), am(2024, 5, 1, 10));
     auto* seite = u.oeffne<AlleDiensteList>(Route::alleDiensteListe);
-    QCOMPARE(gezeigteIds(seite), b.dienste);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt());
     QCOMPARE(seite->titel(), QStringLiteral("Maxi"));
     QVERIFY(seite->ansicht()->isVisible());
     QVERIFY(!seite->suchfeld()->text().size());
-    QCOMPARE(seite->suchfeld()->placeholderText(), QStringLiteral("Suche nach Dienststelle"));
+    // The label stays in view while typing: a label of its own, not a placeholder.
+    auto* label = seite->findChild<QLabel*>(QStringLiteral("suchLabel"));
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Suche nach Dienststelle"));
+    QCOMPARE(label->buddy(), seite->suchfeld());
+    QCOMPARE(seite->suchfeld()->placeholderText(), QString());
 
     const QModelIndex erste = seite->ansicht()->model()->index(0, 0);
-    QCOMPARE(erste.data(DiensteModell::KartenTitelRolle).toString(),
-             QStringLiteral("A Hauptgottesdienst mit Abendmahl"));
+    QCOMPARE(erste.data(DiensteModell::KartenTitelRolle).toString(), QStringLiteral("D Taufe bis 30 Min."));
     QCOMPARE(erste.data(DiensteModell::GemeindeRolle).toString(), QStringLiteral("Kirche St. Marien"));
-    QCOMPARE(erste.data(DiensteModell::VonTextRolle).toString(), QStringLiteral("Mo., 15. Jan. 2024 14:30"));
-    QCOMPARE(erste.data(DiensteModell::BisTextRolle).toString(), QStringLiteral("Mo., 15. Jan. 2024 16:00"));
+    QCOMPARE(erste.data(DiensteModell::VonTextRolle).toString(), QStringLiteral("So., 7. Apr. 2024 18:00"));
+    QCOMPARE(erste.data(DiensteModell::BisTextRolle).toString(), QStringLiteral("So., 7. Apr. 2024 19:00"));
+
+    // Every month starts with its heading: here each service is a month of its own.
+    const QAbstractItemModel* gezeigt = seite->ansicht()->model();
+    QStringList monate;
+    for (int zeile = 0; zeile < gezeigt->rowCount(); ++zeile)
+        if (DienstKartenDelegate::hatUeberschrift(gezeigt->index(zeile, 0)))
+            monate << gezeigt->index(zeile, 0).data(DiensteModell::MonatTextRolle).toString();
+    QCOMPARE(monate, (QStringList{QStringLiteral("April 2024"), QStringLiteral("März 2024"),
+                                  QStringLiteral("Februar 2024"), QStringLiteral("Januar 2024")}));
 
     QTest::keyClicks(seite->suchfeld(), QStringLiteral("kirche"));
-    QCOMPARE(gezeigteIds(seite), (QList<qint64>{b.dienste[0], b.dienste[2], b.dienste[3]}));
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 2, 0}));
+    QVERIFY(label->isVisible());
     QCOMPARE(seite->titel(), QStringLiteral("Maxi"));
     seite->suchfeld()->setText(QStringLiteral("Dom"));
     QVERIFY(seite->zeigtNichtsGefunden());
     QCOMPARE(seite->titel(), QString());
     seite->suchfeld()->clear();
-    QCOMPARE(gezeigteIds(seite), b.dienste);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt());
     QCOMPARE(seite->titel(), QStringLiteral("Maxi"));
     QVERIFY(!seite->zeigtNichtsGefunden());
+    // The remark and the kind of service are searched too.
+    seite->suchfeld()->setText(QStringLiteral("orgel"));
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({0}));
+    seite->suchfeld()->setText(QStringLiteral("taufe"));
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 1}));
 }
 
 void TestAlleDiensteList::dienstOhneVerguetungFehlt()
@@ -262,11 +294,11 @@ void TestAlleDiensteList::loeschenEntferntGenauEineZeileUndBehaeltDenFilter()
     Bestand b = fuelle(u);
     auto* seite = u.oeffne<AlleDiensteList>(Route::alleDiensteListe);
     QTest::keyClicks(seite->suchfeld(), QStringLiteral("kirche"));
-    QCOMPARE(gezeigteIds(seite), (QList<qint64>{b.dienste[0], b.dienste[2], b.dienste[3]}));
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 2, 0}));
 
-    // The last card, by the keyboard: Delete asks first.
+    // The newest card, by the keyboard: Delete asks first.
     seite->ansicht()->setFocus();
-    seite->ansicht()->setCurrentIndex(seite->ansicht()->model()->index(2, 0));
+    seite->ansicht()->setCurrentIndex(seite->ansicht()->model()->index(0, 0));
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("loeschenButton"));
     QTest::keyClick(seite->ansicht(), Qt::Key_Delete);
@@ -277,7 +309,7 @@ void TestAlleDiensteList::loeschenEntferntGenauEineZeileUndBehaeltDenFilter()
                             "So., 7. Apr. 2024 19:00 in\nKirche St. Marien\nwird entfernt.\n\nDer "
                             "Löschvorgang lässt sich nicht mehr rückgängig machen, was bedeutet, dass "
                             "die Daten unwiderruflich gelöscht werden."));
-    QTRY_COMPARE(gezeigteIds(seite), (QList<qint64>{b.dienste[0], b.dienste[2]}));
+    QTRY_COMPARE(gezeigteIds(seite), b.gezeigt({2, 0}));
     QCOMPARE(u.meldung(),
              QStringLiteral("Diensteintrag „Taufe bis 30 Min.“ von der Kirchengemeinde Kirche St. "
                             "Marien wurde gelöscht."));
@@ -285,8 +317,8 @@ void TestAlleDiensteList::loeschenEntferntGenauEineZeileUndBehaeltDenFilter()
     QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE dienste_id = ?"), {b.dienste[3]}),
              0);
     QCOMPARE(seite->suchfeld()->text(), QStringLiteral("kirche"));
-    // The keyboard stands on the card now at the end.
-    QCOMPARE(seite->ansicht()->currentIndex().row(), 1);
+    // The keyboard stands on the card now in its place.
+    QCOMPARE(seite->ansicht()->currentIndex().row(), 0);
 }
 
 void TestAlleDiensteList::abbruchLoeschtNichts()
@@ -302,7 +334,7 @@ void TestAlleDiensteList::abbruchLoeschtNichts()
         QVERIFY(antwort.gezeigt);
         QCOMPARE(u.meldung(), QStringLiteral("Abbruch"));
         QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), 4);
-        QCOMPARE(gezeigteIds(seite), b.dienste);
+        QCOMPARE(gezeigteIds(seite), b.gezeigt());
     }
 }
 
@@ -319,19 +351,43 @@ void TestAlleDiensteList::rueckgaengigStelltDieZeileMitIhrerIdWiederHer()
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("loeschenButton"));
     seite->loesche(0);
-    QCOMPARE(gezeigteIds(seite), b.dienste.mid(1));
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({2, 1, 0}));
     QPushButton* aktion = meldungsAktion(u);
     QVERIFY(aktion && aktion->isVisible());
     QCOMPARE(aktion->text(), QStringLiteral("Rückgängig"));
     aktion->click();
 
-    QCOMPARE(gezeigteIds(seite), b.dienste);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt());
     const ResultRows nachher = u.db().query(alles);
     QCOMPARE(nachher.size(), vorher.size());
     for (qsizetype i = 0; i < vorher.size(); ++i)
         for (const QString& spalte : vorher[i].columns())
             QCOMPARE(nachher[i][spalte], vorher[i][spalte]);
     QCOMPARE(seite->ansicht()->currentIndex().row(), 0);
+
+    // Ctrl+Z does the same while the list is open, and the keyboard goes to
+    // the card brought back; a second Ctrl+Z has nothing left to bring back.
+    seite->ansicht()->setCurrentIndex(seite->ansicht()->model()->index(2, 0));
+    DialogAntwort zweite;
+    zweite.beim(QStringLiteral("loeschenButton"));
+    seite->loesche(2);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 2, 0}));
+    // The dialog had the keyboard; the window takes it back.
+    u.navigator.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&u.navigator));
+    seite->suchfeld()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), seite->suchfeld());
+    QTest::keyClick(u.navigator.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    // In the search field Ctrl+Z is the field's own undo.
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 2, 0}));
+    seite->ansicht()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), seite->ansicht());
+    QTest::keyClick(u.navigator.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt());
+    QCOMPARE(seite->ansicht()->currentIndex().data(DiensteModell::DienstIdRolle).toLongLong(), b.dienste[1]);
+    QTRY_COMPARE(QApplication::focusWidget(), seite->ansicht());
+    QTest::keyClick(u.navigator.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), 4);
 }
 
 void TestAlleDiensteList::loeschFehlerLaesstDieZeileStehen()
@@ -345,7 +401,7 @@ void TestAlleDiensteList::loeschFehlerLaesstDieZeileStehen()
     antwort.beim(QStringLiteral("loeschenButton"));
     seite->loesche(1);
     QTRY_VERIFY(u.meldung().startsWith(QStringLiteral("Der Diensteinsatz konnte nicht gelöscht werden.")));
-    QCOMPARE(gezeigteIds(seite), b.dienste);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt());
     QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), 4);
 }
 
@@ -370,7 +426,7 @@ void TestAlleDiensteList::bearbeitenUndRueckkehrLadenNeu()
     QTRY_COMPARE(u.navigator.oberste(), seite);
     QCOMPARE(u.meldung(), QStringLiteral("Dienst wurde geändert"));
     QCOMPARE(seite->suchfeld()->text(), QStringLiteral("kirche"));
-    QCOMPARE(gezeigteIds(seite), (QList<qint64>{b.dienste[0], b.dienste[3]}));
+    QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 0}));
 
     // Double click edits too; after a change the card shows the new values.
     seite->suchfeld()->clear();
@@ -378,12 +434,12 @@ void TestAlleDiensteList::bearbeitenUndRueckkehrLadenNeu()
     QTest::mouseDClick(seite->ansicht()->viewport(), Qt::LeftButton, {}, karte.center() - QPoint(100, 0));
     edit = qobject_cast<DienstEditSeite*>(u.navigator.oberste());
     QVERIFY(edit);
-    QCOMPARE(bearbeiteDienstNr, std::optional<qint64>(b.dienste[0]));
-    edit->findChild<IdAuswahl*>(QStringLiteral("entgeltAuswahl"))->waehleId(b.d);
+    QCOMPARE(bearbeiteDienstNr, std::optional<qint64>(b.dienste[3]));
+    edit->findChild<IdAuswahl*>(QStringLiteral("entgeltAuswahl"))->waehleId(b.a);
     edit->_updateRecord();
     QTRY_COMPARE(u.navigator.oberste(), seite);
     QCOMPARE(seite->ansicht()->model()->index(0, 0).data(DiensteModell::KartenTitelRolle).toString(),
-             QStringLiteral("D Taufe bis 30 Min."));
+             QStringLiteral("A Hauptgottesdienst mit Abendmahl"));
     QCOMPARE(seite->ansicht()->currentIndex().row(), 0);
 }
 
@@ -421,7 +477,7 @@ void TestAlleDiensteList::tastatur()
     // The menu's first entry opens the edit screen.
     seite->erzeugeMenue(1)->actions().first()->trigger();
     QTRY_VERIFY(qobject_cast<DienstEditSeite*>(u.navigator.oberste()));
-    QCOMPARE(bearbeiteDienstNr, std::optional<qint64>(b.dienste[1]));
+    QCOMPARE(bearbeiteDienstNr, std::optional<qint64>(b.dienste[2]));
     u.navigator.oberste()->zurueck();
     QTRY_COMPARE(u.navigator.oberste(), seite);
 
@@ -434,7 +490,7 @@ void TestAlleDiensteList::tastatur()
     QTest::keyClick(seite->suchfeld(), Qt::Key_Escape);
     QCOMPARE(seite->suchfeld()->text(), QString());
     QCOMPARE(u.navigator.oberste(), seite);
-    QCOMPARE(gezeigteIds(seite), b.dienste);
+    QCOMPARE(gezeigteIds(seite), b.gezeigt());
     // Down goes back into the list.
     QTest::keyClick(seite->suchfeld(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), seite->ansicht());

@@ -142,7 +142,7 @@ const QList<Fall>& faelle()
          {"            SELECT b.benutzer_id, d.dienste_id, d.datum_von AS datum_von, d.datum_bis AS "
           "datum_bis, \n"
           "            b.name AS NutzerName, d.benutzer_id, g.name AS GemeindeName, e.entgelt_id,\n"
-          "            e.artDesDienstes AS Dienstart, e.gruppe\n"
+          "            e.artDesDienstes AS Dienstart, e.gruppe, d.bemerkung\n"
           "            FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
           "            WHERE b.benutzer_id = 2\n"
           "              AND d.benutzer_id = b.benutzer_id\n"

@@ -25,6 +25,20 @@ QFont titelSchrift(const QFont& basis)
     return font;
 }
 
+QFont monatSchrift(const QFont& basis)
+{
+    QFont font = basis;
+    font.setPointSizeF(basis.pointSizeF() * 1.05);
+    font.setBold(true);
+    return font;
+}
+
+// The band of a month heading: its text and some air above it.
+int monatBand(const QFont& basis)
+{
+    return QFontMetrics(monatSchrift(basis)).height() + 14;
+}
+
 QFont datumSchrift(const QFont& basis)
 {
     QFont font = basis;
@@ -51,36 +65,57 @@ QString DienstKartenDelegate::menueTooltip()
 
 QString DienstKartenDelegate::kartenTooltip()
 {
-    return QStringLiteral("Bearbeiten (Eingabe, Doppelklick), Löschen (Entf), Menü (Umschalt+F10)");
+    return QStringLiteral("Bearbeiten (Eingabe, Doppelklick), Löschen (Entf), Menü (Umschalt+F10), "
+                          "Gelöschten zurückholen (Strg+Z)");
 }
 
-QRect DienstKartenDelegate::karte(const QRect& zeile)
+bool DienstKartenDelegate::hatUeberschrift(const QModelIndex& index)
+{
+    const int monat = index.data(DiensteModell::MonatRolle).toInt();
+    if (monat < 0)
+        return false;
+    return index.row() == 0 ||
+           index.siblingAtRow(index.row() - 1).data(DiensteModell::MonatRolle).toInt() != monat;
+}
+
+int DienstKartenDelegate::ueberschrift(const QModelIndex& index, const QFont& font)
+{
+    return hatUeberschrift(index) ? monatBand(font) : 0;
+}
+
+QRect DienstKartenDelegate::karte(const QRect& zeile, int ueberschrift)
 {
     const int breite = qMin(zeile.width() - 2 * aussenRand, maxKartenBreite);
-    return QRect(zeile.left() + (zeile.width() - breite) / 2, zeile.top() + abstand, breite,
-                 zeile.height() - 2 * abstand);
+    return QRect(zeile.left() + (zeile.width() - breite) / 2, zeile.top() + ueberschrift + abstand, breite,
+                 zeile.height() - ueberschrift - 2 * abstand);
 }
 
-QRect DienstKartenDelegate::menueKnopf(const QRect& zeile)
+QRect DienstKartenDelegate::menueKnopf(const QRect& zeile, int ueberschrift)
 {
-    const QRect k = karte(zeile);
+    const QRect k = karte(zeile, ueberschrift);
     return QRect(k.right() - 6 - knopfGroesse, k.center().y() - knopfGroesse / 2, knopfGroesse, knopfGroesse);
 }
 
-QSize DienstKartenDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize DienstKartenDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QFontMetrics titel(titelSchrift(option.font));
-    const QFontMetrics text(option.font);
-    const QFontMetrics datum(datumSchrift(option.font));
-    const int hoehe =
-        2 * abstand + 2 * innenRand + titel.height() + 3 + text.height() + 6 + 2 * datum.height();
-    return QSize(320, hoehe);
+    // Asked for every row when the list is laid out: measured once per font.
+    if (option.font != m_gemessenFuer || m_kartenHoehe == 0) {
+        const QFontMetrics titel(titelSchrift(option.font));
+        const QFontMetrics text(option.font);
+        const QFontMetrics datum(datumSchrift(option.font));
+        m_kartenHoehe =
+            2 * abstand + 2 * innenRand + titel.height() + 3 + text.height() + 6 + 2 * datum.height();
+        m_bandHoehe = monatBand(option.font);
+        m_gemessenFuer = option.font;
+    }
+    return QSize(320, m_kartenHoehe + (hatUeberschrift(index) ? m_bandHoehe : 0));
 }
 
 void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const
 {
-    const QRect k = karte(option.rect);
+    const int band = ueberschrift(index, option.font);
+    const QRect k = karte(option.rect, band);
     if (k.width() <= 0)
         return;
     const QPalette& pal = option.palette;
@@ -91,6 +126,16 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
+
+    if (band > 0) {
+        // The month's heading, aligned with the card's text.
+        const QFont monat = monatSchrift(option.font);
+        painter->setFont(monat);
+        painter->setPen(pal.color(QPalette::WindowText));
+        const QRect zeile(k.left() + 4, option.rect.top() + 10, k.width() - 8, QFontMetrics(monat).height());
+        painter->drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter,
+                          index.data(DiensteModell::MonatTextRolle).toString());
+    }
 
     // A raised card, as the master-data cards are; the chosen one carries the
     // accent colour on its edge, thicker while the list has the keyboard.
@@ -110,7 +155,7 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const qreal halb = randBreite / 2;
     painter->drawRoundedRect(QRectF(k).adjusted(halb, halb, -halb, -halb), 8, 8);
 
-    const QRect knopf = menueKnopf(option.rect);
+    const QRect knopf = menueKnopf(option.rect, band);
     const QRect texte(k.left() + 18, k.top() + innenRand, knopf.left() - 8 - (k.left() + 18),
                       k.height() - 2 * innenRand);
     const QColor textFarbe = pal.color(QPalette::Text);
@@ -167,10 +212,11 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 bool DienstKartenDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                      const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (event && event->type() == QEvent::ToolTip && karte(option.rect).contains(event->pos())) {
-        QToolTip::showText(event->globalPos(),
-                           menueKnopf(option.rect).contains(event->pos()) ? menueTooltip() : kartenTooltip(),
-                           view);
+    const int band = ueberschrift(index, option.font);
+    if (event && event->type() == QEvent::ToolTip && karte(option.rect, band).contains(event->pos())) {
+        QToolTip::showText(
+            event->globalPos(),
+            menueKnopf(option.rect, band).contains(event->pos()) ? menueTooltip() : kartenTooltip(), view);
         return true;
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);

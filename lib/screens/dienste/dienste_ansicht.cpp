@@ -11,9 +11,11 @@ DiensteAnsicht::DiensteAnsicht(QWidget* parent)
 {
     setObjectName(QStringLiteral("diensteAnsicht"));
     setAccessibleName(QStringLiteral("Diensteinsätze"));
-    // Every card is equally high: the view lays out any number of rows at once.
-    setUniformItemSizes(true);
-    setLayoutMode(QListView::SinglePass);
+    // A month's first card is taller by its heading; the delegate measures
+    // the two heights once, so laying out many rows stays quick.
+    setUniformItemSizes(false);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -31,14 +33,17 @@ DiensteAnsicht::DiensteAnsicht(QWidget* parent)
 
 QPoint DiensteAnsicht::menuePunkt(const QModelIndex& index) const
 {
-    const QRect knopf = DienstKartenDelegate::menueKnopf(visualRect(index));
+    const QRect knopf = DienstKartenDelegate::menueKnopf(visualRect(index),
+                                                         DienstKartenDelegate::ueberschrift(index, font()));
     return viewport()->mapToGlobal(knopf.bottomLeft());
 }
 
 QModelIndex DiensteAnsicht::knopfBei(const QPoint& punkt) const
 {
     const QModelIndex index = indexAt(punkt);
-    if (index.isValid() && DienstKartenDelegate::menueKnopf(visualRect(index)).contains(punkt))
+    if (index.isValid() &&
+        DienstKartenDelegate::menueKnopf(visualRect(index), DienstKartenDelegate::ueberschrift(index, font()))
+            .contains(punkt))
         return index;
     return {};
 }

@@ -36,10 +36,14 @@ void DiensteFilter::setSuchtext(const QString& text)
 
 void DiensteFilter::trefferBerechnen() const
 {
-    const QList<QString>& namen = m_modell->gemeindenKlein();
-    m_treffer.assign(std::size_t(namen.size()), false);
-    for (qsizetype i = 0; i < namen.size(); ++i)
-        m_treffer[std::size_t(i)] = namen.at(i).contains(m_suchtextKlein);
+    const auto pruefe = [this](const QList<QString>& texte, std::vector<bool>& treffer) {
+        treffer.assign(std::size_t(texte.size()), false);
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            treffer[std::size_t(i)] = texte.at(i).contains(m_suchtextKlein);
+    };
+    pruefe(m_modell->gemeindenKlein(), m_gemeindeTreffer);
+    pruefe(m_modell->dienstartenKlein(), m_dienstartTreffer);
+    pruefe(m_modell->bemerkungenKlein(), m_bemerkungTreffer);
     m_trefferVeraltet = false;
 }
 
@@ -49,6 +53,10 @@ bool DiensteFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePar
         return true;
     if (m_trefferVeraltet)
         trefferBerechnen();
-    const std::size_t index = std::size_t(m_modell->dienst(sourceRow).gemeindeIndex);
-    return index < m_treffer.size() && m_treffer[index];
+    const DiensteModell::Dienst& d = m_modell->dienst(sourceRow);
+    const auto trifft = [](const std::vector<bool>& treffer, int index) {
+        return std::size_t(index) < treffer.size() && treffer[std::size_t(index)];
+    };
+    return trifft(m_gemeindeTreffer, d.gemeindeIndex) || trifft(m_dienstartTreffer, d.dienstartIndex) ||
+           trifft(m_bemerkungTreffer, d.bemerkungIndex);
 }

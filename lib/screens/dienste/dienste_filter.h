@@ -7,11 +7,11 @@
 
 class DiensteModell;
 
-// Narrows the service list to the services whose employer name contains the
-// search text, both compared in lower case by the full Unicode mapping (an
-// upper-case Ä finds ä). Only the employer name is searched. The order of the
-// list stays as it is. Each distinct employer name is tested once per search
-// text; the rows then only look up their name's answer.
+// Narrows the service list to the services whose employer name, kind of
+// service or remark contains the search text, compared in lower case by the
+// full Unicode mapping (an upper-case Ä finds ä). The order of the list stays
+// as it is. Each distinct text is tested once per search text; the rows then
+// only look up their texts' answers.
 class APP_EXPORT DiensteFilter : public QSortFilterProxyModel {
     Q_OBJECT
 public:
@@ -30,6 +30,9 @@ private:
     DiensteModell* m_modell = nullptr;
     QString m_suchtext;
     QString m_suchtextKlein;
-    mutable std::vector<bool> m_treffer; // per distinct employer name
+    // Per distinct employer name, kind of service and remark.
+    mutable std::vector<bool> m_gemeindeTreffer;
+    mutable std::vector<bool> m_dienstartTreffer;
+    mutable std::vector<bool> m_bemerkungTreffer;
     mutable bool m_trefferVeraltet = true;
 };

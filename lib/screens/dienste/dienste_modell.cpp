@@ -1,8 +1,11 @@
 #include "screens/dienste/dienste_modell.h"
 
+#include "berichte/ortszeit.h"
 #include "screens/dienste/wo_datum_zeit.h"
 
 #include <QHash>
+#include <QLocale>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,31 @@ private:
     QHash<QString, QString> m_texte;
 };
 
+// The position of each distinct text in a list of them lower-cased, so that
+// a search looks at each text once, not once per service.
+class KleinVerzeichnis {
+public:
+    explicit KleinVerzeichnis(QList<QString>& klein)
+        : m_klein(klein)
+    {
+    }
+    int index(const QString& text)
+    {
+        auto gefunden = m_index.constFind(text);
+        if (gefunden == m_index.constEnd()) {
+            // QString::toLower applies the full Unicode lower-case mapping
+            // (one letter may become two), not a per-letter ASCII table.
+            gefunden = m_index.insert(text, int(m_klein.size()));
+            m_klein.append(text.toLower());
+        }
+        return *gefunden;
+    }
+
+private:
+    QList<QString>& m_klein;
+    QHash<QString, int> m_index;
+};
+
 } // namespace
 
 DiensteModell::DiensteModell(QObject* parent)
@@ -35,10 +63,17 @@ void DiensteModell::setzeZeilen(const QList<DienstListenZeile>& zeilen)
     m_dienste.clear();
     m_dienste.shrink_to_fit();
     m_gemeindenKlein.clear();
+    m_dienstartenKlein.clear();
+    m_bemerkungenKlein.clear();
     m_nutzerName = zeilen.isEmpty() ? QString() : zeilen.first().nutzerName;
 
     TextVorrat vorrat;
-    QHash<QString, int> gemeindeIndex;
+    KleinVerzeichnis gemeinden(m_gemeindenKlein);
+    KleinVerzeichnis dienstarten(m_dienstartenKlein);
+    KleinVerzeichnis bemerkungen(m_bemerkungenKlein);
+    // The local month of every start; the time zone's offsets are looked up
+    // once per span between two clock changes, not once per service.
+    const Ortszeit ortszeit;
     m_dienste.reserve(std::size_t(zeilen.size()));
     for (const DienstListenZeile& zeile : zeilen) {
         Dienst d;
@@ -48,16 +83,17 @@ void DiensteModell::setzeZeilen(const QList<DienstListenZeile>& zeilen)
         d.gruppe = vorrat.teile(zeile.gruppe);
         d.dienstart = vorrat.teile(zeile.dienstart);
         d.gemeinde = vorrat.teile(zeile.gemeindeName);
-        auto index = gemeindeIndex.constFind(d.gemeinde);
-        if (index == gemeindeIndex.constEnd()) {
-            // QString::toLower applies the full Unicode lower-case mapping
-            // (one letter may become two), not a per-letter ASCII table.
-            index = gemeindeIndex.insert(d.gemeinde, int(m_gemeindenKlein.size()));
-            m_gemeindenKlein.append(d.gemeinde.toLower());
-        }
-        d.gemeindeIndex = *index;
+        d.bemerkung = vorrat.teile(zeile.bemerkung);
+        d.gemeindeIndex = gemeinden.index(d.gemeinde);
+        d.dienstartIndex = dienstarten.index(d.dienstart);
+        d.bemerkungIndex = bemerkungen.index(d.bemerkung);
+        const QDate tag = ortszeit.tag(d.datumVon);
+        d.monat = tag.isValid() && tag.year() > 0 ? tag.year() * 12 + tag.month() - 1 : -1;
         m_dienste.push_back(std::move(d));
     }
+    // Newest first: the service just recorded, or the one to look at, is on top.
+    std::stable_sort(m_dienste.begin(), m_dienste.end(),
+                     [](const Dienst& a, const Dienst& b) { return a.datumVon > b.datumVon; });
     endResetModel();
 }
 
@@ -96,6 +132,10 @@ QVariant DiensteModell::data(const QModelIndex& index, int role) const
         return convertIntToWoDateTime(d.datumBis);
     case GemeindeIndexRolle:
         return d.gemeindeIndex;
+    case MonatRolle:
+        return d.monat;
+    case MonatTextRolle:
+        return monatText(d.monat);
     default:
         return {};
     }
@@ -113,6 +153,8 @@ QHash<int, QByteArray> DiensteModell::roleNames() const
     namen.insert(VonTextRolle, "vonText");
     namen.insert(BisTextRolle, "bisText");
     namen.insert(GemeindeIndexRolle, "gemeindeIndex");
+    namen.insert(MonatRolle, "monat");
+    namen.insert(MonatTextRolle, "monatText");
     return namen;
 }
 
@@ -122,4 +164,13 @@ int DiensteModell::zeileVon(qint64 dienstId) const
         if (m_dienste[i].dienstId == dienstId)
             return int(i);
     return -1;
+}
+
+QString DiensteModell::monatText(int monat)
+{
+    if (monat < 0)
+        return {};
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const int jahr = monat / 12;
+    return deutsch.standaloneMonthName(monat % 12 + 1) + u' ' + QString::number(jahr);
 }

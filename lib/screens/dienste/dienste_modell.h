@@ -8,7 +8,8 @@
 #include <vector>
 
 // The services of the list screen, one row per row of the list query,
-// in the order the database returned them. The rows are kept compact, since
+// newest first by start (services that start together keep the database's
+// order). The rows are kept compact, since
 // a musician's file grows to tens of thousands of services: the texts that
 // repeat (employer, kind of service, group) share one copy, the employer name
 // is lower-cased once per distinct name for the search, and the date texts
@@ -26,6 +27,8 @@ public:
         VonTextRolle, // the date texts of the card
         BisTextRolle,
         GemeindeIndexRolle, // index into gemeindenKlein()
+        MonatRolle,         // the start's local month as year * 12 + month - 1; -1 for none
+        MonatTextRolle,     // its heading, "März 2026"
     };
 
     struct Dienst {
@@ -35,7 +38,11 @@ public:
         QString gruppe;
         QString dienstart;
         QString gemeinde;
+        QString bemerkung;
         int gemeindeIndex = 0;
+        int dienstartIndex = 0; // index into dienstartenKlein()
+        int bemerkungIndex = 0; // index into bemerkungenKlein()
+        int monat = 0;          // as MonatRolle
     };
 
     explicit DiensteModell(QObject* parent = nullptr);
@@ -53,11 +60,19 @@ public:
     // The user's name as the list query returned it ("" without rows).
     QString nutzerName() const { return m_nutzerName; }
 
-    // The distinct employer names, lower-cased, in the order they first appear.
+    // The distinct employer names, kinds of service and remarks, lower-cased,
+    // in the order they first appear.
     const QList<QString>& gemeindenKlein() const { return m_gemeindenKlein; }
+    const QList<QString>& dienstartenKlein() const { return m_dienstartenKlein; }
+    const QList<QString>& bemerkungenKlein() const { return m_bemerkungenKlein; }
+
+    // The heading of a month as MonatRolle gives it: "März 2026"; "" for none.
+    static QString monatText(int monat);
 
 private:
     std::vector<Dienst> m_dienste;
     QList<QString> m_gemeindenKlein;
+    QList<QString> m_dienstartenKlein;
+    QList<QString> m_bemerkungenKlein;
     QString m_nutzerName;
 };
