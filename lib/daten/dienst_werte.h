@@ -11,4 +11,7 @@ struct DienstWerte {
     qint64 datumBis = 0; // milliseconds since 1970-01-01 00:00 UTC
     QString km;          // as typed
     QString bemerkung;   // as typed
+
+    // What stundenGenau stores: the duration in milliseconds.
+    qint64 dauer() const { return datumBis - datumVon; }
 };

@@ -93,7 +93,7 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const DienstWerte& werte)
     Database db = Database::open(m_pfad);
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, werte.gemeindeNr, werte.entgeltNr, werte.datumVon, werte.datumBis,
-                    werte.datumBis - werte.datumVon, werte.km, werte.bemerkung});
+                    werte.dauer(), werte.km, werte.bemerkung});
     insert.release();
     return db.lastInsertId();
 }
@@ -120,7 +120,7 @@ bool DiensteDaten::aktualisiere(qint64 dienstId, const DienstWerte& werte)
 {
     Database db = Database::open(m_pfad);
     db.execute(aendern, {werte.gemeindeNr, werte.entgeltNr, werte.datumVon, werte.datumBis,
-                         werte.datumBis - werte.datumVon, werte.km, werte.bemerkung, dienstId});
+                         werte.dauer(), werte.km, werte.bemerkung, dienstId});
     return db.changes() > 0;
 }
 
