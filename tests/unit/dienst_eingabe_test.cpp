@@ -17,7 +17,6 @@ struct Formular {
         for (QWidget* w : {static_cast<QWidget*>(beginn), static_cast<QWidget*>(ende),
                            static_cast<QWidget*>(km), static_cast<QWidget*>(bemerkung)})
             layout->addWidget(w);
-        fenster.show();
     }
 
     static FormularFeld* feld(const QString& name, FeldArt::Eingabe art)
