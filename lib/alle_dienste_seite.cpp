@@ -1,37 +1,27 @@
 #include "alle_dienste_seite.h"
 
 #include "bausteine/datum_zeit_feld.h"
-#include "bausteine/entgeltgruppe_stil.h"
-#include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/seiten_menue.h"
 #include "daten/dienste_daten.h"
-#include "daten/drop_down_daten.h"
 #include "daten/entgelt_daten.h"
 #include "fehler/fehler.h"
-#include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
-#include "screens/home/home_menues.h"
+#include "screens/home/home_kuerzel.h"
 #include "screens/home/home_titelleiste.h"
-#include "screens/home/home_vorarbeit.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
-#include "shell/routen_register.h"
 #include "vars_und_consts.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
 
-const QColor defaultBenutzerFarbe = QColor::fromRgb(0x4CAF50);
-const QColor defaultGemeindeFarbe = QColor::fromRgb(0x2196F3);
 constexpr int formularBreite = 680;
 
 } // namespace
@@ -85,20 +75,6 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
         aktualisiereAnsicht();
     });
 
-    f->beginn()->setPruefung([](const std::optional<QDateTime>& wert) {
-        return wert ? QString() : QStringLiteral("Dienstbeginn festlegen!");
-    });
-    // A service cannot end before it begins: stored, it would count with a
-    // negative duration in the reports.
-    f->ende()->setPruefung([f](const std::optional<QDateTime>& wert) {
-        if (!wert)
-            return QStringLiteral("Irgendwann muss auch einmal Schluss sein😎");
-        const std::optional<QDateTime> beginn = f->beginn()->wert();
-        if (beginn && *wert < *beginn)
-            return QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn.");
-        return QString();
-    });
-
     connect(f->benutzerHinzufuegen(), &QPushButton::clicked, this, &AlleDiensteSeite::benutzerHinzufuegen);
     connect(f->gemeindeHinzufuegen(), &QPushButton::clicked, this, &AlleDiensteSeite::gemeindeHinzufuegen);
     connect(f->entgeltEinrichtung(), &EntgeltEinrichtung::zufuegen, this,
@@ -107,37 +83,37 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
             &AlleDiensteSeite::entgelteImportieren);
     connect(f->zuruecksetzen(), &QPushButton::clicked, this, &AlleDiensteSeite::resetAll);
     connect(f->speichern(), &QPushButton::clicked, this, &AlleDiensteSeite::speichern);
-    connect(f->anzahlButton(), &QPushButton::clicked, this, [this] { oeffne(Route::alleDiensteListe); });
+    connect(f->anzahlButton(), &QPushButton::clicked, this, [this] { oeffneRoute(Route::alleDiensteListe); });
 
-    const auto umschalten = [this](bool start) {
-        return [this, start] {
-            SeitenMenue* menue = start ? startMenue() : endMenue();
-            if (menue->istOffen()) {
-                menue->schliessen();
-                return;
-            }
-            (start ? endMenue() : startMenue())->schliessen();
-            menue->oeffnen();
-        };
-    };
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { speichern(); });
-    kuerzel(QKeySequence(Qt::Key_F10), umschalten(true));
-    kuerzel(QKeySequence(Qt::ALT | Qt::Key_M), umschalten(true));
-    kuerzel(QKeySequence(Qt::ALT | Qt::Key_E), umschalten(false));
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { oeffne(Route::alleDiensteListe); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { waehleEndMenue(HomeMenues::ExcelExport); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { waehleEndMenue(HomeMenues::PdfExport); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_1), [this] { waehleStartMenue(HomeMenues::PersoenlicheDaten); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_2), [this] { waehleStartMenue(HomeMenues::Dienststellen); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { waehleStartMenue(HomeMenues::Verguetungstabelle); });
-    kuerzel(QKeySequence(Qt::Key_F1), [this] { waehleStartMenue(HomeMenues::Info); });
-    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { waehleStartMenue(HomeMenues::Datensicherungen); });
+    HomeKuerzel::einrichten(this, [this](const HomeKuerzel::Eintrag& kuerzel) {
+        switch (kuerzel.aufgabe) {
+        case HomeKuerzel::Aufgabe::Speichern:
+            speichern();
+            break;
+        case HomeKuerzel::Aufgabe::StartMenue:
+            HomeMenues::umschalten(startMenue(), endMenue());
+            break;
+        case HomeKuerzel::Aufgabe::EndMenue:
+            HomeMenues::umschalten(endMenue(), startMenue());
+            break;
+        case HomeKuerzel::Aufgabe::Dienste:
+            oeffneRoute(Route::alleDiensteListe);
+            break;
+        case HomeKuerzel::Aufgabe::StartEintrag:
+            waehleStartMenue(kuerzel.eintrag);
+            break;
+        case HomeKuerzel::Aufgabe::EndEintrag:
+            waehleEndMenue(kuerzel.eintrag);
+            break;
+        }
+    });
 
     // Whoever opens the program wants to record a service: the keyboard starts
     // in the user drop-down, also whenever the screen comes back on top.
     setFocusProxy(f->benutzer());
 
-    ruecksprungTabelle();
+    for (const HomeRueckkehr::Eintrag& eintrag : HomeRueckkehr::tabelle())
+        beiRueckkehrVon(eintrag.route, [this, folge = eintrag.folge] { nachRueckkehr(folge); });
     _initDatabase();
     // Only good for the first count: any later one must see what changed since.
     if (m_vorabZaehlung.valid())
@@ -165,30 +141,30 @@ SeitenMenue* AlleDiensteSeite::endMenue()
     return m_endMenue;
 }
 
-void AlleDiensteSeite::kuerzel(const QKeySequence& taste, std::function<void()> aktion)
+void AlleDiensteSeite::nachRueckkehr(HomeRueckkehr::Folge folge)
 {
-    auto* shortcut = new QShortcut(taste, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, std::move(aktion));
-}
-
-void AlleDiensteSeite::ruecksprungTabelle()
-{
-    const auto alles = [this] { _initDatabase(); };
-    beiRueckkehrVon(Route::benutzer, [this] { _updateBenutzerList(); });
-    beiRueckkehrVon(Route::gemeinde, [this] { _updateGemeindeList(); });
-    beiRueckkehrVon(Route::entgelttabelle, alles);
-    beiRueckkehrVon(Route::benutzerHinzufuegen, alles);
-    beiRueckkehrVon(Route::gemeindeHinzufuegen, alles);
-    // A fresh home screen loads everything, the new pay rate included, anew.
-    beiRueckkehrVon(Route::entgeltHinzufuegen, [this] { navigator()->ersetzeBasis(Route::home); });
-    // The list may have deleted services: the count on the button must follow.
-    beiRueckkehrVon(Route::alleDiensteListe, [this] { _updateDiensteList(); });
-    beiRueckkehrVon(Route::excelExport, [this] { aktualisiereAnsicht(); });
-    beiRueckkehrVon(Route::pdfExport, [this] { aktualisiereAnsicht(); });
-    beiRueckkehrVon(Route::ueberMich, [] {});
-    // A restore puts a fresh home screen in place; leaving without one changes nothing.
-    beiRueckkehrVon(Route::datensicherungen, [] {});
+    switch (folge) {
+    case HomeRueckkehr::Folge::BenutzerLaden:
+        _updateBenutzerList();
+        break;
+    case HomeRueckkehr::Folge::GemeindenLaden:
+        _updateGemeindeList();
+        break;
+    case HomeRueckkehr::Folge::AllesLaden:
+        _initDatabase();
+        break;
+    case HomeRueckkehr::Folge::NeueStartseite:
+        navigator()->ersetzeBasis(Route::home);
+        break;
+    case HomeRueckkehr::Folge::AnzahlLesen:
+        _updateDiensteList();
+        break;
+    case HomeRueckkehr::Folge::Zeichnen:
+        aktualisiereAnsicht();
+        break;
+    case HomeRueckkehr::Folge::Nichts:
+        break;
+    }
 }
 
 void AlleDiensteSeite::_initDatabase()
@@ -204,21 +180,13 @@ void AlleDiensteSeite::_initDatabase()
 void AlleDiensteSeite::_updateBenutzerList()
 {
     try {
-        m_benutzerItems = DropDownDaten(datenbank()).benutzer();
+        m_auswahlen.ladeBenutzer(datenbank());
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Die Benutzer konnten nicht geladen werden."), fehler);
         return;
     }
-    m_defaultBenutzerNr.reset();
-    QList<IdAuswahl::Eintrag> eintraege;
-    for (const DropDownBenutzer& b : std::as_const(m_benutzerItems)) {
-        if (b.istDefault())
-            m_defaultBenutzerNr = b.benutzerId;
-        eintraege.append({b.benutzerId, b.name,
-                          b.istDefault() ? std::optional<QColor>(defaultBenutzerFarbe) : std::nullopt});
-    }
-    m_formular->benutzer()->setEintraege(eintraege);
-    gewaehlteBenutzerNr = HomeVorarbeit::vorgewaehlterBenutzer(m_benutzerItems);
+    m_formular->setBenutzer(m_auswahlen.benutzer());
+    gewaehlteBenutzerNr = m_auswahlen.vorauswahlBenutzer();
     aktualisiereAnsicht();
     _updateDiensteList();
 }
@@ -226,29 +194,17 @@ void AlleDiensteSeite::_updateBenutzerList()
 void AlleDiensteSeite::_updateGemeindeList()
 {
     try {
-        m_gemeindeItems = DropDownDaten(datenbank()).gemeinden();
+        m_auswahlen.ladeGemeinden(datenbank());
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Die Dienstgeber konnten nicht geladen werden."), fehler);
         return;
     }
-    m_defaultGemeindeNr.reset();
-    QList<IdAuswahl::Eintrag> eintraege;
-    for (const DropDownGemeinde& g : std::as_const(m_gemeindeItems)) {
-        if (g.istDefault()) {
-            m_defaultGemeindeNr = g.gemeindeId;
-            m_formular->km()->setText(g.km);
-            m_formular->bemerkung()->setText(g.bemerkung);
-        }
-        eintraege.append({g.gemeindeId, g.name,
-                          g.istDefault() ? std::optional<QColor>(defaultGemeindeFarbe) : std::nullopt});
-    }
-    m_formular->gemeinde()->setEintraege(eintraege);
-    m_gewaehlteGemeindeNr = m_defaultGemeindeNr;
-    if (!m_gewaehlteGemeindeNr && !m_gemeindeItems.isEmpty()) {
-        const DropDownGemeinde& erste = m_gemeindeItems.first();
-        m_gewaehlteGemeindeNr = erste.gemeindeId;
-        m_formular->km()->setText(erste.km);
-        m_formular->bemerkung()->setText(erste.bemerkung);
+    m_formular->setGemeinden(m_auswahlen.gemeinden());
+    m_gewaehlteGemeindeNr = m_auswahlen.vorauswahlGemeinde();
+    // Without any employer the fields keep what they hold.
+    if (const std::optional<DropDownGemeinde> vorbelegung = m_auswahlen.vorbelegung()) {
+        m_formular->km()->setText(vorbelegung->km);
+        m_formular->bemerkung()->setText(vorbelegung->bemerkung);
     }
     aktualisiereAnsicht();
     m_kmVorgabe = m_formular->km()->text();
@@ -257,23 +213,13 @@ void AlleDiensteSeite::_updateGemeindeList()
 void AlleDiensteSeite::_updateEntgelteList()
 {
     try {
-        m_entgeltItems = DropDownDaten(datenbank()).entgelte();
+        m_auswahlen.ladeEntgelte(datenbank());
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Die Vergütungstabelle konnte nicht geladen werden."), fehler);
         return;
     }
-    m_defaultEntgeltNr.reset();
-    QList<IdAuswahl::Eintrag> eintraege;
-    for (const DropDownEntgelte& e : std::as_const(m_entgeltItems)) {
-        if (e.istDefault())
-            m_defaultEntgeltNr = e.entgeltId;
-        eintraege.append({e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes,
-                          setEntgeltgruppeStyle(e.gruppe)});
-    }
-    m_formular->entgelt()->setEintraege(eintraege);
-    m_gewaehlteEntgeltNr = m_defaultEntgeltNr;
-    if (!m_gewaehlteEntgeltNr && !m_entgeltItems.isEmpty())
-        m_gewaehlteEntgeltNr = m_entgeltItems.first().entgeltId;
+    m_formular->setEntgelte(m_auswahlen.entgelte());
+    m_gewaehlteEntgeltNr = m_auswahlen.vorauswahlEntgelt();
     aktualisiereAnsicht();
 }
 
@@ -304,15 +250,14 @@ std::optional<qint64> AlleDiensteSeite::vorabAnzahl()
 
 void AlleDiensteSeite::resetAll()
 {
-    if (m_benutzerItems.isEmpty() || m_gemeindeItems.isEmpty() || m_entgeltItems.isEmpty())
+    if (!m_auswahlen.vollstaendig())
         return;
-    gewaehlteBenutzerNr = m_defaultBenutzerNr ? m_defaultBenutzerNr : m_benutzerItems.first().benutzerId;
-    m_gewaehlteGemeindeNr = m_defaultGemeindeNr ? m_defaultGemeindeNr : m_gemeindeItems.first().gemeindeId;
-    m_gewaehlteEntgeltNr = m_defaultEntgeltNr ? m_defaultEntgeltNr : m_entgeltItems.first().entgeltId;
+    gewaehlteBenutzerNr = m_auswahlen.vorauswahlBenutzer();
+    m_gewaehlteGemeindeNr = m_auswahlen.vorauswahlGemeinde();
+    m_gewaehlteEntgeltNr = m_auswahlen.vorauswahlEntgelt();
     m_formular->beginn()->setWert(std::nullopt);
     m_formular->ende()->setWert(std::nullopt);
-    m_formular->beginn()->setFehler(QString());
-    m_formular->ende()->setFehler(QString());
+    m_formular->eingabe().meldungenLoeschen();
     m_formular->km()->setText(m_kmVorgabe);
     m_formular->bemerkung()->setText(QString());
     aktualisiereAnsicht();
@@ -329,10 +274,8 @@ bool AlleDiensteSeite::speichern()
     aktualisiereAnsicht();
     if (!bereit())
         return false; // the drop-downs say what is missing
-    const QString beginn = m_formular->beginn()->pruefen();
-    const QString ende = m_formular->ende()->pruefen();
-    if (!beginn.isEmpty() || !ende.isEmpty()) {
-        (beginn.isEmpty() ? m_formular->ende() : m_formular->beginn())->eingabe()->setFocus();
+    if (DatumZeitFeld* falsch = m_formular->eingabe().pruefen()) {
+        falsch->eingabe()->setFocus();
         return false;
     }
     try {
@@ -350,137 +293,65 @@ bool AlleDiensteSeite::speichern()
 
 void AlleDiensteSeite::_addRecord()
 {
-    Dienst werte;
-    werte.gemeindeNr = *m_gewaehlteGemeindeNr;
-    werte.entgeltNr = *m_gewaehlteEntgeltNr;
-    werte.datumVon = m_formular->beginn()->wert()->toMSecsSinceEpoch();
-    werte.datumBis = m_formular->ende()->wert()->toMSecsSinceEpoch();
-    werte.km = m_formular->km()->text();
-    werte.bemerkung = m_formular->bemerkung()->text();
-    DiensteDaten(datenbank()).fuegeHinzu(*gewaehlteBenutzerNr, werte);
+    DiensteDaten(datenbank())
+        .fuegeHinzu(*gewaehlteBenutzerNr,
+                    m_formular->eingabe().werte(*m_gewaehlteGemeindeNr, *m_gewaehlteEntgeltNr));
 }
 
 void AlleDiensteSeite::aktualisiereAnsicht()
 {
-    DiensteinsatzFormular* f = m_formular;
-    const auto waehle = [](IdAuswahl* box, const std::optional<qint64>& id) {
-        if (!id || !box->waehleId(*id))
-            box->waehleKeine();
-    };
-    waehle(f->benutzer(), gewaehlteBenutzerNr);
-    waehle(f->gemeinde(), m_gewaehlteGemeindeNr);
-    waehle(f->entgelt(), m_gewaehlteEntgeltNr);
-
-    f->benutzerRahmen()->setZaehler(QStringLiteral("∑ %1 Benutzer").arg(m_benutzerItems.size()));
-    f->gemeindeRahmen()->setZaehler(QStringLiteral("∑ %1 Dienstgeber").arg(m_gemeindeItems.size()));
-    f->entgeltRahmen()->setZaehler(QStringLiteral("∑ %1 Pauschalvergütung").arg(m_entgeltItems.size()));
-
-    f->benutzerRahmen()->setMeldung(gewaehlteBenutzerNr         ? QString()
-                                    : m_benutzerItems.isEmpty() ? QStringLiteral("Kein Benutzer angelegt")
-                                                                : QStringLiteral("Benutzer auswählen"));
-    f->gemeindeRahmen()->setMeldung(m_gewaehlteGemeindeNr ? QString()
-                                    : m_gemeindeItems.isEmpty()
-                                        ? QStringLiteral("Keine Kirchengemeinde angelegt")
-                                        : QStringLiteral("Kirchengemeinde auswählen"));
-    f->entgeltRahmen()->setMeldung(m_gewaehlteEntgeltNr       ? QString()
-                                   : m_entgeltItems.isEmpty() ? QStringLiteral("Keine Vergütung definiert")
-                                                              : QStringLiteral("Keine Vergütung ausgewählt"));
-
-    f->benutzerHinzufuegen()->parentWidget()->setVisible(!gewaehlteBenutzerNr);
-    f->gemeindeHinzufuegen()->parentWidget()->setVisible(!m_gewaehlteGemeindeNr);
-    f->entgeltEinrichtung()->setVisible(!m_gewaehlteEntgeltNr);
-    const bool ready = bereit();
-    f->hinweis()->setVisible(!ready);
-    for (QWidget* feld : {static_cast<QWidget*>(f->beginnRahmen()), static_cast<QWidget*>(f->endeRahmen()),
-                          static_cast<QWidget*>(f->km()), static_cast<QWidget*>(f->bemerkung())})
-        feld->setVisible(ready);
-    f->anzahlButton()->setText(anzahlText(m_anzahlDienste));
+    m_formular->zeige({gewaehlteBenutzerNr, m_gewaehlteGemeindeNr, m_gewaehlteEntgeltNr, m_anzahlDienste});
 }
 
 QString AlleDiensteSeite::anzahlText(qint64 anzahl)
 {
-    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz verwalten.")
-                       : QStringLiteral("%1 Diensteinsätze verwalten.").arg(anzahl);
-}
-
-void AlleDiensteSeite::oeffne(const QString& route)
-{
-    // Screens that come with later work are opened only once the route table
-    // knows them.
-    if (!RoutenRegister::finde(route)) {
-        _showSnackBar(QStringLiteral("Diese Seite ist noch nicht verfügbar."));
-        return;
-    }
-    oeffneRoute(route);
+    return DiensteinsatzFormular::anzahlText(anzahl);
 }
 
 void AlleDiensteSeite::waehleStartMenue(int index)
 {
     m_startMenueIndex = index;
     startMenue()->setAusgewaehlt(index);
-    switch (index) {
-    case HomeMenues::PersoenlicheDaten:
-        startMenue()->schliessen();
-        oeffne(Route::benutzer);
-        break;
-    case HomeMenues::Dienststellen:
-        startMenue()->schliessen();
-        oeffne(Route::gemeinde);
-        break;
-    case HomeMenues::Verguetungstabelle:
-        startMenue()->schliessen();
-        oeffne(Route::entgelttabelle);
-        break;
-    case HomeMenues::Info:
-        // Opens over the menu, which is still open on the way back.
-        oeffne(Route::ueberMich);
-        break;
-    case HomeMenues::Datensicherungen:
-        startMenue()->schliessen();
-        oeffne(Route::datensicherungen);
-        break;
-    default:
-        break;
-    }
+    folge(startMenue(), HomeMenues::startZiel(index));
 }
 
 void AlleDiensteSeite::waehleEndMenue(int index)
 {
     m_endMenueIndex = index;
     endMenue()->setAusgewaehlt(index);
-    if (index == HomeMenues::ExcelExport)
-        exportieren(Route::excelExport);
-    else if (index == HomeMenues::PdfExport)
-        exportieren(Route::pdfExport);
+    folge(endMenue(), HomeMenues::endZiel(index));
 }
 
-void AlleDiensteSeite::exportieren(const QString& route)
+void AlleDiensteSeite::folge(SeitenMenue* menue, const std::optional<HomeMenues::Ziel>& ziel)
 {
-    endMenue()->schliessen();
-    if (!gewaehlteBenutzerNr) {
+    if (!ziel)
+        return;
+    if (ziel->schliesst)
+        menue->schliessen();
+    if (ziel->brauchtBenutzer && !gewaehlteBenutzerNr) {
         _showSnackBar(QStringLiteral("Es sind keine Daten für den Export verfügbar!"));
         return;
     }
-    oeffne(route);
+    oeffneRoute(ziel->route);
 }
 
 void AlleDiensteSeite::benutzerHinzufuegen()
 {
     bearbeiteBenutzerNr = -1;
     bearbeitePruefung = abcdItems.first();
-    oeffne(Route::benutzerHinzufuegen);
+    oeffneRoute(Route::benutzerHinzufuegen);
 }
 
 void AlleDiensteSeite::gemeindeHinzufuegen()
 {
     bearbeiteGemeindeNr = -1;
-    oeffne(Route::gemeindeHinzufuegen);
+    oeffneRoute(Route::gemeindeHinzufuegen);
 }
 
 void AlleDiensteSeite::entgeltHinzufuegen()
 {
     bearbeiteEntgeltNr = -1;
-    oeffne(Route::entgeltHinzufuegen);
+    oeffneRoute(Route::entgeltHinzufuegen);
 }
 
 void AlleDiensteSeite::entgelteImportieren()

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "app_global.h"
-#include "daten/drop_down_benutzer.h"
-#include "daten/drop_down_entgelte.h"
-#include "daten/drop_down_gemeinde.h"
+#include "screens/home/diensteinsatz_formular.h"
+#include "screens/home/home_auswahlen.h"
+#include "screens/home/home_menues.h"
+#include "screens/home/home_rueckkehr.h"
 #include "screens/home/home_vorarbeit.h"
 #include "shell/seite.h"
 
-#include <QList>
 #include <future>
 #include <optional>
 
-class DiensteinsatzFormular;
 class HomeTitelleiste;
 class SeitenMenue;
 
@@ -19,6 +18,11 @@ class SeitenMenue;
 // service, the way to every other screen through its two side menus, and the
 // set-up buttons a new installation needs first. The selected user is the
 // shared gewaehlteBenutzerNr, which the service list and the exports read too.
+// It holds what is chosen and runs the operations; the pieces under
+// screens/home/ do the rest: the lists and what they preselect
+// (HomeAuswahlen), the form (DiensteinsatzFormular), the menus (HomeMenues),
+// the keys (HomeKuerzel), what a return reloads (HomeRueckkehr) and the first
+// count in the background (HomeVorarbeit).
 class APP_EXPORT AlleDiensteSeite : public Seite {
     Q_OBJECT
 public:
@@ -64,15 +68,12 @@ public:
 private:
     void _addRecord();
     void aktualisiereAnsicht();
-    void fuelleAuswahlen();
-    void oeffne(const QString& route);
+    void folge(SeitenMenue* menue, const std::optional<HomeMenues::Ziel>& ziel);
+    void nachRueckkehr(HomeRueckkehr::Folge folge);
     void benutzerHinzufuegen();
     void gemeindeHinzufuegen();
     void entgeltHinzufuegen();
     void entgelteImportieren();
-    void exportieren(const QString& route);
-    void kuerzel(const QKeySequence& taste, std::function<void()> aktion);
-    void ruecksprungTabelle();
     std::optional<qint64> vorabAnzahl();
 
     // The first count runs in another thread while the widgets are built.
@@ -85,13 +86,8 @@ private:
     qint64 m_anzahlDienste = 0;
     int m_startMenueIndex = 0;
     int m_endMenueIndex = 0;
-    QList<DropDownBenutzer> m_benutzerItems;
-    std::optional<qint64> m_defaultBenutzerNr;
-    QList<DropDownGemeinde> m_gemeindeItems;
-    std::optional<qint64> m_defaultGemeindeNr;
+    HomeAuswahlen m_auswahlen;
     std::optional<qint64> m_gewaehlteGemeindeNr;
-    QString m_kmVorgabe;
-    QList<DropDownEntgelte> m_entgeltItems;
-    std::optional<qint64> m_defaultEntgeltNr;
     std::optional<qint64> m_gewaehlteEntgeltNr;
+    QString m_kmVorgabe;
 };

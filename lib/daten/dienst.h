@@ -13,7 +13,10 @@ struct Dienst {
     qint64 entgeltNr = 0;
     qint64 datumVon = 0;                // milliseconds since 1970-01-01 00:00 UTC
     qint64 datumBis = 0;                // milliseconds since 1970-01-01 00:00 UTC
-    std::optional<qint64> stundenGenau; // as stored; writes take datumBis - datumVon
+    std::optional<qint64> stundenGenau; // as stored; writes take dauer()
     QString km;                         // as typed
     QString bemerkung;                  // as typed
+
+    // What stundenGenau stores: the duration in milliseconds.
+    qint64 dauer() const { return datumBis - datumVon; }
 };

@@ -89,7 +89,7 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
     Database db = Database::open(m_pfad);
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
-                    dienst.datumBis - dienst.datumVon, dienst.km, dienst.bemerkung});
+                    dienst.dauer(), dienst.km, dienst.bemerkung});
     insert.release();
     return db.lastInsertId();
 }
@@ -150,7 +150,7 @@ bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
     db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
-                         dienst.datumBis - dienst.datumVon, dienst.km, dienst.bemerkung, dienstId});
+                         dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
     return db.changes() > 0;
 }
 

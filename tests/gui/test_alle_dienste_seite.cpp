@@ -50,6 +50,7 @@ private slots:
     void init() { TestUmgebung::globaleZuruecksetzen(); }
     void leereDatenbankFuehrtZurEinrichtung();
     void standardBenutzerVorgewaehltUndZurueckgesetzt();
+    void zweiStandardsLadenUndZuruecksetzenWaehlenDenLetzten();
     void ersteGemeindeOhneStandardFuelltKmUndBemerkung();
     void andereGemeindeLaesstKmStehen();
     void standardFarbenDerAuswahlen();
@@ -122,6 +123,49 @@ void TestAlleDiensteSeite::standardBenutzerVorgewaehltUndZurueckgesetzt()
     f->zuruecksetzen()->click();
     QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(zweiter));
     QCOMPARE(f->benutzer()->gewaehlteId(), std::optional<qint64>(zweiter));
+}
+
+// A file written elsewhere may mark two rows of a table as the default. The
+// form then starts with the last of them, and "Zurücksetzen" goes back to the
+// same one, also for the count that start-up reads in the background.
+void TestAlleDiensteSeite::zweiStandardsLadenUndZuruecksetzenWaehlenDenLetzten()
+{
+    FensterUmgebung u;
+    const qint64 anna = u.benutzer(QStringLiteral("Anna"), {}, {}, true);
+    const qint64 bernd = u.benutzer(QStringLiteral("Bernd"), {}, {}, true);
+    const qint64 marien = u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel"), true);
+    const qint64 petri = u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), QStringLiteral("Chor"), true);
+    const qint64 hgd = u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0, true);
+    const qint64 predigt = u.entgelt(QStringLiteral("C"), QStringLiteral("Predigtgottesdienst"), 2.0, true);
+    u.dienste(anna, 1);
+    u.dienste(bernd, 2);
+    AlleDiensteSeite* seite = nullptr;
+    {
+        const std::shared_ptr<void> vorarbeit = HomeVorarbeit::starten(datenbank());
+        seite = frisch(u);
+    }
+    DiensteinsatzFormular* f = seite->formular();
+    const auto amLetzten = [&] {
+        QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(bernd));
+        QCOMPARE(f->benutzer()->currentText(), QStringLiteral("Bernd"));
+        QCOMPARE(seite->gewaehlteGemeindeNr(), std::optional<qint64>(petri));
+        QCOMPARE(seite->gewaehlteEntgeltNr(), std::optional<qint64>(predigt));
+        QCOMPARE(f->km()->text(), QStringLiteral("30"));
+        QCOMPARE(f->anzahlButton()->text(), QStringLiteral("2 Diensteinsätze verwalten."));
+    };
+    amLetzten();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(f->bemerkung()->text(), QStringLiteral("Chor"));
+
+    f->benutzer()->setCurrentIndex(f->benutzer()->findText(QStringLiteral("Anna")));
+    f->gemeinde()->setCurrentIndex(f->gemeinde()->findText(QStringLiteral("St. Marien")));
+    f->entgelt()->setCurrentIndex(0);
+    QCOMPARE(seite->gewaehlteGemeindeNr(), std::optional<qint64>(marien));
+    QCOMPARE(seite->gewaehlteEntgeltNr(), std::optional<qint64>(hgd));
+    QCOMPARE(f->anzahlButton()->text(), QStringLiteral("1 Diensteinsatz verwalten."));
+    f->zuruecksetzen()->click();
+    amLetzten();
 }
 
 void TestAlleDiensteSeite::ersteGemeindeOhneStandardFuelltKmUndBemerkung()

@@ -19,7 +19,7 @@ QDateTime am(int jahr, int monat, int tag, int stunde, int minute = 0)
     return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute));
 }
 
-struct Dienst {
+struct Bestand {
     qint64 benutzer = 0;
     qint64 kirche = 0;
     qint64 haus = 0;
@@ -30,9 +30,9 @@ struct Dienst {
     qint64 id = 0;
 };
 
-Dienst fuelle(TestUmgebung& u)
+Bestand fuelle(TestUmgebung& u)
 {
-    Dienst d;
+    Bestand d;
     d.benutzer = u.benutzer(QStringLiteral("Maxi"));
     d.kirche = u.gemeinde(QStringLiteral("Kirche St. Marien"));
     d.haus = u.gemeinde(QStringLiteral("Gemeindehaus"));
@@ -112,7 +112,7 @@ private slots:
 void TestDienstEditSeite::zeigtJedenGespeichertenWert()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     QVERIFY(seite);
     QCOMPARE(seite->titel(), QStringLiteral("Diensteinsatz bearbeiten"));
@@ -144,7 +144,7 @@ void TestDienstEditSeite::zeigtJedenGespeichertenWert()
 void TestDienstEditSeite::unveraendertSpeichernSchreibtDasselbe()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     const ResultRows vorher = u.db().query(zeileAbfrage, {d.id});
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     QTest::mouseClick(Felder(seite).speichern, Qt::LeftButton);
@@ -158,7 +158,7 @@ void TestDienstEditSeite::unveraendertSpeichernSchreibtDasselbe()
 void TestDienstEditSeite::dauerInMillisekunden()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     Felder f(seite);
     tippe(f.von, QStringLiteral("03.03.2024 10:00"));
@@ -193,7 +193,7 @@ void TestDienstEditSeite::leeresDatumSchreibtNichts()
     QFETCH(QString, feld);
     QFETCH(QString, meldung);
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     const ResultRows vorher = u.db().query(zeileAbfrage, {d.id});
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     auto* datum = seite->findChild<DatumZeitFeld*>(feld);
@@ -210,7 +210,7 @@ void TestDienstEditSeite::leeresDatumSchreibtNichts()
 void TestDienstEditSeite::endeVorBeginnWirdAbgewiesen()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     Felder f(seite);
     tippe(f.bis, QStringLiteral("15.01.2024 14:00"));
@@ -230,7 +230,7 @@ void TestDienstEditSeite::endeVorBeginnWirdAbgewiesen()
 void TestDienstEditSeite::zuruecksetzenSchreibtNichts()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     const ResultRows vorher = u.db().query(zeileAbfrage, {d.id});
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     Felder f(seite);
@@ -326,7 +326,7 @@ void TestDienstEditSeite::verschwundenerDienst()
 void TestDienstEditSeite::geloeschtWaehrendDerBearbeitung()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
     Felder f(seite);
     f.km->zeile()->setText(QStringLiteral("30"));
@@ -342,7 +342,7 @@ void TestDienstEditSeite::geloeschtWaehrendDerBearbeitung()
 void TestDienstEditSeite::schreibFehlerBehaeltDieEingaben()
 {
     FensterUmgebung u;
-    const Dienst d = fuelle(u);
+    const Bestand d = fuelle(u);
     u.db().executeScript(QStringLiteral("CREATE TRIGGER sperre BEFORE UPDATE ON Dienste "
                                         "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END;"));
     auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);

@@ -79,7 +79,6 @@ private slots:
     void startMenueEintraegeUndKopf();
     void endMenueEintraegeUndKopf();
     void exportOhneBenutzerWirdAbgelehnt();
-    void fehlendeSeiteWirdGemeldet();
     void infoOeffnetUeberDemOffenenMenue();
     void rueckkehrTabelle_data();
     void rueckkehrTabelle();
@@ -173,17 +172,6 @@ void TestHomeMenues::exportOhneBenutzerWirdAbgelehnt()
     seite = home(u);
     emit seite->endMenue()->gewaehlt(HomeMenues::PdfExport);
     QCOMPARE(u.navigator.oberste()->route(), Route::pdfExport);
-}
-
-void TestHomeMenues::fehlendeSeiteWirdGemeldet()
-{
-    FensterUmgebung u;
-    RoutenRegister::setzeTabelle({{Route::home, QString(), [] { return new AlleDiensteSeite; }}});
-    AlleDiensteSeite* seite = home(u);
-    emit seite->startMenue()->gewaehlt(HomeMenues::Dienststellen);
-    QCOMPARE(u.navigator.tiefe(), 1);
-    QCOMPARE(u.meldung(), QStringLiteral("Diese Seite ist noch nicht verfügbar."));
-    RoutenTabelle::installieren();
 }
 
 void TestHomeMenues::infoOeffnetUeberDemOffenenMenue()

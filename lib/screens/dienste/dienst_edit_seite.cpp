@@ -72,14 +72,8 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
 
     m_von->setObjectName(QStringLiteral("dienstbeginn"));
     m_von->setAccessibleName(QStringLiteral("Dienstbeginn"));
-    m_von->setPruefung([](const std::optional<QDateTime>& wert) {
-        return wert ? QString() : QStringLiteral("Dienstbeginn festlegen!");
-    });
     m_bis->setObjectName(QStringLiteral("dienstende"));
     m_bis->setAccessibleName(QStringLiteral("Dienstende"));
-    m_bis->setPruefung([](const std::optional<QDateTime>& wert) {
-        return wert ? QString() : QStringLiteral("Irgendwann muss auch einmal Schluss sein😎");
-    });
 
     FeldArt art;
     art.label = QStringLiteral("Entfernungskilometer");
@@ -92,6 +86,7 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     art.symbol = Symbol::Notiz;
     art.eingabe = FeldArt::Eingabe::Mehrzeilig;
     m_bemerkung = new FormularFeld(art, this);
+    m_eingabe.emplace(m_von, m_bis, m_km, m_bemerkung);
     QPlainTextEdit* bemerkung = m_bemerkung->mehrzeilig();
     bemerkung->setFixedHeight(2 * bemerkung->fontMetrics().lineSpacing() +
                               2 * int(bemerkung->document()->documentMargin()) + 2 * bemerkung->frameWidth() +
@@ -291,8 +286,7 @@ void DienstEditSeite::resetAll()
         fehler->clear();
         fehler->hide();
     }
-    m_von->setFehler(QString());
-    m_bis->setFehler(QString());
+    m_eingabe->meldungenLoeschen();
 }
 
 bool DienstEditSeite::hatAenderungen() const
@@ -326,24 +320,11 @@ void DienstEditSeite::_updateRecord()
     bool gueltig = pruefeAuswahl(m_gemeinde, m_gemeindeFehler, QStringLiteral("Kein Dienstgeber angelegt"));
     gueltig =
         pruefeAuswahl(m_entgelt, m_entgeltFehler, QStringLiteral("Keine Vergütung definiert")) && gueltig;
-    const bool vonGueltig = m_von->pruefen().isEmpty();
-    const bool bisGueltig = m_bis->pruefen().isEmpty();
-    gueltig = gueltig && vonGueltig && bisGueltig;
-    if (vonGueltig && bisGueltig && *m_bis->wert() < *m_von->wert()) {
-        m_bis->setFehler(QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
-        gueltig = false;
-    }
+    gueltig = !m_eingabe->pruefen() && gueltig;
     if (!gueltig || !m_dienst)
         return;
 
-    Dienst werte;
-    werte.gemeindeNr = *m_gemeinde->gewaehlteId();
-    werte.entgeltNr = *m_entgelt->gewaehlteId();
-    // Whole milliseconds, rounded towards the past.
-    werte.datumVon = m_von->wert()->toMSecsSinceEpoch();
-    werte.datumBis = m_bis->wert()->toMSecsSinceEpoch();
-    werte.km = m_km->text();
-    werte.bemerkung = m_bemerkung->text();
+    const Dienst werte = m_eingabe->werte(*m_gemeinde->gewaehlteId(), *m_entgelt->gewaehlteId());
     const qint64 id = m_dienst->zeile.dienstId;
     bool geschrieben = false;
     try {

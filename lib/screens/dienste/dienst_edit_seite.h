@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "bausteine/dienst_eingabe.h"
 #include "bausteine/symbole.h"
 #include "daten/dienst_listen_zeile.h"
 #include "daten/drop_down_entgelte.h"
@@ -76,4 +77,5 @@ private:
     FormularFeld* m_bemerkung;
     QPushButton* m_zuruecksetzen;
     HervorgehobenerButton* m_speichern;
+    std::optional<DienstEingabe> m_eingabe;
 };

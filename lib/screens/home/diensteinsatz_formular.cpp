@@ -1,6 +1,7 @@
 #include "screens/home/diensteinsatz_formular.h"
 
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/entgeltgruppe_stil.h"
 #include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
@@ -17,6 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QColor defaultBenutzerFarbe = QColor::fromRgb(0x4CAF50);
+const QColor defaultGemeindeFarbe = QColor::fromRgb(0x2196F3);
 
 IdAuswahl* auswahl(const QString& name, QWidget* parent)
 {
@@ -124,6 +128,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     QPlainTextEdit* text = m_bemerkung->mehrzeilig();
     text->setFixedHeight(2 * text->fontMetrics().lineSpacing() + 2 * int(text->document()->documentMargin()) +
                          2 * text->frameWidth() + 2);
+    m_eingabe.emplace(m_beginn, m_ende, m_km, m_bemerkung);
 
     m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
     gepolstert(m_zuruecksetzen);
@@ -165,4 +170,75 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addStretch();
 
     RadSperre::schuetzeAlleUnter(this);
+}
+
+QString DiensteinsatzFormular::anzahlText(qint64 anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz verwalten.")
+                       : QStringLiteral("%1 Diensteinsätze verwalten.").arg(anzahl);
+}
+
+void DiensteinsatzFormular::setBenutzer(const QList<DropDownBenutzer>& benutzer)
+{
+    QList<IdAuswahl::Eintrag> eintraege;
+    for (const DropDownBenutzer& b : benutzer)
+        eintraege.append({b.benutzerId, b.name,
+                          b.istDefault() ? std::optional<QColor>(defaultBenutzerFarbe) : std::nullopt});
+    m_benutzer->setEintraege(eintraege);
+}
+
+void DiensteinsatzFormular::setGemeinden(const QList<DropDownGemeinde>& gemeinden)
+{
+    QList<IdAuswahl::Eintrag> eintraege;
+    for (const DropDownGemeinde& g : gemeinden)
+        eintraege.append({g.gemeindeId, g.name,
+                          g.istDefault() ? std::optional<QColor>(defaultGemeindeFarbe) : std::nullopt});
+    m_gemeinde->setEintraege(eintraege);
+}
+
+void DiensteinsatzFormular::setEntgelte(const QList<DropDownEntgelte>& entgelte)
+{
+    QList<IdAuswahl::Eintrag> eintraege;
+    for (const DropDownEntgelte& e : entgelte)
+        eintraege.append(
+            {e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes, setEntgeltgruppeStyle(e.gruppe)});
+    m_entgelt->setEintraege(eintraege);
+}
+
+void DiensteinsatzFormular::zeige(const Stand& stand)
+{
+    const auto waehle = [](IdAuswahl* box, const std::optional<qint64>& id) {
+        if (!id || !box->waehleId(*id))
+            box->waehleKeine();
+    };
+    waehle(m_benutzer, stand.benutzerNr);
+    waehle(m_gemeinde, stand.gemeindeNr);
+    waehle(m_entgelt, stand.entgeltNr);
+
+    const qsizetype benutzer = m_benutzer->eintraege().size();
+    const qsizetype gemeinden = m_gemeinde->eintraege().size();
+    const qsizetype entgelte = m_entgelt->eintraege().size();
+    m_benutzerRahmen->setZaehler(QStringLiteral("∑ %1 Benutzer").arg(benutzer));
+    m_gemeindeRahmen->setZaehler(QStringLiteral("∑ %1 Dienstgeber").arg(gemeinden));
+    m_entgeltRahmen->setZaehler(QStringLiteral("∑ %1 Pauschalvergütung").arg(entgelte));
+
+    m_benutzerRahmen->setMeldung(stand.benutzerNr ? QString()
+                                 : benutzer == 0  ? QStringLiteral("Kein Benutzer angelegt")
+                                                  : QStringLiteral("Benutzer auswählen"));
+    m_gemeindeRahmen->setMeldung(stand.gemeindeNr ? QString()
+                                 : gemeinden == 0 ? QStringLiteral("Keine Kirchengemeinde angelegt")
+                                                  : QStringLiteral("Kirchengemeinde auswählen"));
+    m_entgeltRahmen->setMeldung(stand.entgeltNr ? QString()
+                                : entgelte == 0 ? QStringLiteral("Keine Vergütung definiert")
+                                                : QStringLiteral("Keine Vergütung ausgewählt"));
+
+    m_benutzerHinzufuegen->parentWidget()->setVisible(!stand.benutzerNr);
+    m_gemeindeHinzufuegen->parentWidget()->setVisible(!stand.gemeindeNr);
+    m_entgeltEinrichtung->setVisible(!stand.entgeltNr);
+    const bool bereit = stand.bereit();
+    m_hinweis->setVisible(!bereit);
+    for (QWidget* feld : {static_cast<QWidget*>(m_beginnRahmen), static_cast<QWidget*>(m_endeRahmen),
+                          static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_bemerkung)})
+        feld->setVisible(bereit);
+    m_anzahl->setText(anzahlText(stand.anzahlDienste));
 }

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "app_global.h"
+#include "bausteine/dienst_eingabe.h"
+#include "daten/drop_down_benutzer.h"
+#include "daten/drop_down_entgelte.h"
+#include "daten/drop_down_gemeinde.h"
 
+#include <QList>
 #include <QWidget>
+#include <optional>
 
 class DatumZeitFeld;
 class EntgeltEinrichtung;
@@ -14,14 +20,38 @@ class QPushButton;
 
 // The body of the home screen: the entry form for one service with the set-up
 // buttons that stand in for missing master data, the hint while recording is
-// not possible yet, and the button to the recorded services. It only holds
-// the widgets; the home screen fills them and decides what shows.
+// not possible yet, and the button to the recorded services. Start and end
+// follow the rules every service form follows (DienstEingabe). The home
+// screen holds what is chosen; the form shows it.
 class APP_EXPORT DiensteinsatzFormular : public QWidget {
     Q_OBJECT
 public:
     explicit DiensteinsatzFormular(QWidget* parent = nullptr);
 
+    // What the home screen has chosen, and how many services the user has.
+    struct Stand {
+        std::optional<qint64> benutzerNr;
+        std::optional<qint64> gemeindeNr;
+        std::optional<qint64> entgeltNr;
+        qint64 anzahlDienste = 0;
+
+        // Recording needs all three.
+        bool bereit() const { return benutzerNr && gemeindeNr && entgeltNr; }
+    };
+
     static QString hinweisText();
+    // The text of the button to the service list for a number of services.
+    static QString anzahlText(qint64 anzahl);
+
+    // The drop-downs' entries: the default user in green, the default
+    // employer in blue, each pay rate in its group's colour.
+    void setBenutzer(const QList<DropDownBenutzer>& benutzer);
+    void setGemeinden(const QList<DropDownGemeinde>& gemeinden);
+    void setEntgelte(const QList<DropDownEntgelte>& entgelte);
+    // Shows the choice: the drop-downs' selection, counters and messages, the
+    // set-up buttons for what is missing, and the date fields only once
+    // recording is possible.
+    void zeige(const Stand& stand);
 
     FeldRahmen* benutzerRahmen() const { return m_benutzerRahmen; }
     FeldRahmen* gemeindeRahmen() const { return m_gemeindeRahmen; }
@@ -41,6 +71,7 @@ public:
     DatumZeitFeld* ende() const { return m_ende; }
     FormularFeld* km() const { return m_km; }
     FormularFeld* bemerkung() const { return m_bemerkung; }
+    const DienstEingabe& eingabe() const { return *m_eingabe; }
 
     QPushButton* zuruecksetzen() const { return m_zuruecksetzen; }
     QPushButton* speichern() const { return m_speichern; }
@@ -66,4 +97,5 @@ private:
     QPushButton* m_zuruecksetzen;
     QPushButton* m_speichern;
     QPushButton* m_anzahl;
+    std::optional<DienstEingabe> m_eingabe;
 };

@@ -5,6 +5,7 @@
 #include "build_settings.h"
 #include "plattform/assets.h"
 #include "screens/home/menue_kopf.h"
+#include "shell/route_namen.h"
 
 #include <QListWidget>
 
@@ -68,4 +69,44 @@ SeitenMenue* HomeMenues::baueEndMenue(QWidget* parent)
     tipp(menue, QStringLiteral("Export nach Excel"), QStringLiteral("Strg+E"));
     tipp(menue, QStringLiteral("Drucken (Ostelbing)..."), QStringLiteral("Strg+P"));
     return menue;
+}
+
+std::optional<HomeMenues::Ziel> HomeMenues::startZiel(int index)
+{
+    switch (index) {
+    case PersoenlicheDaten:
+        return Ziel{Route::benutzer};
+    case Dienststellen:
+        return Ziel{Route::gemeinde};
+    case Verguetungstabelle:
+        return Ziel{Route::entgelttabelle};
+    case Info:
+        return Ziel{Route::ueberMich, false};
+    case Datensicherungen:
+        return Ziel{Route::datensicherungen};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<HomeMenues::Ziel> HomeMenues::endZiel(int index)
+{
+    switch (index) {
+    case ExcelExport:
+        return Ziel{Route::excelExport, true, true};
+    case PdfExport:
+        return Ziel{Route::pdfExport, true, true};
+    default:
+        return std::nullopt;
+    }
+}
+
+void HomeMenues::umschalten(SeitenMenue* menue, SeitenMenue* anderes)
+{
+    if (menue->istOffen()) {
+        menue->schliessen();
+        return;
+    }
+    anderes->schliessen();
+    menue->oeffnen();
 }

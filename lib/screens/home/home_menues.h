@@ -2,6 +2,9 @@
 
 #include "app_global.h"
 
+#include <QString>
+#include <optional>
+
 class QWidget;
 class SeitenMenue;
 
@@ -31,4 +34,19 @@ public:
     static SeitenMenue* baueEndMenue(QWidget* parent);
 
     static QString entwicklerName();
+
+    // What an entry does: the route it opens; whether the menu closes first
+    // ("Info" opens over the open menu); whether a user must be chosen first,
+    // as for the two exports. Disabled entries do nothing.
+    struct Ziel {
+        QString route;
+        bool schliesst = true;
+        bool brauchtBenutzer = false;
+    };
+    static std::optional<Ziel> startZiel(int index);
+    static std::optional<Ziel> endZiel(int index);
+
+    // A key opens its menu, or closes it while it is open; the other menu
+    // closes first, so that only one is ever open.
+    static void umschalten(SeitenMenue* menue, SeitenMenue* anderes);
 };

@@ -3,6 +3,7 @@
 #include "daten/dienste_daten.h"
 #include "daten/drop_down_daten.h"
 #include "plattform/assets.h"
+#include "screens/home/home_auswahlen.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::future<HomeVorarbeit::Zaehlung> zaehle(const QString& datenbank)
 {
     return std::async(std::launch::async, [datenbank] {
         HomeVorarbeit::Zaehlung z;
-        z.benutzerNr = HomeVorarbeit::vorgewaehlterBenutzer(DropDownDaten(datenbank).benutzer());
+        z.benutzerNr = HomeAuswahlen::vorauswahl(DropDownDaten(datenbank).benutzer());
         z.anzahl = DiensteDaten(datenbank).anzahl(z.benutzerNr);
         return z;
     });
@@ -56,12 +57,4 @@ std::future<QImage> HomeVorarbeit::banner()
     if (arbeit && arbeit->banner.valid())
         return std::move(arbeit->banner);
     return ladeBanner();
-}
-
-std::optional<qint64> HomeVorarbeit::vorgewaehlterBenutzer(const QList<DropDownBenutzer>& benutzer)
-{
-    for (const DropDownBenutzer& b : benutzer)
-        if (b.istDefault())
-            return b.benutzerId;
-    return benutzer.isEmpty() ? std::nullopt : std::optional<qint64>(benutzer.first().benutzerId);
 }

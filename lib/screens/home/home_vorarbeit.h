@@ -1,10 +1,8 @@
 #pragma once
 
 #include "app_global.h"
-#include "daten/drop_down_benutzer.h"
 
 #include <QImage>
-#include <QList>
 #include <QString>
 #include <future>
 #include <memory>
@@ -25,7 +23,4 @@ public:
     [[nodiscard]] static std::shared_ptr<void> starten(const QString& datenbank);
     static std::future<Zaehlung> zaehlung(const QString& datenbank);
     static std::future<QImage> banner();
-
-    // The default user, else the first one: whom the home screen preselects.
-    static std::optional<qint64> vorgewaehlterBenutzer(const QList<DropDownBenutzer>& benutzer);
 };
