@@ -9,7 +9,7 @@ cd "$lib" || exit 2
 
 stufe() {
     case "$1" in
-    app_global.h | build_settings.h) echo -1 ;;
+    app_global.h | build_settings.h | programm.* | kontakt.*) echo -1 ;;
     fehler/*) echo 0 ;;
     datenbank/*) echo 1 ;;
     daten/* | pdf/*) echo 2 ;;
