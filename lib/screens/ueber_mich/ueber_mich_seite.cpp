@@ -82,7 +82,8 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     auto* mail = new LinkButton(kontakt.email, this);
     mail->setObjectName(QStringLiteral("mailLink"));
     mail->setHidden(!kontakt.hatFeedback());
-    mail->setAccessibleName(QStringLiteral("E-Mail an ") + kontakt.menueKopfName());
+    mail->setAccessibleName(QStringLiteral("E-Mail an ") +
+                            (kontakt.entwicklerName().isEmpty() ? kontakt.email : kontakt.entwicklerName()));
     mail->setToolTip(QStringLiteral("Mail über Standardmailprogramm verfassen."));
     connect(mail, &QPushButton::clicked, this, &UeberMichSeite::launchEmail);
 
