@@ -35,8 +35,8 @@ set(CPACK_PACKAGE_CONTACT "${TAVIK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Dienste von Kirchenmusikern erfassen und abrechnen")
+# CPack puts the summary before it as the first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Dienste von Kirchenmusikern erfassen und abrechnen\n"
   "Tavik-Dienste ist für nebenberufliche Organisten und Chorleiter. Jeder\n"
   "gespielte Dienst wird mit Dienstgeber, Entgeltgruppe, Beginn, Ende,\n"
   "Kilometern und Bemerkung erfasst. Daraus erstellt das Programm die\n"
