@@ -1,3 +1,4 @@
+#include "befehlszeile.h"
 #include "main_window.h"
 #include "shell/schriften.h"
 
@@ -5,6 +6,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto code = Befehlszeile::beantworte(argc, argv))
+        return *code;
     Schriften::vorbereiten();
     QApplication app(argc, argv);
     MainWindow window;

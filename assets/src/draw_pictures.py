@@ -150,5 +150,4 @@ if __name__ == "__main__":
     church_icon("assets/icon/kirche_icon.png")
     organ_avatar("bilder/avatar.jpg")
     bush("bilder/busch.png")
-    icon = Image.open("bilder/avatar.jpg").resize((256, 256), Image.LANCZOS)
-    icon.save("assets/linux/tavikdienste.png", optimize=True)
+    # The program's icon is drawn as SVG by draw_app_icon.py.

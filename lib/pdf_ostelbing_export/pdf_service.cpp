@@ -3,7 +3,6 @@
 #include "bausteine/datum_text.h"
 #include "berichte/zeitraum_bedingung.h"
 #include "berichte/zeitraum_gueltig.h"
-#include "build_settings.h"
 #include "daten/bericht_verbindung.h"
 #include "fehler/fehler.h"
 #include "pdf/pdf_document.h"
@@ -12,6 +11,7 @@
 #include "plattform/assets.h"
 #include "plattform/atomic_file.h"
 #include "plattform/plattform.h"
+#include "programm.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -30,10 +30,8 @@ PdfTheme schriften()
 
 PdfDocumentInfo dokumentInfo(const ResultRow& benutzer)
 {
-    const QString entwickler = QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME) + QLatin1Char(' ') +
-                               QStringLiteral(TAVIK_DEVELOPER_SURNAME);
-    return {QStringLiteral("Kirchenmusikalische Dienste"), benutzer["name"].toText(), entwickler, entwickler,
-            QDateTime::currentDateTime()};
+    return {QStringLiteral("Kirchenmusikalische Dienste"), benutzer["name"].toText(), Programm::kennung(),
+            Programm::kennung(), QDateTime::currentDateTime()};
 }
 
 QString zeitraumText(const std::optional<QDateTime>& zeit)

@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 
+#include "programm.h"
 #include "shell/color_scheme_reader.h"
 #include "shell/kontrast_stil.h"
 #include "shell/navigator.h"
@@ -38,7 +39,9 @@ void MyApp::einrichten()
         return;
     QApplication::setApplicationName(QStringLiteral("tavikdienste"));
     QApplication::setApplicationDisplayName(titel());
-    QApplication::setApplicationVersion(QStringLiteral("1.1.0"));
+    QApplication::setApplicationVersion(Programm::version());
+    // Lets the desktop match the windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(Programm::appId());
     QApplication::setStyle(new KontrastStil);
     QLocale::setDefault(locale());
     installiereUebersetzung(QStringLiteral("qtbase"));

@@ -17,7 +17,7 @@ includes=$(grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' $dateien
 
 befunde=$(awk -v dateien="$dateien" '
 function stufe(p) {
-    if (p == "app_global.h" || p == "build_settings.h") return -1
+    if (p == "app_global.h" || p == "build_settings.h" || p ~ /^(programm|kontakt)\./) return -1
     if (p ~ /^(fehler|dateisystem)\//) return 0
     if (p ~ /^datenbank\//) return 1
     if (p ~ /^(daten|pdf)\//) return 2

@@ -2,6 +2,7 @@
 #include "bausteine/help_bubble.h"
 #include "bausteine/info_button.h"
 #include "bausteine/symbol_bild.h"
+#include "kontakt_fuer_test.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/benutzer/benutzer_seite.h"
 #include "shell/route_namen.h"
@@ -29,6 +30,7 @@ private slots:
     void modusNachDemGlobal_data();
     void modusNachDemGlobal();
     void felderInReihenfolgeMitGrenzen();
+    void kontaktNurWennEingestellt();
     void pflichtfelderUndPruefung();
     void stundensatz_data();
     void stundensatz();
@@ -152,8 +154,33 @@ void TestBenutzerFormular::felderInReihenfolgeMitGrenzen()
     QCOMPARE(pruefung->currentText(), QStringLiteral("ohne Prüfung"));
     QCOMPARE(feld(seite, QStringLiteral("pruefungsdatum"))->zeile()->placeholderText(),
              QStringLiteral("tt.mm.jjjj"));
-    QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("fusszeile"))->text(),
-             QStringLiteral("© 2026 Max Mustermann"));
+}
+
+// The footer names the developer and the exam help links its web page only
+// where the build names them.
+void TestBenutzerFormular::kontaktNurWennEingestellt()
+{
+    {
+        KontaktFuerTest kontakt(KontaktFuerTest::voll());
+        FensterUmgebung u;
+        auto* seite = neuesFormular(u);
+        auto* fuss = seite->findChild<QLabel*>(QStringLiteral("fusszeile"));
+        QCOMPARE(fuss->text(), QStringLiteral("© 2026 Erika Beispiel"));
+        QVERIFY(!fuss->isHidden());
+        QVERIFY(feld(seite, QStringLiteral("pruefung"))
+                    ->infoButton()
+                    ->hilfeText()
+                    .endsWith(QStringLiteral(
+                        "B-Prüfung\nWeitere Infos unter: https://www.example.org/pruefungen")));
+    }
+    KontaktFuerTest kontakt(Kontakt{});
+    FensterUmgebung u;
+    auto* seite = neuesFormular(u);
+    QVERIFY(seite->findChild<QLabel*>(QStringLiteral("fusszeile"))->isHidden());
+    QVERIFY(feld(seite, QStringLiteral("pruefung"))
+                ->infoButton()
+                ->hilfeText()
+                .endsWith(QStringLiteral("TV-L 9: Mit A oder B-Prüfung")));
 }
 
 void TestBenutzerFormular::pflichtfelderUndPruefung()
@@ -518,6 +545,7 @@ void TestBenutzerFormular::ladefehlerVerhindertUeberschreiben()
 
 void TestBenutzerFormular::infoBlasen()
 {
+    KontaktFuerTest kontakt(KontaktFuerTest::voll());
     FensterUmgebung u;
     auto* seite = neuesFormular(u);
     InfoButton* info = feld(seite, QStringLiteral("pruefung"))->infoButton();
@@ -530,7 +558,7 @@ void TestBenutzerFormular::infoBlasen()
                        "ist entscheidend ob ein kirchenmusikalischer Abschluss "
                        "anerkannt ist.\nTV-L 4: Ohne kirchenmusikalisch anerkannter "
                        "Prüfung\nTV-L 5: Mit D-Prüfung\nTV-L 8: Mit C-Prüfung\nTV-L "
-                       "9: Mit A oder B-Prüfung\nWeitere Infos unter: http")));
+                       "9: Mit A oder B-Prüfung\nWeitere Infos unter: https://www.example.org/pruefungen")));
     // The bubble stands left of the icon and points at it.
     QVERIFY(bubble->geometry().right() <= info->mapToGlobal(QPoint(0, 0)).x() + 1);
 

@@ -7,11 +7,13 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/seiten_menue.h"
 #include "bausteine/symbol_button.h"
+#include "kontakt_fuer_test.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_menues.h"
 #include "screens/home/home_titelleiste.h"
+#include "screens/home/menue_kopf.h"
 #include "screens/routen_tabelle.h"
 #include "screens/ueber_mich/lizenzen.h"
 #include "shell/route_namen.h"
@@ -78,6 +80,8 @@ private slots:
     void titelleisteMitBannerUndSchrift();
     void startMenueEintraegeUndKopf();
     void endMenueEintraegeUndKopf();
+    void kopfNenntKontaktNurWennEingestellt_data();
+    void kopfNenntKontaktNurWennEingestellt();
     void exportOhneBenutzerWirdAbgelehnt();
     void infoOeffnetUeberDemOffenenMenue();
     void rueckkehrTabelle_data();
@@ -151,6 +155,39 @@ void TestHomeMenues::endMenueEintraegeUndKopf()
     auto* bild = menue->findChild<QLabel*>(QStringLiteral("menueKopfBild"));
     QVERIFY(bild);
     QVERIFY(bild->width() < 70);
+}
+
+void TestHomeMenues::kopfNenntKontaktNurWennEingestellt_data()
+{
+    QTest::addColumn<bool>("eingestellt");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("ende");
+    QTest::newRow("mit Kontakt") << true << "Erika Beispiel"
+                                 << "hilfe@example.org"
+                                 << "kirchenmusik@example.org";
+    // A build without settings names the program and leaves the address lines out.
+    QTest::newRow("ohne") << false << "Tavik-Dienste" << QString() << QString();
+}
+
+void TestHomeMenues::kopfNenntKontaktNurWennEingestellt()
+{
+    QFETCH(bool, eingestellt);
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, ende);
+    KontaktFuerTest kontakt(eingestellt ? KontaktFuerTest::voll() : Kontakt{});
+    FensterUmgebung u;
+    const auto pruefe = [&](SeitenMenue* menue, const QString& adresse) {
+        auto* kopf = menue->findChild<MenueKopf*>();
+        QVERIFY(kopf);
+        QCOMPARE(kopf->name()->text(), name);
+        QCOMPARE(kopf->adresse()->text(), adresse);
+        QCOMPARE(kopf->adresse()->isHidden(), adresse.isEmpty());
+    };
+    AlleDiensteSeite* seite = home(u);
+    pruefe(seite->startMenue(), start);
+    pruefe(seite->endMenue(), ende);
 }
 
 void TestHomeMenues::exportOhneBenutzerWirdAbgelehnt()

@@ -6,6 +6,7 @@
 #include "shell/navigator.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +18,8 @@ private slots:
     void windowKeepsItsFrameAndHostsTheApplication();
     void registersTheDesktopPlugins();
     void closingTheWindowEndsTheProgramWithZero();
+    void answersHelpAndVersionWithoutAScreen_data();
+    void answersHelpAndVersionWithoutAScreen();
 };
 
 void TestRunner::windowKeepsItsFrameAndHostsTheApplication()
@@ -54,6 +57,40 @@ void TestRunner::closingTheWindowEndsTheProgramWithZero()
     window->show();
     QTimer::singleShot(200, window, &QWidget::close);
     QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestRunner::answersHelpAndVersionWithoutAScreen_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("--version") << "--version"
+                               << "tavikdienste (Tavik-Dienste 1.1.0)\n";
+    QTest::newRow("-v") << "-v"
+                        << "tavikdienste (Tavik-Dienste 1.1.0)\n";
+    QTest::newRow("--help") << "--help"
+                            << "Aufruf: tavikdienste [--help] [--version]\n";
+    QTest::newRow("-h") << "-h"
+                        << "Aufruf: tavikdienste [--help] [--version]\n";
+}
+
+void TestRunner::answersHelpAndVersionWithoutAScreen()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, erwartet);
+    // A platform that cannot start here: the answer must come before any window.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess prozess;
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(PROGRAMM), {option});
+    QVERIFY(prozess.waitForFinished(30000));
+    QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(prozess.exitCode(), 0);
+    const QString aus = QString::fromUtf8(prozess.readAllStandardOutput());
+    QVERIFY2(aus.startsWith(erwartet), qPrintable(aus));
+    QVERIFY(prozess.readAllStandardError().isEmpty());
 }
 
 QTEST_MAIN(TestRunner)

@@ -1,5 +1,5 @@
-#include "build_settings.h"
 #include "fake_platform.h"
+#include "kontakt_fuer_test.h"
 #include "screens/routen_tabelle.h"
 #include "screens/ueber_mich/lizenz_dialog.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
@@ -25,6 +25,8 @@ private slots:
     void mailLinkOpensMessageToBothRecipients();
     void mailNenntDasLaufendeSystem();
     void showsNameVersionAndIconAtATenthOfTheWidth();
+    void withoutContactSettingsShowsNoContact();
+    void mailWithoutSupportOrNameGoesToTheDeveloperAlone();
     void licencePageListsWhatWeShip();
 };
 
@@ -63,6 +65,7 @@ void TestUeberMich::encodesLikeRfc3986()
 
 void TestUeberMich::mailLinkOpensMessageToBothRecipients()
 {
+    KontaktFuerTest kontakt(KontaktFuerTest::voll());
     FakePlatform platform;
     Navigator navigator;
     navigator.push("/");
@@ -70,13 +73,15 @@ void TestUeberMich::mailLinkOpensMessageToBothRecipients()
     navigator.show();
     auto* link = seite->findChild<QPushButton*>("mailLink");
     QVERIFY(link);
+    QVERIFY(link->isVisible());
+    QCOMPARE(link->text(), QStringLiteral("erika@example.org"));
     QCOMPARE(link->toolTip(), QStringLiteral("Mail über Standardmailprogramm verfassen."));
     QTest::mouseClick(link, Qt::LeftButton);
 
     QCOMPARE(platform.urlLauncher().launched.size(), 1);
     const QUrl url = platform.urlLauncher().launched.first();
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(url.path(), QStringLiteral(TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL));
+    QCOMPARE(url.path(), QStringLiteral("erika@example.org,hilfe@example.org"));
     const QString encoded = QString::fromLatin1(url.toEncoded());
     QVERIFY2(!encoded.contains('+') && encoded.contains("%20") && encoded.contains("%0A"),
              qPrintable(encoded));
@@ -85,11 +90,12 @@ void TestUeberMich::mailLinkOpensMessageToBothRecipients()
     const QUrlQuery query(url);
     QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
              QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR"));
-    QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded),
-             QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME
-                            ",\nich benutze die App „tavikdienste“ Version: 1.1.0 Beta in %1.\n"
-                            "Dazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")
-                 .arg(UeberMichSeite::betriebssystem()));
+    QCOMPARE(
+        query.queryItemValue("body", QUrl::FullyDecoded),
+        QStringLiteral(
+            "Sehr geehrter Herr Beispiel,\nich benutze die App „tavikdienste“ Version: 1.1.0 Beta in %1.\n"
+            "Dazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")
+            .arg(UeberMichSeite::betriebssystem()));
 }
 
 void TestUeberMich::mailNenntDasLaufendeSystem()
@@ -104,6 +110,7 @@ void TestUeberMich::mailNenntDasLaufendeSystem()
     const QString erwartet = QSysInfo::prettyProductName();
 #endif
     QCOMPARE(UeberMichSeite::betriebssystem(), erwartet);
+    KontaktFuerTest kontakt(KontaktFuerTest::voll());
     const QString body =
         QUrlQuery(UeberMichSeite::feedbackMailUrl()).queryItemValue("body", QUrl::FullyDecoded);
     QVERIFY2(body.contains(QStringLiteral("Version: 1.1.0 Beta in ") + erwartet + QStringLiteral(".\n")),
@@ -112,6 +119,7 @@ void TestUeberMich::mailNenntDasLaufendeSystem()
 
 void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth()
 {
+    KontaktFuerTest kontakt(KontaktFuerTest::voll());
     FakePlatform platform;
     QWidget window;
     window.resize(1000, 700);
@@ -124,11 +132,43 @@ void TestUeberMich::showsNameVersionAndIconAtATenthOfTheWidth()
     QCOMPARE(seite->findChild<QLabel*>("appName")->text(), QStringLiteral("Tavik-Dienste"));
     QCOMPARE(seite->findChild<QLabel*>("appVersion")->text(), QStringLiteral("Version: 1.1.0 Beta"));
     QCOMPARE(seite->findChild<QLabel*>("entwickler")->text(),
-             QStringLiteral("Entwickelt von: \n" TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME));
+             QStringLiteral("Entwickelt von: \nErika Beispiel"));
     QTRY_COMPARE(seite->findChild<QLabel*>("appIcon")->width(), 100);
 
     QTest::mouseClick(seite->findChild<QPushButton*>("schliessenButton"), Qt::LeftButton);
     QCOMPARE(navigator->tiefe(), 1);
+}
+
+void TestUeberMich::withoutContactSettingsShowsNoContact()
+{
+    KontaktFuerTest kontakt(Kontakt{});
+    FakePlatform platform;
+    Navigator navigator;
+    navigator.push("/");
+    auto* seite = qobject_cast<UeberMichSeite*>(navigator.push("/goto_ueber_mich"));
+    navigator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+    QVERIFY(seite->findChild<QLabel*>("appVersion")->isVisible());
+    QVERIFY(seite->findChild<QLabel*>("legalNotice")->isVisible());
+    QVERIFY(!seite->findChild<QLabel*>("entwickler")->isVisible());
+    QVERIFY(!seite->findChild<QPushButton*>("mailLink")->isVisible());
+    QVERIFY(UeberMichSeite::feedbackMailUrl().isEmpty());
+    seite->launchEmail();
+    QVERIFY(platform.urlLauncher().launched.isEmpty());
+    // The keyboard still reaches the buttons.
+    QVERIFY(seite->findChild<QPushButton*>("lizenzenButton")->focusPolicy() & Qt::TabFocus);
+}
+
+void TestUeberMich::mailWithoutSupportOrNameGoesToTheDeveloperAlone()
+{
+    Kontakt nurAdresse;
+    nurAdresse.email = QStringLiteral("erika@example.org");
+    KontaktFuerTest kontakt(nurAdresse);
+    const QUrl url = UeberMichSeite::feedbackMailUrl();
+    QCOMPARE(url.path(), QStringLiteral("erika@example.org"));
+    QVERIFY(QUrlQuery(url)
+                .queryItemValue("body", QUrl::FullyDecoded)
+                .startsWith(QStringLiteral("Sehr geehrte Damen und Herren,\nich benutze")));
 }
 
 void TestUeberMich::licencePageListsWhatWeShip()

@@ -405,8 +405,8 @@ TEST_F(PdfBerichtTest, IsA4WithTheEmbeddedThemeFontsCourierBoldAndTheUsersNameAs
 
     EXPECT_EQ(pdf.info("Title"), QStringLiteral("Kirchenmusikalische Dienste"));
     EXPECT_EQ(pdf.info("Author"), QStringLiteral("mhuber"));
-    EXPECT_FALSE(pdf.info("Creator").isEmpty());
-    EXPECT_FALSE(pdf.info("Producer").isEmpty());
+    EXPECT_EQ(pdf.info("Creator"), QStringLiteral("Tavik-Dienste 1.1.0"));
+    EXPECT_EQ(pdf.info("Producer"), QStringLiteral("Tavik-Dienste 1.1.0"));
     EXPECT_GE(pdf.erstellt(), vorher);
     EXPECT_LE(pdf.erstellt(), QDateTime::currentDateTime().addSecs(2));
 }

@@ -128,4 +128,22 @@ TEST_F(PdfCommandTest, AnUnwritableTargetLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(ausgabe));
 }
 
+TEST(ExportCommandTest, AnswersHelpAndVersionAndNamesEveryCommand)
+{
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        const Lauf lauf = starte({option});
+        EXPECT_EQ(lauf.code, 0) << option.toStdString();
+        EXPECT_EQ(lauf.aus, QStringLiteral("tavikdienste-export (Tavik-Dienste 1.1.0)\n"));
+    }
+    for (const QString& option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const Lauf lauf = starte({option});
+        EXPECT_EQ(lauf.code, 0) << option.toStdString();
+        EXPECT_TRUE(lauf.fehler.isEmpty());
+        for (const char* befehl : {"\n  pdf ", "\n  xlsx ", "--db DATEI", "--out DATEI", "Rückgabewert: 0"})
+            EXPECT_TRUE(lauf.aus.contains(QString::fromUtf8(befehl))) << befehl;
+    }
+    // Beside a command it is an unknown option, not a help request.
+    EXPECT_EQ(starte({QStringLiteral("pdf"), QStringLiteral("--help")}).code, 2);
+}
+
 } // namespace

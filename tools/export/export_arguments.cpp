@@ -1,5 +1,7 @@
 #include "export_arguments.h"
 
+#include "programm.h"
+
 namespace {
 
 std::optional<qint64> positiveZahl(const QString& text)
@@ -26,6 +28,41 @@ QString ExportArguments::aufruf()
     return QStringLiteral("Aufruf: tavikdienste-export pdf|xlsx --db DATEI --benutzer ID "
                           "--gemeinde ID[,ID…] [--von JJJJ-MM-TTTHH:MM] [--bis JJJJ-MM-TTTHH:MM] "
                           "--out DATEI");
+}
+
+QString ExportArguments::hilfe()
+{
+    return aufruf() +
+           QStringLiteral(
+               "\n\nErstellt die Berichte von Tavik-Dienste ohne Fenster, aus der Datenbank des "
+               "Programms.\n\n"
+               "Befehle:\n"
+               "  pdf   die „Mitteilung über geleistete kirchenmusikalische Einsätze“ als PDF\n"
+               "  xlsx  die „Organistenabrechnung“ als Excel-Arbeitsmappe\n\n"
+               "Optionen:\n"
+               "  --db DATEI                 die Datenbank, gewöhnlich ~/Dokumente/tavikdienste.db\n"
+               "  --benutzer ID              der Benutzer, dessen Dienste der Bericht zeigt\n"
+               "  --gemeinde ID[,ID…]        die Dienstgeber, durch Komma getrennt\n"
+               "  --von JJJJ-MM-TTTHH:MM     nur Dienste ab diesem Zeitpunkt (Ortszeit)\n"
+               "  --bis JJJJ-MM-TTTHH:MM     nur Dienste bis zu diesem Zeitpunkt (Ortszeit)\n"
+               "  --out DATEI                wohin der Bericht geschrieben wird\n"
+               "  -h, --help                 diese Hilfe zeigen\n"
+               "  -v, --version              die Version zeigen\n\n"
+               "Rückgabewert: 0, wenn der Bericht geschrieben ist; 2, wenn nichts geschrieben "
+               "wurde (der Grund steht in einer Zeile auf der Standardfehlerausgabe).\n"
+               "Mehr in „man tavikdienste-export“.");
+}
+
+std::optional<QString> ExportArguments::auskunft(const QStringList& argumente)
+{
+    if (argumente.size() != 1)
+        return std::nullopt;
+    const QString& a = argumente.first();
+    if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+        return hilfe();
+    if (a == QLatin1String("--version") || a == QLatin1String("-v"))
+        return QStringLiteral("tavikdienste-export (") + Programm::kennung() + QLatin1Char(')');
+    return std::nullopt;
 }
 
 std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList& argumente)

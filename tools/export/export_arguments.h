@@ -22,4 +22,8 @@ struct ExportArguments {
     // The parsed arguments, or a one-line German message saying what is wrong.
     static std::variant<ExportArguments, QString> parse(const QStringList& argumente);
     static QString aufruf();
+    // The text that --help or --version (or -h, -v) alone ask for; nothing for
+    // any other command line.
+    static std::optional<QString> auskunft(const QStringList& argumente);
+    static QString hilfe();
 };

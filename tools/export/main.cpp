@@ -9,6 +9,10 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (const auto text = ExportArguments::auskunft(app.arguments().mid(1))) {
+        QTextStream(stdout) << *text << Qt::endl;
+        return 0;
+    }
     const auto ergebnis = ExportArguments::parse(app.arguments().mid(1));
     if (const auto* meldung = std::get_if<QString>(&ergebnis)) {
         QTextStream(stderr) << *meldung << Qt::endl;

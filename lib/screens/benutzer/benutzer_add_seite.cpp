@@ -2,21 +2,25 @@
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/feld_werte.h"
-#include "build_settings.h"
 #include "daten/benutzer_daten.h"
 #include "fehler/fehler.h"
+#include "kontakt.h"
 #include "vars_und_consts.h"
 
 #include <QCheckBox>
 
 namespace {
 
-const QString pruefungHilfe =
-    QStringLiteral("Für die Einordnung nach TV-L (Entgeltgruppe/Entwicklungsstufe) ist entscheidend ob "
-                   "ein kirchenmusikalischer Abschluss anerkannt ist.\nTV-L 4: Ohne kirchenmusikalisch "
-                   "anerkannter Prüfung\nTV-L 5: Mit D-Prüfung\nTV-L 8: Mit C-Prüfung\nTV-L 9: Mit A oder "
-                   "B-Prüfung\nWeitere Infos unter: ") +
-    QStringLiteral(TAVIK_EXAM_INFO_URL);
+QString pruefungHilfe()
+{
+    const QString text = QStringLiteral(
+        "Für die Einordnung nach TV-L (Entgeltgruppe/Entwicklungsstufe) ist entscheidend ob "
+        "ein kirchenmusikalischer Abschluss anerkannt ist.\nTV-L 4: Ohne kirchenmusikalisch "
+        "anerkannter Prüfung\nTV-L 5: Mit D-Prüfung\nTV-L 8: Mit C-Prüfung\nTV-L 9: Mit A oder "
+        "B-Prüfung");
+    const QString url = Kontakt::aktuell().pruefungsInfoUrl;
+    return url.isEmpty() ? text : text + QStringLiteral("\nWeitere Infos unter: ") + url;
+}
 
 const QString stufeHilfe = QStringLiteral(
     "Die aktuelle Stufe findet man in der Gehaltsmitteilung in der Spalte |Stf|\n\nIn der Regel ist "
@@ -61,7 +65,7 @@ BenutzerAddSeite::BenutzerAddSeite(QWidget* parent)
     art.auswahl = abcdItems;
     art.hinweis = QStringLiteral("Prüfung: ohne, D, C, B oder A");
     art.pruefung = FeldPruefungen::pflicht(QStringLiteral("Art der Prüfung"));
-    art.infoText = pruefungHilfe;
+    art.infoText = pruefungHilfe();
     art.infoName = QStringLiteral("Hinweis zur kirchenmusikalischen Prüfung");
     m_pruefung = feld(art);
 

@@ -2,8 +2,9 @@
 
 #include "bausteine/seiten_menue.h"
 #include "bausteine/symbol_icon.h"
-#include "build_settings.h"
+#include "kontakt.h"
 #include "plattform/assets.h"
+#include "programm.h"
 #include "screens/home/menue_kopf.h"
 #include "shell/route_namen.h"
 
@@ -22,15 +23,15 @@ void tipp(SeitenMenue* menue, const QString& text, const QString& kuerzel)
 
 QString HomeMenues::entwicklerName()
 {
-    return QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME).trimmed();
+    return Kontakt::aktuell().entwicklerName();
 }
 
 SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
 {
     auto* menue = new SeitenMenue(SeitenMenue::Seite::Links, parent);
     menue->setObjectName(QStringLiteral("startMenue"));
-    menue->setKopf(new MenueKopf(QStringLiteral("bilder/busch.png"), MenueKopf::Bild::Gross, entwicklerName(),
-                                 QStringLiteral(TAVIK_SUPPORT_EMAIL)));
+    menue->setKopf(new MenueKopf(QStringLiteral("bilder/busch.png"), MenueKopf::Bild::Gross,
+                                 Kontakt::aktuell().menueKopfName(), Kontakt::aktuell().supportEmail));
     const QIcon kirche(Assets::resourcePath(QStringLiteral("assets/icon/kirche_icon.png")));
     menue->fuegeEintragHinzu(PersoenlicheDaten, SymbolIcon::icon(Symbol::Person),
                              QStringLiteral("Persönliche Daten"));
@@ -45,7 +46,7 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     menue->fuegeEintragHinzu(Info, SymbolIcon::icon(Symbol::Info), QStringLiteral("Info"));
     menue->fuegeEintragHinzu(Datensicherungen, SymbolIcon::icon(Symbol::Sicherung),
                              QStringLiteral("Datensicherungen"));
-    menue->setFussText(QStringLiteral("Version: 1.1.0 Beta"));
+    menue->setFussText(QStringLiteral("Version: ") + Programm::versionText());
     menue->liste()->setIconSize(QSize(24, 24));
     tipp(menue, QStringLiteral("Persönliche Daten"), QStringLiteral("Strg+1"));
     tipp(menue, QStringLiteral("Dienststelle(n) verwalten"), QStringLiteral("Strg+2"));
@@ -60,7 +61,7 @@ SeitenMenue* HomeMenues::baueEndMenue(QWidget* parent)
     auto* menue = new SeitenMenue(SeitenMenue::Seite::Rechts, parent);
     menue->setObjectName(QStringLiteral("endMenue"));
     menue->setKopf(new MenueKopf(QStringLiteral("bilder/avatar.jpg"), MenueKopf::Bild::InDerEcke,
-                                 entwicklerName(), QStringLiteral(TAVIK_DEVELOPER_SECOND_EMAIL)));
+                                 Kontakt::aktuell().menueKopfName(), Kontakt::aktuell().zweiteEmail));
     menue->fuegeEintragHinzu(Hilfe, SymbolIcon::icon(Symbol::Info), QStringLiteral("Hilfe"), false);
     menue->fuegeEintragHinzu(ExcelExport, SymbolIcon::icon(Symbol::Notiz),
                              QStringLiteral("Export nach Excel"));

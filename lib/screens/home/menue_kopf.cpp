@@ -46,6 +46,8 @@ MenueKopf::MenueKopf(const QString& bildAsset, Bild art, const QString& name, co
     fett.setPointSizeF(fett.pointSizeF() * 1.1);
     m_name->setFont(fett);
     m_adresse->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A build that names no address leaves its line out.
+    m_adresse->setHidden(adresse.isEmpty());
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(20, 20, 16, 16);

@@ -4,9 +4,9 @@
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/info_button.h"
 #include "bausteine/rad_sperre.h"
-#include "build_settings.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
 #include "fehler/fehler.h"
+#include "kontakt.h"
 #include "shell/navigator.h"
 
 #include <QApplication>
@@ -155,14 +155,14 @@ void StammdatenFormularSeite::abschliessen()
     m_spalte->addLayout(knoepfe);
     m_fokusReihe << m_zuruecksetzen << m_speichern;
 
-    auto* fuss =
-        new QLabel(QStringLiteral("© 2026 " TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME), this);
+    auto* fuss = new QLabel(Kontakt::aktuell().fusszeile(), this);
     fuss->setObjectName(QStringLiteral("fusszeile"));
     fuss->setAlignment(Qt::AlignCenter);
     fuss->setForegroundRole(QPalette::PlaceholderText);
     QFont font = fuss->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     fuss->setFont(font);
+    fuss->setHidden(fuss->text().isEmpty());
     m_spalte->addSpacing(18);
     m_spalte->addWidget(fuss);
     m_spalte->addStretch(1);

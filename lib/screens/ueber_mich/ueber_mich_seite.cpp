@@ -3,9 +3,10 @@
 #include "bausteine/link_button.h"
 #include "bausteine/scharfes_bild.h"
 #include "bausteine/styled_text.h"
-#include "build_settings.h"
+#include "kontakt.h"
 #include "plattform/assets.h"
 #include "plattform/plattform.h"
+#include "programm.h"
 #include "screens/ueber_mich/lizenz_dialog.h"
 
 #include <QHBoxLayout>
@@ -16,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kVersionText = QStringLiteral(TAVIK_VERSION_TEXT);
-
-QString entwicklerName()
-{
-    return QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME).trimmed();
-}
 
 QByteArray percentEncode(const QString& text)
 {
@@ -44,16 +38,16 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     m_icon->setAccessibleName(QStringLiteral("Programmsymbol"));
     m_icon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
-    auto* name = new QLabel(QStringLiteral("Tavik-Dienste"), this);
+    auto* name = new QLabel(Programm::name(), this);
     name->setObjectName(QStringLiteral("appName"));
     QFont nameFont = name->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.8);
     nameFont.setBold(true);
     name->setFont(nameFont);
 
-    auto* version = new QLabel(QStringLiteral("Version: ") + kVersionText, this);
+    auto* version = new QLabel(QStringLiteral("Version: ") + Programm::versionText(), this);
     version->setObjectName(QStringLiteral("appVersion"));
-    auto* rechtlich = new QLabel(QStringLiteral(TAVIK_LEGAL_NOTICE), this);
+    auto* rechtlich = new QLabel(Programm::rechtlicherHinweis(), this);
     rechtlich->setObjectName(QStringLiteral("legalNotice"));
     rechtlich->setForegroundRole(QPalette::PlaceholderText);
 
@@ -75,16 +69,21 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
     beschreibung->setWordWrap(true);
     beschreibung->setContentsMargins(0, 8, 0, 8);
 
-    auto* entwickler = new QLabel(QStringLiteral("Entwickelt von: \n") + entwicklerName(), this);
+    // Who made it and how to write to them, when the build names them.
+    const Kontakt& kontakt = Kontakt::aktuell();
+    auto* entwickler = new QLabel(QStringLiteral("Entwickelt von: \n") + kontakt.entwicklerName(), this);
+    entwickler->setHidden(kontakt.entwicklerName().isEmpty());
     entwickler->setObjectName(QStringLiteral("entwickler"));
     QFont fett = entwickler->font();
     fett.setBold(true);
     fett.setPixelSize(15);
     entwickler->setFont(fett);
 
-    auto* mail = new LinkButton(QStringLiteral(TAVIK_DEVELOPER_EMAIL), this);
+    auto* mail = new LinkButton(kontakt.email, this);
     mail->setObjectName(QStringLiteral("mailLink"));
-    mail->setAccessibleName(QStringLiteral("E-Mail an ") + entwicklerName());
+    mail->setHidden(!kontakt.hatFeedback());
+    mail->setAccessibleName(QStringLiteral("E-Mail an ") +
+                            (kontakt.entwicklerName().isEmpty() ? kontakt.email : kontakt.entwicklerName()));
     mail->setToolTip(QStringLiteral("Mail über Standardmailprogramm verfassen."));
     connect(mail, &QPushButton::clicked, this, &UeberMichSeite::launchEmail);
 
@@ -147,15 +146,23 @@ QString UeberMichSeite::encodeQueryParameters(const QList<QPair<QString, QString
 
 QUrl UeberMichSeite::feedbackMailUrl()
 {
+    const Kontakt& kontakt = Kontakt::aktuell();
+    if (!kontakt.hatFeedback())
+        return {};
+    const QString anrede = kontakt.nachname.trimmed().isEmpty()
+                               ? QStringLiteral("Sehr geehrte Damen und Herren")
+                               : QStringLiteral("Sehr geehrter Herr ") + kontakt.nachname.trimmed();
     const QList<QPair<QString, QString>> parameter = {
         {QStringLiteral("subject"), QStringLiteral("App für „Kirchenmusikalische Dienste“ in der OSVAR")},
         {QStringLiteral("body"),
-         QStringLiteral("Sehr geehrter Herr " TAVIK_DEVELOPER_SURNAME ",\nich benutze die App „tavikdienste“ "
-                        "Version: ") +
-             kVersionText + QStringLiteral(" in ") + betriebssystem() +
+         anrede + QStringLiteral(",\nich benutze die App „tavikdienste“ Version: ") +
+             Programm::versionText() + QStringLiteral(" in ") + betriebssystem() +
              QStringLiteral(".\nDazu habe ich folgende\nFragen:\nVorschläge:\nFehlermeldungen:\n")},
     };
-    const QString adresse = QStringLiteral("mailto:" TAVIK_DEVELOPER_EMAIL "," TAVIK_SUPPORT_EMAIL "?") +
+    QStringList empfaenger{kontakt.email};
+    if (!kontakt.supportEmail.isEmpty())
+        empfaenger << kontakt.supportEmail;
+    const QString adresse = QStringLiteral("mailto:") + empfaenger.join(QLatin1Char(',')) + QLatin1Char('?') +
                             encodeQueryParameters(parameter);
     return QUrl::fromEncoded(adresse.toLatin1(), QUrl::StrictMode);
 }
@@ -175,7 +182,9 @@ QString UeberMichSeite::betriebssystem()
 void UeberMichSeite::launchEmail()
 {
     // Without a mail program nothing happens; the address stays visible on the screen.
-    Plattform::urlLauncher().launch(feedbackMailUrl());
+    const QUrl url = feedbackMailUrl();
+    if (url.isValid())
+        Plattform::urlLauncher().launch(url);
 }
 
 void UeberMichSeite::zeigeLizenzen()

@@ -17,6 +17,7 @@ public:
 
     // Opens a new message to the developer and the support address in the mail program.
     void launchEmail();
+    // Empty when the build names no developer's address.
     static QUrl feedbackMailUrl();
     // The name of the system the program runs on, as the mail names it:
     // "macOS", "Windows", "Linux", or the system's own name for any other.
