@@ -64,3 +64,5 @@ CREATE TABLE IF NOT EXISTS Dienste (
 CREATE INDEX IF NOT EXISTS idx_dienste_benutzer ON Dienste(benutzer_id);
 CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde ON Dienste(gemeinde_id);
 CREATE INDEX IF NOT EXISTS idx_dienste_entgelt ON Dienste(entgelt_id);
+-- The question before a service is recorded twice looks it up by its start.
+CREATE INDEX IF NOT EXISTS idx_dienste_beginn ON Dienste(benutzer_id, datum_von);

@@ -7,6 +7,7 @@
 #include "bausteine/seiten_menue.h"
 #include "daten/dienste_daten.h"
 #include "daten/entgelt_daten.h"
+#include "dialoge/zwilling_dialog.h"
 #include "fehler/fehler.h"
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_kuerzel.h"
@@ -16,6 +17,7 @@
 #include "vars_und_consts.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -68,6 +70,9 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     });
     connect(f->gemeinde(), &IdAuswahl::idGewaehlt, this, [this](const std::optional<qint64>& id) {
         m_gewaehlteGemeindeNr = id;
+        for (const DropDownGemeinde& g : m_auswahlen.gemeinden())
+            if (id && g.gemeindeId == *id)
+                vorbelegen(g);
         aktualisiereAnsicht();
     });
     connect(f->entgelt(), &IdAuswahl::idGewaehlt, this, [this](const std::optional<qint64>& id) {
@@ -108,8 +113,9 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
         }
     });
 
-    // Whoever opens the program wants to record a service: the keyboard starts
-    // in the user drop-down, also whenever the screen comes back on top.
+    // Whoever opens the program wants to record a service: the keyboard
+    // starts in the form (aktualisiereAnsicht() says where), also whenever
+    // the screen comes back on top.
     setFocusProxy(f->benutzer());
 
     for (const HomeRueckkehr::Eintrag& eintrag : HomeRueckkehr::tabelle())
@@ -205,6 +211,8 @@ void AlleDiensteSeite::_updateGemeindeList()
     if (const std::optional<DropDownGemeinde> vorbelegung = m_auswahlen.vorbelegung()) {
         m_formular->km()->setText(vorbelegung->km);
         m_formular->bemerkung()->setText(vorbelegung->bemerkung);
+        m_kmVorbelegt = vorbelegung->km;
+        m_bemerkungVorbelegt = vorbelegung->bemerkung;
     }
     aktualisiereAnsicht();
     m_kmVorgabe = m_formular->km()->text();
@@ -260,6 +268,8 @@ void AlleDiensteSeite::resetAll()
     m_formular->eingabe().meldungenLoeschen();
     m_formular->km()->setText(m_kmVorgabe);
     m_formular->bemerkung()->setText(QString());
+    m_kmVorbelegt = m_kmVorgabe;
+    m_bemerkungVorbelegt.clear();
     aktualisiereAnsicht();
     _updateDiensteList();
 }
@@ -278,7 +288,15 @@ bool AlleDiensteSeite::speichern()
         falsch->eingabe()->setFocus();
         return false;
     }
+    QPointer<AlleDiensteSeite> selbst(this);
     try {
+        const Dienst neu = m_formular->eingabe().werte(*m_gewaehlteGemeindeNr, *m_gewaehlteEntgeltNr);
+        // The same service twice, by a second Ctrl+S or a remark typed into
+        // the wrong field, is asked about instead of being stored silently.
+        if (DiensteDaten(datenbank()).istErfasst(*gewaehlteBenutzerNr, neu) && !trotzdemSpeichernDialog(this))
+            return false;
+        if (!selbst)
+            return false;
         _addRecord();
     } catch (const Fehler& fehler) {
         zeigeFehler(
@@ -288,7 +306,25 @@ bool AlleDiensteSeite::speichern()
     }
     _showSnackBar(QStringLiteral("Diensteinsatz wurde gespeichert"));
     _updateDiensteList();
+    // The next service is typed over this one's start.
+    m_formular->beginn()->eingabe()->setFocus(Qt::OtherFocusReason);
+    m_formular->beginn()->eingabe()->selectAll();
     return true;
+}
+
+void AlleDiensteSeite::vorbelegen(const DropDownGemeinde& gemeinde)
+{
+    // The km and the remark of the chosen employer replace those of the one
+    // before, unless the user has typed into the field since: a distance
+    // that stays behind from another employer would be stored without a word.
+    if (m_formular->km()->text() == m_kmVorbelegt) {
+        m_formular->km()->setText(gemeinde.km);
+        m_kmVorbelegt = gemeinde.km;
+    }
+    if (m_formular->bemerkung()->text() == m_bemerkungVorbelegt) {
+        m_formular->bemerkung()->setText(gemeinde.bemerkung);
+        m_bemerkungVorbelegt = gemeinde.bemerkung;
+    }
 }
 
 void AlleDiensteSeite::_addRecord()
@@ -301,6 +337,10 @@ void AlleDiensteSeite::_addRecord()
 void AlleDiensteSeite::aktualisiereAnsicht()
 {
     m_formular->zeige({gewaehlteBenutzerNr, m_gewaehlteGemeindeNr, m_gewaehlteEntgeltNr, m_anzahlDienste});
+    // With user, employer and pay rate chosen the keyboard starts where the
+    // next service is typed; while something is missing, in the user drop-down.
+    setFocusProxy(bereit() ? static_cast<QWidget*>(m_formular->beginn()->eingabe())
+                           : static_cast<QWidget*>(m_formular->benutzer()));
 }
 
 QString AlleDiensteSeite::anzahlText(qint64 anzahl)

@@ -67,6 +67,8 @@ public:
 
 private:
     void _addRecord();
+    // Fills km and remark from the employer chosen, unless typed into.
+    void vorbelegen(const DropDownGemeinde& gemeinde);
     void aktualisiereAnsicht();
     void folge(SeitenMenue* menue, const std::optional<HomeMenues::Ziel>& ziel);
     void nachRueckkehr(HomeRueckkehr::Folge folge);
@@ -90,4 +92,8 @@ private:
     std::optional<qint64> m_gewaehlteGemeindeNr;
     std::optional<qint64> m_gewaehlteEntgeltNr;
     QString m_kmVorgabe;
+    // What the km and remark fields were last filled with from an employer,
+    // to tell whether the user has typed into them since.
+    QString m_kmVorbelegt;
+    QString m_bemerkungVorbelegt;
 };

@@ -42,6 +42,10 @@ QString listenAbfrage(std::optional<qint64> benutzerNr)
 
 const QString loeschen = QStringLiteral("DELETE FROM Dienste WHERE dienste_id = ?");
 
+// Served by the index on (benutzer_id, datum_von) of the schema script.
+const QString zwilling = QStringLiteral("SELECT 1 AS n FROM Dienste WHERE benutzer_id = ? AND datum_von = ? "
+                                        "AND gemeinde_id = ? AND entgelt_id = ? LIMIT 1");
+
 QString dienstAbfrage(qint64 dienstId)
 {
     return QStringLiteral(
@@ -92,6 +96,12 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
                     dienst.dauer(), dienst.km, dienst.bemerkung});
     insert.release();
     return db.lastInsertId();
+}
+
+bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)
+{
+    Database db = Database::open(m_pfad);
+    return !db.query(zwilling, {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr}).isEmpty();
 }
 
 QList<DienstListenZeile> DiensteDaten::diensteListe(std::optional<qint64> benutzerNr)

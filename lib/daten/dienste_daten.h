@@ -22,6 +22,9 @@ public:
     // end lies before the start); returns the new dienste_id.
     // The user, the id and the stored duration of the record are not written.
     qint64 fuegeHinzu(qint64 benutzerNr, const Dienst& dienst);
+    // Whether the user has a service with this employer, pay rate and start
+    // already: the same service recorded twice. Looked up by index.
+    bool istErfasst(qint64 benutzerNr, const Dienst& dienst);
 
     // The user's services joined with user, employer and pay rate, with their
     // remarks (which the list searches), in the order the database returns them. Empty when no user is

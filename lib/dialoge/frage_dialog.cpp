@@ -53,12 +53,14 @@ bool frageDialog(QWidget* context, const QString& objektName, const QString& tit
     auto* ausfuehren = new QPushButton(knoepfe.ausfuehren, &dialog);
     ausfuehren->setObjectName(knoepfe.ausfuehrenName);
     alsDestruktivFaerben(ausfuehren);
-    // Neither answer is the default: Enter must not throw anything away by accident.
+    // The answer that throws something away is never the default: Enter must
+    // not do that by accident.
     for (QPushButton* knopf : {abbruch, ausfuehren}) {
         knopf->setAutoDefault(false);
         knopf->setDefault(false);
         knopf->setMinimumHeight(32);
     }
+    abbruch->setDefault(knoepfe.abbruchAufEnter);
     QObject::connect(abbruch, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(ausfuehren, &QPushButton::clicked, &dialog, &QDialog::accept);
 

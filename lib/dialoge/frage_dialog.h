@@ -13,6 +13,8 @@ struct APP_EXPORT FrageKnoepfe {
     QString abbruchName;
     QString ausfuehren;
     QString ausfuehrenName;
+    // Enter answers with the safe one (it is never the other one).
+    bool abbruchAufEnter = false;
 };
 
 // A modal question with a title that wraps, a text and two answers, neither of

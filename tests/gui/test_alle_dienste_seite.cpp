@@ -52,7 +52,7 @@ private slots:
     void standardBenutzerVorgewaehltUndZurueckgesetzt();
     void zweiStandardsLadenUndZuruecksetzenWaehlenDenLetzten();
     void ersteGemeindeOhneStandardFuelltKmUndBemerkung();
-    void andereGemeindeLaesstKmStehen();
+    void kmUndBemerkungFolgenDerGemeinde();
     void standardFarbenDerAuswahlen();
     void speichernSchreibtDauerInMillisekunden();
     void getippteZeitenMitDerTastatur();
@@ -116,7 +116,8 @@ void TestAlleDiensteSeite::standardBenutzerVorgewaehltUndZurueckgesetzt()
     QVERIFY(sichtbar(f->beginnRahmen()));
     QVERIFY(!sichtbar(f->benutzerHinzufuegen()));
     QCOMPARE(f->benutzerRahmen()->zaehler(), QStringLiteral("∑ 2 Benutzer"));
-    QCOMPARE(QApplication::focusWidget(), f->benutzer());
+    // Everything chosen: the keyboard is where the next service is typed.
+    QCOMPARE(QApplication::focusWidget(), f->beginn()->eingabe());
 
     f->benutzer()->setCurrentIndex(0); // as a click on Anna
     QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(erster));
@@ -133,8 +134,10 @@ void TestAlleDiensteSeite::zweiStandardsLadenUndZuruecksetzenWaehlenDenLetzten()
     FensterUmgebung u;
     const qint64 anna = u.benutzer(QStringLiteral("Anna"), {}, {}, true);
     const qint64 bernd = u.benutzer(QStringLiteral("Bernd"), {}, {}, true);
-    const qint64 marien = u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel"), true);
-    const qint64 petri = u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), QStringLiteral("Chor"), true);
+    const qint64 marien =
+        u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel"), true);
+    const qint64 petri =
+        u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), QStringLiteral("Chor"), true);
     const qint64 hgd = u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0, true);
     const qint64 predigt = u.entgelt(QStringLiteral("C"), QStringLiteral("Predigtgottesdienst"), 2.0, true);
     u.dienste(anna, 1);
@@ -183,7 +186,7 @@ void TestAlleDiensteSeite::ersteGemeindeOhneStandardFuelltKmUndBemerkung()
     QCOMPARE(f->bemerkung()->text(), QStringLiteral("Orgel Nord"));
 }
 
-void TestAlleDiensteSeite::andereGemeindeLaesstKmStehen()
+void TestAlleDiensteSeite::kmUndBemerkungFolgenDerGemeinde()
 {
     FensterUmgebung u;
     u.benutzer(QStringLiteral("Anna"));
@@ -195,10 +198,17 @@ void TestAlleDiensteSeite::andereGemeindeLaesstKmStehen()
     QCOMPARE(seite->gewaehlteGemeindeNr(), std::optional<qint64>(zweite));
     QCOMPARE(f->km()->text(), QStringLiteral("30"));
 
+    // Another employer brings its own km: the former one's would be stored
+    // as a wrong distance.
     f->gemeinde()->setCurrentIndex(0);
     QCOMPARE(seite->gewaehlteGemeindeNr(), f->gemeinde()->gewaehlteId());
     QVERIFY(seite->gewaehlteGemeindeNr() != std::optional<qint64>(zweite));
-    QCOMPARE(f->km()->text(), QStringLiteral("30"));
+    QCOMPARE(f->km()->text(), QStringLiteral("12"));
+
+    // What the user typed stays, whatever employer is chosen next.
+    f->km()->setText(QStringLiteral("14,5"));
+    f->gemeinde()->setCurrentIndex(1);
+    QCOMPARE(f->km()->text(), QStringLiteral("14,5"));
 }
 
 void TestAlleDiensteSeite::standardFarbenDerAuswahlen()
@@ -258,9 +268,28 @@ void TestAlleDiensteSeite::speichernSchreibtDauerInMillisekunden()
     QCOMPARE(f->ende()->wert(), std::optional<QDateTime>(am(11, 30)));
     QCOMPARE(f->km()->text(), QStringLiteral("12,5 hin und zurück"));
 
+    // The same service again is asked about: Abbrechen (and Escape) store
+    // nothing, "Trotzdem speichern" stores it.
+    for (const QString& antwortKnopf : {QStringLiteral("abbruchButton"), QStringLiteral("escape")}) {
+        DialogAntwort antwort;
+        antwort.beim(antwortKnopf);
+        f->speichern()->click();
+        QVERIFY(antwort.gezeigt);
+        QCOMPARE(antwort.titel,
+                 QStringLiteral("Dieser Diensteinsatz ist bereits erfasst. Trotzdem speichern?"));
+        QCOMPARE(anzahlDienste(u), 1);
+    }
+    DialogAntwort trotzdem;
+    trotzdem.beim(QStringLiteral("trotzdemButton"));
     f->speichern()->click();
+    QVERIFY(trotzdem.gezeigt);
     QCOMPARE(anzahlDienste(u), 2);
     QCOMPARE(f->anzahlButton()->text(), QStringLiteral("2 Diensteinsätze verwalten."));
+    // Another start is no twin: stored without a question.
+    f->beginn()->setWert(am(12, 0));
+    f->ende()->setWert(am(13, 0));
+    f->speichern()->click();
+    QCOMPARE(anzahlDienste(u), 3);
 }
 
 void TestAlleDiensteSeite::getippteZeitenMitDerTastatur()

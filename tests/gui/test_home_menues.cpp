@@ -291,7 +291,8 @@ void TestHomeMenues::tastenkuerzelUndTooltips()
     grundausstattung(u);
     AlleDiensteSeite* seite = home(u);
     QCoreApplication::processEvents();
-    QWidget* fokus = seite->formular()->benutzer();
+    // With everything chosen the keyboard starts in "Dienstbeginn".
+    QWidget* fokus = seite->formular()->beginn()->eingabe();
     QCOMPARE(QApplication::focusWidget(), fokus);
 
     QTest::keyClick(fokus, Qt::Key_F10);
