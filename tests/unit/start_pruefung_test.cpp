@@ -132,11 +132,12 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     StartPruefung::Ausgang a = nebenher();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_FALSE(a.seitenPruefungOffen);
+    // The four tables and the four indexes of the schema script.
     EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              7);
+              8);
     a.verbindung.reset();
 
     const QByteArray vorher = lies(plattform.databasePath());
