@@ -3,6 +3,7 @@
 #include "generated_plugin_registrant.h"
 #include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
+#include "shell/fenster_platz.h"
 #include "shell/navigator.h"
 #include "ui_main_window.h"
 
@@ -15,6 +16,8 @@ MainWindow::MainWindow(QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon/kirche_icon.png")));
+    // The size laid down in the .ui file, where the screen has room for it.
+    FensterPlatz::einpassen(this);
 
     RoutenTabelle::installieren();
     auto* host = new AppHost;

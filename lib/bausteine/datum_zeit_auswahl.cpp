@@ -73,6 +73,11 @@ DatumZeitAuswahl::DatumZeitAuswahl(const QDateTime& start, const QDateTime& klei
     layout->addWidget(m_kalender);
     layout->addLayout(zeile);
 
+    // The calendar reads digits as a date of its own; they are looked at first.
+    m_kalender->installEventFilter(this);
+    for (QWidget* teil : m_kalender->findChildren<QWidget*>())
+        teil->installEventFilter(this);
+
     connect(m_kalender, &QCalendarWidget::activated, this, &DatumZeitAuswahl::uebernehmen);
     connect(m_uebernehmen, &QPushButton::clicked, this, &DatumZeitAuswahl::uebernehmen);
     connect(m_abbrechen, &QPushButton::clicked, this, &QWidget::close);
@@ -97,6 +102,20 @@ void DatumZeitAuswahl::zeigeUnter(QWidget* anker)
 QDateTime DatumZeitAuswahl::wert() const
 {
     return QDateTime(m_kalender->selectedDate(), m_uhrzeit->time());
+}
+
+bool DatumZeitAuswahl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_tippenZurueck && event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if (taste->text().size() == 1 && taste->text().at(0).isDigit()) {
+            const QKeyEvent kopie(taste->type(), taste->key(), taste->modifiers(), taste->text());
+            close();
+            emit getippt(kopie);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void DatumZeitAuswahl::keyPressEvent(QKeyEvent* event)

@@ -23,6 +23,11 @@ public:
     // keyboard in the calendar.
     void zeigeUnter(QWidget* anker);
 
+    // A digit typed in the calendar closes the window and is handed back
+    // (getippt) instead of choosing a day: for a calendar that a click into
+    // an empty field opened, where the user may have meant to type.
+    void setTippenGehtZurueck(bool zurueck) { m_tippenZurueck = zurueck; }
+
     QDateTime wert() const;
     QCalendarWidget* kalender() const { return m_kalender; }
     QTimeEdit* uhrzeit() const { return m_uhrzeit; }
@@ -30,8 +35,10 @@ public:
 signals:
     void uebernommen(const QDateTime& wert);
     void geschlossen();
+    void getippt(const QKeyEvent& taste);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -43,4 +50,5 @@ private:
     QPushButton* m_abbrechen;
     QPushButton* m_uebernehmen;
     bool m_geschlossen = false;
+    bool m_tippenZurueck = false;
 };

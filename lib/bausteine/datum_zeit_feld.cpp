@@ -8,9 +8,11 @@
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_button.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,14 +43,21 @@ DatumZeitFeld::DatumZeitFeld(QWidget* parent)
     m_eingabe->setFormatter(MaskFormatter::datumZeitMaske());
     // What is shown without the focus is the worded date, not mask input.
     m_eingabe->setAcceptDrops(false);
-    m_eingabe->setToolTip(QStringLiteral("Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben, "
-                                         "Alt+Pfeil nach unten öffnet den Kalender"));
+    m_eingabe->setToolTip(QStringLiteral("Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben; F4 oder "
+                                         "Alt+Pfeil nach unten öffnet den Kalender, Strg+Rücktaste "
+                                         "löscht die Eingabe"));
     m_eingabe->installEventFilter(this);
 
-    m_loeschen = new SymbolButton(Symbol::Kreuz, QStringLiteral("Eingabe löschen"), this);
+    m_loeschen = new SymbolButton(Symbol::Kreuz, QStringLiteral("Eingabe löschen (Strg+Rücktaste)"), this);
     m_loeschen->setObjectName(QStringLiteral("loeschen"));
-    m_waehlen = new SymbolButton(Symbol::Kalender, QStringLiteral("Datum und Uhrzeit wählen"), this);
+    m_waehlen =
+        new SymbolButton(Symbol::Kalender, QStringLiteral("Datum und Uhrzeit wählen (F4, Alt+Pfeil nach unten)"),
+                         this);
     m_waehlen->setObjectName(QStringLiteral("waehlen"));
+    // Not Tab stops: a Tab after typing goes on to the next field, and a Space
+    // typed there can never empty this one. The keys above do their work.
+    for (SymbolButton* knopf : {m_loeschen, m_waehlen})
+        knopf->setFocusPolicy(Qt::NoFocus);
     platzHalten(m_loeschen);
 
     m_fehler = new FehlerText(this);
@@ -72,14 +81,18 @@ DatumZeitFeld::DatumZeitFeld(QWidget* parent)
 
     connect(m_eingabe, &QLineEdit::textEdited, this, &DatumZeitFeld::getippt);
     connect(m_waehlen, &QToolButton::clicked, this, &DatumZeitFeld::oeffneAuswahl);
-    connect(m_loeschen, &QToolButton::clicked, this, [this] {
-        m_eingabe->setFocus(Qt::OtherFocusReason);
-        m_eingabe->clear();
-        m_eingabeMeldung.clear();
-        knoepfeAnpassen();
-        uebernehmeWert(std::nullopt);
-    });
+    connect(m_loeschen, &QToolButton::clicked, this, &DatumZeitFeld::leeren);
     knoepfeAnpassen();
+}
+
+void DatumZeitFeld::leeren()
+{
+    m_eingabe->setFocus(Qt::OtherFocusReason);
+    m_eingabe->clear();
+    m_eingabeMeldung.clear();
+    knoepfeAnpassen();
+    uebernehmeWert(std::nullopt);
+    nachpruefen();
 }
 
 QDateTime DatumZeitFeld::kleinsterWert()
@@ -127,7 +140,19 @@ QString DatumZeitFeld::pruefen()
     if (meldung.isEmpty() && m_pruefung)
         meldung = m_pruefung(m_wert);
     setFehler(meldung);
+    m_fehlerAusPruefung = !meldung.isEmpty();
     return meldung;
+}
+
+void DatumZeitFeld::nachpruefen()
+{
+    if (!m_fehlerAusPruefung)
+        return;
+    const QString meldung =
+        !m_eingabeMeldung.isEmpty() ? m_eingabeMeldung : (m_pruefung ? m_pruefung(m_wert) : QString());
+    // Only ever taken away here: a message must not change under the user's typing.
+    if (meldung.isEmpty())
+        setFehler(QString());
 }
 
 QString DatumZeitFeld::fehler() const
@@ -137,6 +162,7 @@ QString DatumZeitFeld::fehler() const
 
 void DatumZeitFeld::setFehler(const QString& meldung)
 {
+    m_fehlerAusPruefung = false;
     m_fehler->setText(meldung);
     m_fehler->setVisible(!meldung.isEmpty());
 }
@@ -145,23 +171,29 @@ void DatumZeitFeld::oeffneAuswahl()
 {
     if (m_auswahl)
         return;
-    if (!m_wert) {
-        // The calendar starts at today, and so does the field, at once.
-        m_eingabeMeldung.clear();
-        uebernehmeWert(aufMinuten(QDateTime::currentDateTime()));
-        zeigeWert();
-    }
-    const QDateTime start = std::clamp(m_wert->toLocalTime(), kleinsterWert(), aufMinuten(groessterWert()));
+    // An empty field keeps empty until a value is taken: a cancelled calendar
+    // must not leave the current time behind as a value nobody chose.
+    const QDateTime ausgang = m_wert ? m_wert->toLocalTime() : aufMinuten(QDateTime::currentDateTime());
+    const QDateTime start = std::clamp(ausgang, kleinsterWert(), aufMinuten(groessterWert()));
     m_auswahl = new DatumZeitAuswahl(start, kleinsterWert(), groessterWert(), this);
+    m_auswahl->setTippenGehtZurueck(m_auswahlPerKlick);
+    m_auswahlPerKlick = false;
     connect(m_auswahl, &DatumZeitAuswahl::uebernommen, this, [this](const QDateTime& gewaehlt) {
         if (!imBereich(gewaehlt))
             return;
         m_eingabeMeldung.clear();
         uebernehmeWert(gewaehlt);
         zeigeWert();
+        nachpruefen();
     });
     connect(m_auswahl, &DatumZeitAuswahl::geschlossen, this,
             [this] { m_eingabe->setFocus(Qt::PopupFocusReason); });
+    connect(m_auswahl, &DatumZeitAuswahl::getippt, this, [this](const QKeyEvent& taste) {
+        // Typed into the calendar that a click opened: meant for the field.
+        m_eingabe->setFocus(Qt::PopupFocusReason);
+        QKeyEvent weiter(taste.type(), taste.key(), taste.modifiers(), taste.text());
+        QCoreApplication::sendEvent(m_eingabe, &weiter);
+    });
     m_auswahl->zeigeUnter(m_eingabe);
 }
 
@@ -177,8 +209,21 @@ bool DatumZeitFeld::eventFilter(QObject* watched, QEvent* event)
             oeffneAuswahl();
             return true;
         }
+        if (taste->key() == Qt::Key_Backspace && taste->modifiers() == Qt::ControlModifier) {
+            leeren();
+            return true;
+        }
         break;
     }
+    case QEvent::MouseButtonRelease:
+        // A click into the empty field offers the calendar at today, as the
+        // button does; typing a digit there goes on in the field.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && !m_wert &&
+            m_eingabe->text().isEmpty() && !m_auswahl && isEnabled()) {
+            m_auswahlPerKlick = true;
+            oeffneAuswahl();
+        }
+        break;
     case QEvent::FocusIn:
         m_eingabe->setPlaceholderText(maskenHinweis);
         zeigeWert();
@@ -221,6 +266,7 @@ void DatumZeitFeld::getippt(const QString& text)
     }
     knoepfeAnpassen();
     uebernehmeWert(gelesen);
+    nachpruefen();
 }
 
 void DatumZeitFeld::uebernehmeWert(const std::optional<QDateTime>& wert)

@@ -15,9 +15,12 @@ class SymbolButton;
 
 // A field for a date with its time of day. It is typed as "tt.mm.jjjj hh:mm"
 // through the date-time mask or picked from a calendar (button, Alt+Down or
-// F4); without the focus it shows the value in words ("15. März 2025 14:30").
-// Typed and picked values are limited to 1 January 1900 00:00 to 1 January
-// 2100 23:59. A clear button stands at its end while it holds something.
+// F4, or a click into the empty field); without the focus it shows the value
+// in words ("15. März 2025 14:30"). Typed and picked values are limited to
+// 1 January 1900 00:00 to 1 January 2100 23:59. A clear button stands at its
+// end while it holds something (Ctrl+Backspace does the same). Its two
+// buttons are for the mouse: Tab goes from the input straight to the next
+// field.
 class APP_EXPORT DatumZeitFeld : public QWidget {
     Q_OBJECT
 public:
@@ -43,14 +46,21 @@ public:
 
     // The form's own check (for example a required value). pruefen() runs the
     // check of the typed text first, then this one, shows the message under
-    // the field and returns it.
+    // the field and returns it. A message pruefen() showed goes by itself as
+    // soon as a changed value passes both checks.
     void setPruefung(Pruefung pruefung);
     QString pruefen();
+    // When pruefen() shows a message: runs both checks again and takes the
+    // message away once they pass (for a check that also reads another
+    // field, call it when that field's value changes).
+    void nachpruefen();
     QString fehler() const;
+    // A message set here stays until the next setFehler() or pruefen().
     void setFehler(const QString& meldung);
 
-    // Opens the calendar; on an empty field the current local date and time
-    // become the value first.
+    // Opens the calendar at the value, or on an empty field at the current
+    // local date and time; the field keeps its value until one is taken, so
+    // cancelling leaves an empty field empty.
     void oeffneAuswahl();
 
     FormattedLineEdit* eingabe() const { return m_eingabe; }
@@ -72,6 +82,7 @@ protected:
 
 private:
     void getippt(const QString& text);
+    void leeren();
     void uebernehmeWert(const std::optional<QDateTime>& wert);
     void zeigeWert();
     void knoepfeAnpassen();
@@ -85,4 +96,6 @@ private:
     QString m_eingabeMeldung;
     QString m_platzhalter;
     Pruefung m_pruefung;
+    bool m_fehlerAusPruefung = false;
+    bool m_auswahlPerKlick = false;
 };

@@ -13,12 +13,14 @@
 #include "shell/start_pruefung.h"
 #include "vars_und_consts.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLockFile>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 AppHost::AppHost(QWidget* parent)
@@ -82,11 +84,11 @@ void AppHost::versuchen()
     if (ausgang.ergebnis == StartPruefung::Ergebnis::Bereit) {
         const bool seitenOffen = ausgang.seitenPruefungOffen;
         if (seitenOffen) {
-            // The pages are read while the home screen is built and painted;
-            // until they have answered, nothing the user does can reach the file.
-            m_eingabeSperre = std::make_unique<EingabeSperre>();
-            m_seitenPruefung = std::make_unique<NebenherPruefung>(
-                pfad, [this](const StartPruefung::Ausgang& antwort) { seitenGeprueft(antwort); });
+            // The pages are read once the home screen is painted; until they
+            // have answered, what the user does waits, so nothing can reach
+            // the file, and then arrives in order.
+            delete m_eingabeSperre;
+            m_eingabeSperre = new EingabeSperre(this);
         }
         // This connection is not used again but stays open while the program runs.
         m_schemaVerbindung = std::move(ausgang.verbindung);
@@ -104,21 +106,80 @@ void AppHost::versuchen()
         m_navigator = MyApp::erzeugeNavigator(this);
         layout()->addWidget(m_navigator);
         emit gestartet();
-        if (!seitenOffen)
+        if (seitenOffen)
+            pruefeNachDemErstenBild(pfad);
+        else
             emit geprueft();
         return;
     }
     zeigeAusgang(ausgang);
 }
 
+namespace {
+
+// Calls dann once, after the first paint of the watched widget has gone to
+// the screen, or after a while when it is never painted (a minimised window).
+class NachDemErstenBild : public QObject {
+public:
+    NachDemErstenBild(QWidget* bild, std::function<void()> dann)
+        : QObject(bild)
+        , m_dann(std::move(dann))
+    {
+        bild->installEventFilter(this);
+        QTimer::singleShot(spaetestensMs, this, [this] { ausloesen(); });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The paint goes to the screen when this event has been handled.
+        if (e->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { ausloesen(); });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    static constexpr int spaetestensMs = 500;
+
+    void ausloesen()
+    {
+        if (!m_dann)
+            return;
+        auto dann = std::move(m_dann);
+        m_dann = nullptr;
+        deleteLater();
+        dann();
+    }
+
+    std::function<void()> m_dann;
+};
+
+} // namespace
+
+void AppHost::pruefeNachDemErstenBild(const QString& pfad)
+{
+    // The check's thread would compete with the first frame for the processor.
+    auto beginnen = [this, pfad] {
+        m_seitenPruefung = std::make_unique<NebenherPruefung>(
+            pfad, [this](const StartPruefung::Ausgang& antwort) { seitenGeprueft(antwort); }, m_pruefer);
+    };
+    if (isVisible())
+        new NachDemErstenBild(m_navigator, beginnen);
+    else
+        QTimer::singleShot(0, this, beginnen);
+}
+
 void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
 {
-    m_eingabeSperre.reset();
     if (ausgang.ergebnis == StartPruefung::Ergebnis::Bereit) {
+        if (m_eingabeSperre)
+            m_eingabeSperre->freigeben();
         emit geprueft();
         return;
     }
-    // Nothing has been written: the screens only read, and every input was held back.
+    // Nothing has been written: the screens only read, and every input was
+    // held back; it goes with the home screen.
+    delete m_eingabeSperre;
     if (m_navigator) {
         m_navigator->hide();
         m_navigator->deleteLater();

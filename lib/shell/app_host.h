@@ -2,6 +2,8 @@
 
 #include "app_global.h"
 #include "daten/datei_pruefung.h"
+#include "shell/eingabe_sperre.h"
+#include "shell/nebenher_pruefung.h"
 #include "shell/start_pruefung.h"
 
 #include <QPointer>
@@ -9,9 +11,7 @@
 #include <memory>
 #include <optional>
 
-class EingabeSperre;
 class Navigator;
-class NebenherPruefung;
 class QLockFile;
 class QThread;
 
@@ -41,6 +41,12 @@ public:
     // backups screen; nullptr until the user asks for it.
     Navigator* sicherungsNavigator() const;
 
+    // What reads every page of the file after the first frame (a slower one
+    // in tests); set before the event loop runs.
+    void setSeitenPruefer(NebenherPruefung::Pruefer pruefer) { m_pruefer = std::move(pruefer); }
+    // The input held until the check has answered; nullptr when nothing is held.
+    EingabeSperre* eingabeSperre() const { return m_eingabeSperre; }
+
 signals:
     // The home screen is there and painted next.
     void gestartet();
@@ -53,6 +59,7 @@ signals:
 private:
     void starten();
     void versuchen();
+    void pruefeNachDemErstenBild(const QString& pfad);
     void seitenGeprueft(const StartPruefung::Ausgang& ausgang);
     void zeigeAusgang(const StartPruefung::Ausgang& ausgang);
     void zeigeStartFehler(const QString& text, bool erneutVersuchen = false, bool sicherungen = false);
@@ -62,8 +69,9 @@ private:
 
     std::unique_ptr<QLockFile> m_sperre;
     std::optional<DateiPruefung> m_schemaVerbindung;
-    std::unique_ptr<EingabeSperre> m_eingabeSperre;
+    QPointer<EingabeSperre> m_eingabeSperre;
     std::unique_ptr<NebenherPruefung> m_seitenPruefung;
+    NebenherPruefung::Pruefer m_pruefer;
     Navigator* m_navigator = nullptr;
     QWidget* m_startSeite = nullptr;
     QPointer<Navigator> m_sicherungsNavigator;

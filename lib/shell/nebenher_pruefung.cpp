@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, QObject* parent)
+NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, Pruefer pruefer, QObject* parent)
     : QObject(parent)
     , m_antwort(std::move(antwort))
 {
@@ -12,9 +12,11 @@ NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, QO
         antworte(StartPruefung::fehlgeschlagen(f, datenbank));
         return;
     }
-    m_faden.reset(
-        QThread::create([this, datenbank] { antworte(StartPruefung::pruefeSeiten(*m_db, datenbank)); }));
-    m_faden->start(QThread::IdlePriority);
+    if (!pruefer)
+        pruefer = &StartPruefung::pruefeSeiten;
+    m_faden.reset(QThread::create([this, datenbank, pruefer] { antworte(pruefer(*m_db, datenbank)); }));
+    m_faden->setObjectName(QStringLiteral("Seitenpruefung"));
+    m_faden->start();
 }
 
 NebenherPruefung::~NebenherPruefung()

@@ -10,15 +10,18 @@
 #include <optional>
 
 // Reads every page of the database on a read-only connection of its own in
-// another thread, while the first frame is built and painted, and hands the
-// answer to the screen's thread. The thread runs at idle priority, so that
-// it takes no processor time the first frame needs. Going away stops the
-// reading.
+// another thread, while the user already sees the home screen, and hands the
+// answer to the screen's thread. The thread runs at normal priority: at idle
+// priority a busy computer starves it, and the user's input waits for it.
+// Going away stops the reading.
 class APP_EXPORT NebenherPruefung : public QObject {
     Q_OBJECT
 public:
     using Antwort = std::function<void(const StartPruefung::Ausgang&)>;
-    NebenherPruefung(const QString& datenbank, Antwort antwort, QObject* parent = nullptr);
+    // What reads the pages: StartPruefung::pruefeSeiten unless told otherwise.
+    using Pruefer = std::function<StartPruefung::Ausgang(DateiPruefung& datei, const QString& datenbank)>;
+    NebenherPruefung(const QString& datenbank, Antwort antwort, Pruefer pruefer = {},
+                     QObject* parent = nullptr);
     ~NebenherPruefung() override;
 
 private:

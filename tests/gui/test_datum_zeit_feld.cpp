@@ -155,19 +155,32 @@ private slots:
         QCOMPARE(m_feld->fehler(), QString());
     }
 
-    void loeschenKnopfLeertDasFeld()
+    void leerenPerKnopfOderTaste_data()
     {
+        QTest::addColumn<bool>("perTaste");
+        QTest::newRow("Knopf") << false;
+        QTest::newRow("Strg+Rücktaste") << true;
+    }
+
+    void leerenPerKnopfOderTaste()
+    {
+        QFETCH(bool, perTaste);
         m_andere->setFocus();
         QVERIFY(!m_loeschen->isVisible());
         const QDateTime wert(QDate(2024, 12, 24), QTime(22, 0));
         m_feld->setWert(wert);
         QCOMPARE(m_eingabe->text(), QStringLiteral("24. Dezember 2024 22:00"));
         QVERIFY(m_loeschen->isVisible());
-        QCOMPARE(m_loeschen->toolTip(), QStringLiteral("Eingabe löschen"));
-        QCOMPARE(m_loeschen->accessibleName(), QStringLiteral("Eingabe löschen"));
+        QCOMPARE(m_loeschen->toolTip(), QStringLiteral("Eingabe löschen (Strg+Rücktaste)"));
+        QCOMPARE(m_loeschen->accessibleName(), m_loeschen->toolTip());
 
         QSignalSpy geaendert(m_feld, &DatumZeitFeld::wertGeaendert);
-        QTest::mouseClick(m_loeschen, Qt::LeftButton);
+        if (perTaste) {
+            m_eingabe->setFocus();
+            QTest::keyClick(m_eingabe, Qt::Key_Backspace, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(m_loeschen, Qt::LeftButton);
+        }
         QCOMPARE(m_feld->wert(), std::nullopt);
         QCOMPARE(m_eingabe->text(), QString());
         QCOMPARE(geaendert.size(), 1);
@@ -176,41 +189,132 @@ private slots:
         QVERIFY(m_eingabe->hasFocus());
     }
 
+    // Tab after the typed value goes to the next field, never to the buttons,
+    // whose Space would empty the field or open the calendar.
+    void tabGehtAnDenKnoepfenVorbei()
+    {
+        auto* waehlen = m_feld->findChild<SymbolButton*>(QStringLiteral("waehlen"));
+        QVERIFY(waehlen->toolTip().contains(QStringLiteral("F4")));
+        m_eingabe->setFocus();
+        QTest::keyClicks(m_eingabe, QStringLiteral("150320241000"));
+        QVERIFY(m_loeschen->isVisible());
+        QTest::keyClick(m_eingabe, Qt::Key_Tab);
+        QVERIFY(m_andere->hasFocus());
+        QTest::keyClick(m_andere, Qt::Key_Backtab);
+        QVERIFY(m_eingabe->hasFocus());
+        // A click on a button leaves the keyboard in the input.
+        QTest::mouseClick(waehlen, Qt::LeftButton);
+        QPointer<DatumZeitAuswahl> auswahl = m_feld->findChild<DatumZeitAuswahl*>();
+        QVERIFY(auswahl);
+        auswahl->close();
+        QTRY_VERIFY(m_eingabe->hasFocus());
+    }
+
     void auswahlAufLeeremFeldBeginntJetzt_data()
     {
         QTest::addColumn<QString>("weg");
         QTest::newRow("Knopf") << "knopf";
         QTest::newRow("F4") << "f4";
         QTest::newRow("Alt+Pfeil") << "alt";
+        QTest::newRow("Klick ins Feld") << "klick";
     }
 
+    // The calendar starts at the current minute; cancelled, the field stays
+    // empty (no time nobody chose becomes a value), taken, it holds that minute.
     void auswahlAufLeeremFeldBeginntJetzt()
     {
         QFETCH(QString, weg);
         QSignalSpy geaendert(m_feld, &DatumZeitFeld::wertGeaendert);
         const QDateTime vorher = QDateTime::currentDateTime().addSecs(-60);
-        m_eingabe->setFocus();
+        m_andere->setFocus();
         if (weg == "knopf")
             QTest::mouseClick(m_feld->findChild<SymbolButton*>(QStringLiteral("waehlen")), Qt::LeftButton);
-        else if (weg == "f4")
+        else if (weg == "klick")
+            QTest::mouseClick(m_eingabe, Qt::LeftButton);
+        else if (m_eingabe->setFocus(), weg == "f4")
             QTest::keyClick(m_eingabe, Qt::Key_F4);
         else
             QTest::keyClick(m_eingabe, Qt::Key_Down, Qt::AltModifier);
         const QDateTime nachher = QDateTime::currentDateTime();
 
-        auto* auswahl = m_feld->findChild<DatumZeitAuswahl*>();
+        QPointer<DatumZeitAuswahl> auswahl = m_feld->findChild<DatumZeitAuswahl*>();
         QVERIFY(auswahl);
         QVERIFY(auswahl->isVisible());
-        QVERIFY(m_feld->wert());
-        QVERIFY(*m_feld->wert() >= vorher && *m_feld->wert() <= nachher);
-        QCOMPARE(m_feld->wert()->time().second(), 0);
-        QCOMPARE(geaendert.size(), 1);
-        QCOMPARE(auswahl->kalender()->selectedDate(), m_feld->wert()->date());
-        QCOMPARE(auswahl->uhrzeit()->time(), m_feld->wert()->time());
+        QVERIFY(!m_feld->wert());
+        const QDateTime start = auswahl->wert();
+        QVERIFY(start >= vorher && start <= nachher);
         QCOMPARE(auswahl->kalender()->minimumDate(), QDate(1900, 1, 1));
         QCOMPARE(auswahl->kalender()->maximumDate(), QDate(2100, 1, 1));
         QVERIFY(auswahl->kalender()->isAncestorOf(QApplication::focusWidget()));
-        auswahl->close();
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(auswahl.isNull() || !auswahl->isVisible());
+        QCOMPARE(m_feld->wert(), std::nullopt);
+        QCOMPARE(m_eingabe->text(), QString());
+        QCOMPARE(geaendert.size(), 0);
+
+        QTest::keyClick(m_eingabe, Qt::Key_F4);
+        auswahl = m_feld->findChild<DatumZeitAuswahl*>();
+        QVERIFY(auswahl);
+        auswahl->uhrzeit()->setTime(start.time());
+        QTest::keyClick(auswahl->uhrzeit(), Qt::Key_Return);
+        QCOMPARE(m_feld->wert(), OptionalDateTime(QDateTime(start.date(), start.time())));
+        QCOMPARE(geaendert.size(), 1);
+    }
+
+    // A click into the empty field meant for typing: the first digit closes
+    // the calendar and lands in the field with the ones after it.
+    void ziffernImKalenderGehenInsFeld()
+    {
+        QTest::mouseClick(m_eingabe, Qt::LeftButton);
+        QPointer<DatumZeitAuswahl> auswahl = m_feld->findChild<DatumZeitAuswahl*>();
+        QVERIFY(auswahl && auswahl->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::NoModifier);
+        QTRY_VERIFY(auswahl.isNull() || !auswahl->isVisible());
+        QVERIFY(m_eingabe->hasFocus());
+        QTest::keyClicks(m_eingabe, QStringLiteral("50320241000"));
+        QCOMPARE(m_feld->wert(), OptionalDateTime(QDateTime(QDate(2024, 3, 15), QTime(10, 0))));
+    }
+
+    // A message of the field's own check goes once the value passes it, typed
+    // or picked; one the form set stays for the form to take back.
+    void meldungGehtSobaldBerichtigt_data()
+    {
+        QTest::addColumn<bool>("kalender");
+        QTest::newRow("getippt") << false;
+        QTest::newRow("im Kalender") << true;
+    }
+
+    void meldungGehtSobaldBerichtigt()
+    {
+        QFETCH(bool, kalender);
+        m_feld->setPruefung([](const OptionalDateTime& wert) {
+            return wert ? QString() : QStringLiteral("Dienstbeginn festlegen!");
+        });
+        QCOMPARE(m_feld->pruefen(), QStringLiteral("Dienstbeginn festlegen!"));
+        m_eingabe->setFocus();
+        if (kalender) {
+            QTest::keyClick(m_eingabe, Qt::Key_F4);
+            auto* auswahl = m_feld->findChild<DatumZeitAuswahl*>();
+            QVERIFY(auswahl);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QCOMPARE(m_feld->fehler(), QStringLiteral("Dienstbeginn festlegen!"));
+            QTest::keyClick(m_eingabe, Qt::Key_F4);
+            auswahl = m_feld->findChild<DatumZeitAuswahl*>();
+            QTest::keyClick(auswahl->uhrzeit(), Qt::Key_Return);
+        } else {
+            QTest::keyClicks(m_eingabe, QStringLiteral("1503202410"));
+            // Half typed: the message stays as it was.
+            QCOMPARE(m_feld->fehler(), QStringLiteral("Dienstbeginn festlegen!"));
+            QTest::keyClicks(m_eingabe, QStringLiteral("00"));
+        }
+        QVERIFY(m_feld->wert());
+        QCOMPARE(m_feld->fehler(), QString());
+
+        m_feld->setFehler(QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
+        m_eingabe->selectAll();
+        QTest::keyClicks(m_eingabe, QStringLiteral("160320241000"));
+        QCOMPARE(m_feld->fehler(), QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
     }
 
     void auswahlUebernimmtOderBrichtAb_data()

@@ -248,6 +248,13 @@ void TestEntgeltTabelle::faktorGetipptUndGespeichert_data()
                            << "1,##" << 1.0;
     QTest::newRow("Buchstaben verworfen") << "1x7"
                                           << "1,7#" << 1.7;
+    // A leading separator stands for "0,": half an hour, not five.
+    QTest::newRow(",5") << ",5"
+                        << "0,5#" << 0.5;
+    QTest::newRow(".25") << ".25"
+                         << "0,25" << 0.25;
+    QTest::newRow(",,5") << ",,5"
+                         << "0,5#" << 0.5;
 }
 
 void TestEntgeltTabelle::faktorGetipptUndGespeichert()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -27,14 +28,19 @@ void TestRunner::windowKeepsItsFrameAndHostsTheApplication()
     FakePlatform platform;
     MainWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Tavik Dienst"));
-    QCOMPARE(window.size(), QSize(1100, 780));
+    // 1100×780 where the screen has room (the offscreen screen is 800×600).
+    const QSize anfang = window.size();
+    QVERIFY(anfang.width() <= 1100 && anfang.height() <= 780);
+    QVERIFY(window.screen()->availableGeometry().contains(window.geometry()));
     auto* host = qobject_cast<AppHost*>(window.centralWidget());
     QVERIFY(host);
     // The plug-ins replaced the doubles; put the documents folder back into the temporary one.
     Plattform::registerDocumentsFolder(std::make_unique<FixedDocumentsFolder>(platform.documentsPath()));
     window.show();
     QTRY_VERIFY(host->navigator());
-    QCOMPARE(window.size(), QSize(1100, 780));
+    // The home screen may ask for a little more room than the screen's share; never beyond the screen.
+    QVERIFY(window.size().width() >= anfang.width() && window.size().height() >= anfang.height());
+    QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
     QVERIFY(QFile::exists(platform.databasePath()));
 }
 

@@ -1,6 +1,8 @@
 // The start page the window shows when the database cannot be used yet, and
 // the automatic backup once it can.
 
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
 #include "daten/datensicherung.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
@@ -13,12 +15,17 @@
 #include "test_umgebung.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QThread>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 
@@ -57,7 +64,9 @@ private slots:
     void belegteDatenbankWirdErneutVersucht();
     void beschaedigteDatei();
     void beschaedigteSeiteNachDemErstenBild();
-    void eingabenWartenAufDiePruefung();
+    void gehalteneEingabenKommenDerReiheNach();
+    void verworfeneEingabenKommenNie();
+    void langsamePruefungVerliertKeineTaste();
     void sicherungBeimStartNurWennGeaendert();
     void fehlgeschlageneSicherungHaeltNichtAuf();
     void beschaedigteDateiAusSicherungWiederherstellen();
@@ -158,19 +167,131 @@ void TestStartSeite::beschaedigteSeiteNachDemErstenBild()
     QVERIFY(datei.readAll() == inhalt);
 }
 
-void TestStartSeite::eingabenWartenAufDiePruefung()
+// Keys, a shortcut, Tab and a click held by the lock arrive in the order
+// they came, each where the one before it left the keyboard.
+void TestStartSeite::gehalteneEingabenKommenDerReiheNach()
+{
+    QWidget fenster;
+    auto* erstes = new QLineEdit(&fenster);
+    auto* zweites = new QLineEdit(&fenster);
+    auto* layout = new QVBoxLayout(&fenster);
+    layout->addWidget(erstes);
+    layout->addWidget(zweites);
+    auto* kuerzel = new QShortcut(QKeySequence(QStringLiteral("Ctrl+K")), &fenster);
+    connect(kuerzel, &QShortcut::activated, &fenster, [] {
+        if (auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            feld->insert(QStringLiteral("|"));
+    });
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    erstes->setFocus();
+    QWindow* w = fenster.windowHandle();
+
+    QPointer<EingabeSperre> sperre = new EingabeSperre;
+    QTest::keyClick(w, Qt::Key_A);
+    QTest::keyClick(w, Qt::Key_B);
+    QTest::keyClick(w, Qt::Key_K, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_C);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QTest::keyClick(w, Qt::Key_D);
+    QTest::mouseClick(w, Qt::LeftButton, {}, erstes->geometry().center());
+    QTest::keyClick(w, Qt::Key_End);
+    QTest::keyClick(w, Qt::Key_E);
+    QTest::qWait(50);
+    QCOMPARE(erstes->text(), QString());
+    QCOMPARE(zweites->text(), QString());
+    QVERIFY(erstes->hasFocus());
+    QVERIFY(sperre->wartend() >= 20); // a press and a release each, and the pointer moving
+
+    sperre->freigeben();
+    // Input that comes while the held input is handed on waits behind it.
+    QTest::keyClick(w, Qt::Key_F);
+    QTRY_VERIFY(!sperre);
+    QCOMPARE(erstes->text(), QStringLiteral("ab|cef"));
+    QCOMPARE(zweites->text(), QStringLiteral("d"));
+}
+
+// A lock that goes before it is released drops what it held (the start-up
+// check found the file damaged); input then goes its usual way.
+void TestStartSeite::verworfeneEingabenKommenNie()
 {
     QLineEdit feld;
     feld.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&feld));
+    QVERIFY(QTest::qWaitForWindowActive(&feld));
     {
         EingabeSperre sperre;
-        QTest::keyClicks(&feld, QStringLiteral("abc"));
+        QTest::keyClick(feld.windowHandle(), Qt::Key_A);
         QTest::mouseDClick(&feld, Qt::LeftButton);
-        QCOMPARE(feld.text(), QString());
+        QVERIFY(sperre.wartend() >= 3);
     }
-    QTest::keyClicks(&feld, QStringLiteral("abc"));
-    QCOMPARE(feld.text(), QStringLiteral("abc"));
+    QTest::qWait(20);
+    QCOMPARE(feld.text(), QString());
+    QTest::keyClick(feld.windowHandle(), Qt::Key_B);
+    QCOMPARE(feld.text(), QStringLiteral("b"));
+}
+
+// The check of every page answers only after two seconds: what the user
+// types meanwhile on the home screen is kept, written nowhere, and then
+// arrives key by key; the service is stored as typed.
+void TestStartSeite::langsamePruefungVerliertKeineTaste()
+{
+    TestUmgebung u;
+    u.benutzer(QStringLiteral("Anna"), {}, {}, true);
+    u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), {}, true);
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Gottesdienst"), 1.0, true);
+
+    std::atomic<bool> getippt = false;
+    AppHost host;
+    host.setSeitenPruefer([&getippt](DateiPruefung& db, const QString& pfad) {
+        QElapsedTimer seit;
+        seit.start();
+        // Two seconds, and never before the test has typed everything.
+        while ((seit.elapsed() < 2000 || !getippt) && seit.elapsed() < 60000)
+            QThread::msleep(10);
+        return StartPruefung::pruefeSeiten(db, pfad);
+    });
+    QSignalSpy geprueft(&host, &AppHost::geprueft);
+    host.resize(1000, 800);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QTRY_VERIFY(host.navigator());
+    auto* beginn = host.findChild<DatumZeitFeld*>(QStringLiteral("dienstbeginn"));
+    auto* ende = host.findChild<DatumZeitFeld*>(QStringLiteral("dienstende"));
+    QVERIFY(beginn && ende);
+    // The user clicks on what is painted, once the home screen's loads have
+    // settled its layout.
+    QTRY_VERIFY(beginn->isVisible() && beginn->eingabe()->width() > 100);
+    const auto mitte = [&] { return beginn->eingabe()->mapTo(&host, beginn->eingabe()->rect().center()); };
+    for (QPoint vorher; vorher != mitte();) {
+        vorher = mitte();
+        QTest::qWait(300);
+    }
+    QVERIFY(host.eingabeSperre());
+
+    QWindow* w = host.windowHandle();
+    const auto tippe = [w](const QString& text) {
+        for (const QChar c : text)
+            QTest::keyClick(w, c.toLatin1());
+    };
+    QTest::mouseClick(w, Qt::LeftButton, {}, mitte());
+    tippe(QStringLiteral("15.03.2024 10:00"));
+    QTest::keyClick(w, Qt::Key_Tab);
+    tippe(QStringLiteral("15.03.2024 11:30"));
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(20);
+    QVERIFY(geprueft.isEmpty());
+    QVERIFY(!beginn->wert() && !ende->wert());
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), 0);
+
+    getippt = true;
+    QVERIFY(geprueft.wait(90000));
+    QTRY_VERIFY(!host.eingabeSperre());
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")), 1);
+    const qint64 von = QDateTime(QDate(2024, 3, 15), QTime(10, 0)).toMSecsSinceEpoch();
+    const qint64 bis = QDateTime(QDate(2024, 3, 15), QTime(11, 30)).toMSecsSinceEpoch();
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE datum_von = ? AND datum_bis = ?"),
+                    {von, bis}),
+             1);
 }
 
 void TestStartSeite::sicherungBeimStartNurWennGeaendert()

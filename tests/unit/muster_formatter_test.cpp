@@ -3,6 +3,7 @@
 #include "musterformat/pattern_detector.h"
 #include "musterformat/pattern_input_formatter.h"
 #include "musterformat/pattern_matcher.h"
+#include "screens/entgelttabelle/faktor_formatierer.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -78,6 +79,39 @@ TEST(PatternInputFormatterTest, Edits)
          FieldValue::at("", 0)},
         {"select all and type", FieldValue{"3,05", {4, 0}}, [](FieldEditor& e) { e.type("7"); },
          FieldValue::at("7,##", 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldEditor editor(formatter, c.start);
+        c.edit(editor);
+        EXPECT_EQ(editor.value(), c.expected);
+    }
+}
+
+// The pay-rate form's factor: a leading separator reads as "0,"; every other
+// edit goes the pattern's way (the backspace cases above among them).
+TEST(FaktorFormatiererTest, LeadingSeparatorReadsAsZero)
+{
+    FaktorFormatierer formatter;
+    struct Case {
+        const char* name;
+        FieldValue start;
+        std::function<void(FieldEditor&)> edit;
+        FieldValue expected;
+    };
+    const std::vector<Case> cases = {
+        {"comma into the empty field", FieldValue::at("", 0), [](FieldEditor& e) { e.type(","); },
+         FieldValue::at("0,##", 2)},
+        {",5 typed", FieldValue::at("", 0), [](FieldEditor& e) { e.type(",5"); }, FieldValue::at("0,5#", 3)},
+        {".25 typed", FieldValue::at("", 0), [](FieldEditor& e) { e.type(".25"); }, FieldValue::at("0,25", 4)},
+        {",5 pasted over everything", FieldValue{"3,05", {0, 4}}, [](FieldEditor& e) { e.paste(",5"); },
+         FieldValue::at("0,5#", 3)},
+        {"comma in the middle dropped", FieldValue::at("3,##", 2), [](FieldEditor& e) { e.type(","); },
+         FieldValue::at("3,##", 2)},
+        {"backspace of the first digit as before", FieldValue::at("3,05", 1),
+         [](FieldEditor& e) { e.backspace(); }, FieldValue::at("0,5#", 4)},
+        {"forward delete at the start as before", FieldValue::at("3,05", 0),
+         [](FieldEditor& e) { e.deleteForward(); }, FieldValue::at("0,5#", 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

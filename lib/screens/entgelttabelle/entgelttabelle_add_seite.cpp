@@ -3,7 +3,7 @@
 #include "bausteine/feld_werte.h"
 #include "daten/entgelt_daten.h"
 #include "fehler/fehler.h"
-#include "musterformat/pattern_input_formatter.h"
+#include "screens/entgelttabelle/faktor_formatierer.h"
 #include "vars_und_consts.h"
 
 #include <QLineEdit>
@@ -24,7 +24,7 @@ EntgeltTabelleAddSeite::EntgeltTabelleAddSeite(QWidget* parent)
     m_artDesDienstes = feld(art);
     art = textArt(QStringLiteral("Stundenfaktor"), QStringLiteral("stundenFaktor"), Symbol::Euro);
     art.hinweis = QStringLiteral("#,## Std.");
-    art.formatierer = std::make_shared<PatternInputFormatter>(QStringList{QStringLiteral("#,##")});
+    art.formatierer = std::make_shared<FaktorFormatierer>();
     // Normalised before the checks run (uebergeben); only a text loaded from a
     // row written elsewhere can fail here, and NaN or infinity must never be stored.
     art.pruefung = [](const QString& text) {
