@@ -4,6 +4,7 @@
 #include "datenbank/database.h"
 
 #include <QString>
+#include <QStringList>
 
 // What start-up asks of a database file before anything is written into it.
 class APP_EXPORT DateiPruefung {
@@ -18,6 +19,9 @@ public:
     // Whether every table and index the schema script creates is there
     // already, so that running the script would write nothing.
     bool enthaeltSchema(const QString& schemaSkript);
+    // The triggers and views in the file, by name: the program makes none,
+    // and one that came with the file would act on every save.
+    QStringList fremdeAnweisungen();
 
 private:
     Database& m_db;
