@@ -1,8 +1,10 @@
 #pragma once
 
-// While it lives, what libraries print to the standard error stream (the
-// xlsx writer's own "[ERROR]" lines on a full disk) goes nowhere: the tool
-// says what failed in one line of its own once the library has returned.
+// While it lives, what is printed to the standard error stream goes nowhere:
+// it spans one call into the xlsx writer (its own "[ERROR]" lines on a full
+// disk), whose failure the caller reports in its own words. Only the
+// library's code runs meanwhile, so no report of a checker or of our own
+// code is swallowed.
 class StilleFehlerausgabe {
 public:
     StilleFehlerausgabe();
