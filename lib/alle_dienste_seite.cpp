@@ -7,6 +7,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/seiten_menue.h"
+#include "bausteine/zahl_text.h"
 #include "daten/dienste_daten.h"
 #include "daten/drop_down_daten.h"
 #include "daten/entgelt_daten.h"
@@ -400,7 +401,7 @@ void AlleDiensteSeite::aktualisiereAnsicht()
 QString AlleDiensteSeite::anzahlText(qint64 anzahl)
 {
     return anzahl == 1 ? QStringLiteral("1 Diensteinsatz verwalten.")
-                       : QStringLiteral("%1 Diensteinsätze verwalten.").arg(anzahl);
+                       : QStringLiteral("%1 Diensteinsätze verwalten.").arg(zahlText(anzahl));
 }
 
 void AlleDiensteSeite::oeffne(const QString& route)

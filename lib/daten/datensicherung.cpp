@@ -269,16 +269,21 @@ QString bezeichner(const QString& name)
            QLatin1Char('"');
 }
 
+// What pruefeAufbau finds amiss: already a sentence for the user.
+struct Aufbaufehler : Fehler {
+    using Fehler::Fehler;
+};
+
 // Whether a file holds the program's tables as tables with every column it
-// reads; throws Fehler (Beschaedigt) with a sentence that names what is amiss.
+// reads; throws Aufbaufehler with a sentence that names what is amiss.
 void pruefeAufbau(Database& db, const QList<Tabelle>& tabellen, const QString& name)
 {
     const auto abgelehnt = [&](const QString& grund, const QString& detail) {
-        throw Fehler(Fehler::Art::Beschaedigt,
-                     QStringLiteral("Die Sicherung „%1“ ist keine vollständige Datenbank von Tavik-Dienste: %2 "
-                                    "Sie wird nicht übernommen.")
-                         .arg(name, grund),
-                     detail);
+        throw Aufbaufehler(Fehler::Art::Beschaedigt,
+                           QStringLiteral("Die Sicherung „%1“ ist keine vollständige Datenbank von Tavik-Dienste: "
+                                          "%2 Sie wird nicht übernommen.")
+                               .arg(name, grund),
+                           detail);
     };
     for (const Tabelle& t : tabellen) {
         const ResultRows art = db.query(
@@ -490,7 +495,9 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         struct stat st {};
         if (::lstat(QFile::encodeName(e.pfad).constData(), &st) == 0) {
             e.groesse = st.st_size;
-            e.geaendert = QDateTime::fromSecsSinceEpoch(st.st_mtime);
+            // To the millisecond: two restores in one second are told apart.
+            e.geaendert = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
+                                                         st.st_mtim.tv_nsec / 1000000);
         }
         try {
             // Swapped for a pipe or a link since the folder was read: not opened at all.
@@ -534,9 +541,9 @@ void Datensicherung::pruefe(const QString& sicherung) const
                                    : pruefung.first().value(QStringLiteral("integrity_check")).toText();
         if (erste == QLatin1String("ok"))
             pruefeAufbau(db, tabellenAus(m_schema), name);
+    } catch (const Aufbaufehler&) {
+        throw;
     } catch (const Fehler& f) {
-        if (f.art() == Fehler::Art::Beschaedigt && !f.meldung().isEmpty())
-            throw;
         if (f.art() == Fehler::Art::Beschaedigt || f.art() == Fehler::Art::Sonstiges)
             throw Fehler(Fehler::Art::Beschaedigt, beschaedigt, f.detail());
         throw;

@@ -146,7 +146,7 @@ TEST_F(DatenbankTest, ANewFileIsReadableByItsOwnerOnly)
     const mode_t alt = ::umask(022);
     schema();
     ::umask(alt);
-    EXPECT_EQ(QFile::permissions(datenbank()) & 0x0FFF,
+    EXPECT_EQ(QFile::permissions(datenbank()),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 

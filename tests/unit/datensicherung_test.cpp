@@ -100,7 +100,7 @@ TEST_F(DatensicherungTest, WithoutADatabaseFileNothingIsBackedUp)
     EXPECT_TRUE(dateien().isEmpty()) << dateien().join(' ').toStdString();
 }
 
-TEST(DatensicherungBehalten, KeepsTenDaysTheFirstOfTwelveMonthsAndTheNewest)
+TEST(DatensicherungBehalten, KeepsTenDaysAndTheFirstOfTwelveMonths)
 {
     const auto name = [](const char* datum) { return QStringLiteral("tavikdienste-%1.db").arg(datum); };
     const auto vor = [](const char* datum) {
@@ -132,7 +132,6 @@ TEST(DatensicherungBehalten, KeepsTenDaysTheFirstOfTwelveMonthsAndTheNewest)
          {2026, 12, 15},
          {vor("2026-12-06"), name("2026-11-02"), name("2026-12-15")},
          {vor("2026-12-05"), vor("2026-11-01")}},
-        {"the newest stays however old", {2026, 12, 15}, {name("2024-05-01")}, {name("2024-04-01")}},
         {"what is not a backup of ours, or dated later, stays",
          {2026, 12, 15},
          {QStringLiteral("notizen.txt"), QStringLiteral("tavikdienste-2026-13-40.db"),
@@ -140,10 +139,16 @@ TEST(DatensicherungBehalten, KeepsTenDaysTheFirstOfTwelveMonthsAndTheNewest)
          {name("2025-10-20")}},
     };
     for (const auto& fall : faelle) {
-        const QStringList alle = fall.bleiben + fall.weg;
+        // Ten backups of the last ten days, which the ten-newest rule keeps
+        // anyway: the older ones are judged by the days and months alone.
+        QStringList zehn;
+        for (int tag = 0; tag < 10; ++tag)
+            zehn << QStringLiteral("tavikdienste-%1.db").arg(fall.heute.addDays(-tag).toString("yyyy-MM-dd"));
+        const QStringList alle = fall.bleiben + fall.weg + zehn;
         const QStringList behalten = Datensicherung::behalten(alle, fall.heute);
         const QSet<QString> ergebnis(behalten.begin(), behalten.end());
-        EXPECT_EQ(ergebnis, QSet<QString>(fall.bleiben.begin(), fall.bleiben.end())) << fall.fall;
+        const QStringList bleiben = fall.bleiben + zehn;
+        EXPECT_EQ(ergebnis, QSet<QString>(bleiben.begin(), bleiben.end())) << fall.fall;
     }
 }
 
@@ -152,10 +157,14 @@ TEST_F(DatensicherungTest, TidyingDeletesOnlyWhatTheRuleLetsGo)
     sicherungMit({2026, 10, 3}, 1);
     sicherungMit({2026, 10, 20}, 1);
     sicherungMit({2026, 12, 1}, 1);
+    QStringList zehn;
+    for (int tag = 9; tag >= 0; --tag) {
+        sicherungMit(heute.addDays(-tag), 1);
+        zehn << QStringLiteral("tavikdienste-%1.db").arg(heute.addDays(-tag).toString("yyyy-MM-dd"));
+    }
     schreibe(imOrdner("notizen.txt"), "bleibt");
     EXPECT_EQ(sicherung().aufraeumen(heute), QStringList{"tavikdienste-2026-10-20.db"});
-    EXPECT_EQ(dateien(),
-              (QStringList{"notizen.txt", "tavikdienste-2026-10-03.db", "tavikdienste-2026-12-01.db"}));
+    EXPECT_EQ(dateien(), QStringList({"notizen.txt", "tavikdienste-2026-10-03.db", "tavikdienste-2026-12-01.db"}) + zehn);
     // Nothing to do a second time, and none for a folder that does not exist.
     EXPECT_TRUE(sicherung().aufraeumen(heute).isEmpty());
     EXPECT_TRUE(Datensicherung(pfad, imOrdner("fehlt"), schema).aufraeumen(heute).isEmpty());
@@ -296,9 +305,15 @@ TEST_F(DatensicherungTest, ADamagedDatabaseIsReplacedAndItsBytesAreKept)
     ASSERT_EQ(liste.size(), 2);
     EXPECT_TRUE(liste[0].vorWiederherstellung);
     EXPECT_FALSE(liste[0].dienste);
+    // Ten newer backups later, it goes.
+    QStringList zehn;
+    for (int tag = 20; tag < 30; ++tag) {
+        sicherungMit(heute.addDays(tag), 1);
+        zehn << QStringLiteral("tavikdienste-%1.db").arg(heute.addDays(tag).toString("yyyy-MM-dd"));
+    }
     EXPECT_EQ(sicherung().aufraeumen(heute.addDays(30)),
               QStringList{"tavikdienste-2026-12-15-vor-Wiederherstellung.db"});
-    EXPECT_EQ(dateien(), QStringList{"tavikdienste-2026-12-14.db"});
+    EXPECT_EQ(dateien(), QStringList{"tavikdienste-2026-12-14.db"} + zehn);
 }
 
 // The clock may be set wrong at one start and right at the next, and a
@@ -332,8 +347,8 @@ TEST(DatensicherungBehalten, AWrongClockNeverCostsTheTenNewest)
         {"clock right again after a start four years ahead",
          {2026, 12, 16},
          einundzwanzig + QStringList{neuVierJahre},
-         // the ten days back from today, the first of the month before, and the future one
-         einundzwanzig.mid(12) + QStringList{neuVierJahre, "tavikdienste-2026-11-25.db"}},
+         // the ten newest up to today, the first of each month, and the future one
+         zehnNeueste + QStringList{neuVierJahre, "tavikdienste-2026-11-25.db", "tavikdienste-2026-12-01.db"}},
         {"thirteen months without use", {2028, 1, 20}, einundzwanzig, zehnNeueste},
     };
     for (const auto& fall : faelle) {
@@ -428,6 +443,7 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
 TEST_F(DatensicherungTest, ABackupOfTheFormerSchemaRestores)
 {
     const QString alt = imOrdner("tavikdienste-2026-12-10.db");
+    ASSERT_TRUE(QDir().mkpath(sicherungsOrdner));
     Database::open(alt).executeScript(
         "CREATE TABLE Benutzer (benutzer_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, vorname TEXT, "
         "nachname TEXT, strasse TEXT, ort TEXT, chorleiter INTEGER, organist INTEGER, pruefung TEXT, stufe "

@@ -2,6 +2,7 @@
 
 #include "bausteine/datum_text.h"
 #include "bausteine/hervorgehobener_button.h"
+#include "bausteine/zahl_text.h"
 #include "daten/datensicherung.h"
 #include "dialoge/frage_dialog.h"
 #include "fehler/fehler.h"
@@ -35,8 +36,7 @@ QString leerSatz()
 
 QString anzahlText(qint64 anzahl)
 {
-    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz")
-                       : QStringLiteral("%1 Diensteinsätze").arg(QLocale(QLocale::German, QLocale::Germany).toString(anzahl));
+    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz") : QStringLiteral("%1 Diensteinsätze").arg(zahlText(anzahl));
 }
 
 } // namespace
