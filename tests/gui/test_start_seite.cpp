@@ -205,8 +205,8 @@ void TestStartSeite::sicherungBeimStartNurWennGeaendert()
                  .first()[QStringLiteral("n")]
                  .toInt(),
              2);
-    // The older one stays as the first of its month only within a year; it is gone now.
-    QVERIFY(!QFileInfo::exists(frueher));
+    // The older one stays: years old, but one of the ten newest.
+    QVERIFY(QFileInfo::exists(frueher));
 }
 
 // A folder that cannot be made: the message bar says so, the program goes on.
