@@ -5,6 +5,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/seiten_menue.h"
+#include "bausteine/zahl_text.h"
 #include "daten/dienste_daten.h"
 #include "daten/entgelt_daten.h"
 #include "dialoge/zwilling_dialog.h"

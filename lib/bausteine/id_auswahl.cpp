@@ -1,5 +1,6 @@
 #include "bausteine/id_auswahl.h"
 
+#include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
 
 #include <QAbstractItemView>
@@ -37,9 +38,9 @@ void IdAuswahl::setEintraege(const QList<Eintrag>& eintraege)
     clear();
     m_eintraege = eintraege;
     for (const Eintrag& eintrag : eintraege) {
-        addItem(eintrag.text, QVariant::fromValue(eintrag.id));
+        addItem(KurzText::anzeige(eintrag.text), QVariant::fromValue(eintrag.id));
         const int zeile = count() - 1;
-        setItemData(zeile, eintrag.text, Qt::ToolTipRole);
+        setItemData(zeile, KurzText::anzeige(eintrag.text), Qt::ToolTipRole);
         if (eintrag.farbe)
             setItemData(zeile, QBrush(*eintrag.farbe), Qt::ForegroundRole);
     }

@@ -1,5 +1,6 @@
 #include "bausteine/stammdaten_karte.h"
 
+#include "bausteine/kurz_text.h"
 #include "bausteine/symbol_button.h"
 
 #include <QCheckBox>
@@ -12,8 +13,8 @@ StammdatenKarte::StammdatenKarte(qint64 id, const QString& titel, const QString&
                                  QWidget* parent)
     : QFrame(parent)
     , m_id(id)
-    , m_titel(new QLabel(titel, this))
-    , m_text(new QLabel(text, this))
+    , m_titel(new QLabel(KurzText::anzeige(titel), this))
+    , m_text(new QLabel(KurzText::anzeige(text), this))
     , m_default(new QCheckBox(this))
     , m_bearbeiten(new SymbolButton(Symbol::Stift, QStringLiteral("Bearbeiten"), this))
     , m_loeschen(new SymbolButton(Symbol::Papierkorb, QStringLiteral("Löschen"), this))

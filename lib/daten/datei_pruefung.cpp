@@ -46,3 +46,12 @@ bool DateiPruefung::enthaeltSchema(const QString& schemaSkript)
             return false;
     return true;
 }
+
+QStringList DateiPruefung::fremdeAnweisungen()
+{
+    QStringList namen;
+    for (const ResultRow& zeile : m_db.query(
+             QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name")))
+        namen.append(zeile.value(QStringLiteral("name")).toText());
+    return namen;
+}

@@ -4,6 +4,7 @@
 #include "datenbank/database.h"
 
 #include <QString>
+#include <QStringList>
 
 // What start-up asks of a database file before anything is written into it,
 // on a connection of its own that lives as long as this object. Every
@@ -27,6 +28,10 @@ public:
     // Makes a check running on this connection in another thread stop with
     // a failure; the only call that may come from another thread.
     void unterbrechen();
+
+    // The triggers and views in the file, by name: the program makes none,
+    // and one that came with the file would act on every save.
+    QStringList fremdeAnweisungen();
 
 private:
     explicit DateiPruefung(Database db)

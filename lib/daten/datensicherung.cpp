@@ -13,8 +13,11 @@
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -48,26 +51,42 @@ void ordnerAnlegen(const QString& ordner)
                      ordner);
 }
 
+// The permission bits a file of the database's takes: its own, or only the
+// owner's when there is none yet. A backup is as private as the database.
+mode_t modusVon(const QString& datenbank)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(datenbank).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 0777;
+    return 0600;
+}
+
 // A new, empty file with a hidden name in a folder, removed again unless it
-// was handed on by a rename.
+// was handed on by a rename. Start-up removes what a killed process left of
+// these (DateiReste knows the name).
 class TempDatei {
 public:
-    explicit TempDatei(const QString& ordner)
+    TempDatei(const QString& ordner, mode_t modus)
     {
         for (int versuch = 0; versuch < 100; ++versuch) {
             const QString name = QDir(ordner).filePath(
                 QStringLiteral(".tavikdienste-%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36));
-            QFile datei(name);
-            if (datei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const int fd = ::open(QFile::encodeName(name).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+            if (fd >= 0) {
+                // The umask may have taken bits away, never added: exactly the database's.
+                (void)::fchmod(fd, modus);
+                ::close(fd);
                 m_pfad = name;
                 return;
             }
-            if (QFileInfo::exists(name))
+            if (errno == EEXIST)
                 continue;
+            const int fehler = errno;
             throw Fehler(
                 Fehler::Art::SchreibenFehlgeschlagen,
                 QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
-                name + QStringLiteral(": ") + datei.errorString());
+                name + QStringLiteral(": ") + QString::fromLocal8Bit(::strerror(fehler)));
         }
         throw Fehler(Fehler::Art::SchreibenFehlgeschlagen,
                      QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
@@ -91,12 +110,42 @@ private:
     QString m_pfad;
 };
 
-bool gleicherInhalt(const QString& a, const QString& b)
+// Opens a file for reading only if it is a regular file in its own name: no
+// link is followed, and a pipe or device neither blocks the open nor is read.
+int oeffneGewoehnlich(const QString& pfad)
 {
-    QFile dateiA(a);
-    QFile dateiB(b);
-    if (!dateiA.open(QIODevice::ReadOnly) || !dateiB.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool istGewoehnlich(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool gleicherInhalt(const QString& neu, const QString& sicherung)
+{
+    QFile dateiA(neu);
+    if (!dateiA.open(QIODevice::ReadOnly))
         return false;
+    // The backup folder is the user's: what lies there under a backup's name
+    // may be anything.
+    const int fd = oeffneGewoehnlich(sicherung);
+    if (fd < 0)
+        return false;
+    QFile dateiB;
+    if (!dateiB.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     if (dateiA.size() != dateiB.size())
         return false;
     constexpr qint64 stueck = 1 << 16;
@@ -109,7 +158,7 @@ bool gleicherInhalt(const QString& a, const QString& b)
 }
 
 // The bytes as they are, for a file SQLite may not be able to read.
-void kopiereBytes(const QString& quelle, const QString& ziel)
+void kopiereBytes(const QString& quelle, const QString& ziel, mode_t modus)
 {
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly))
@@ -117,7 +166,7 @@ void kopiereBytes(const QString& quelle, const QString& ziel)
                      QStringLiteral("Die Datei „%1“ lässt sich nicht lesen.").arg(anzeige(quelle)),
                      quelle + QStringLiteral(": ") + ein.errorString());
     const QString ordner = QFileInfo(ziel).absolutePath();
-    TempDatei temp(ordner);
+    TempDatei temp(ordner, modus);
     {
         QFile aus(temp.pfad());
         if (!aus.open(QIODevice::WriteOnly))
@@ -176,16 +225,136 @@ QList<Benannt> unsere(const QStringList& namen)
     return ergebnis;
 }
 
+// Only regular files count, looked at without following links: a pipe or a
+// link to one under a backup's name would block whoever opens it.
 QStringList backupNamen(const QString& ordner)
 {
-    return QDir(ordner).entryList({QStringLiteral("tavikdienste-*.db")}, QDir::Files, QDir::Name);
+    QStringList namen;
+    const QDir dir(ordner);
+    for (const QString& name : dir.entryList({QStringLiteral("tavikdienste-*.db")},
+                                             QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name))
+        if (istGewoehnlich(dir.filePath(name)))
+            namen.append(name);
+    return namen;
+}
+
+// A table of the schema script and the columns the program reads of it.
+struct Tabelle {
+    QString name;
+    QStringList spalten;
+};
+
+// Taken from the script itself, so that a table or column it gains later is
+// asked for without anyone remembering this place.
+QList<Tabelle> tabellenAus(const QString& schema)
+{
+    Database leer = Database::open(QStringLiteral(":memory:"));
+    leer.executeScript(schema);
+    QList<Tabelle> tabellen;
+    for (const ResultRow& zeile :
+         leer.query(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+                                   "'sqlite!_%' ESCAPE '!' ORDER BY rowid"))) {
+        Tabelle t{zeile.value(QStringLiteral("name")).toText(), {}};
+        for (const ResultRow& spalte :
+             leer.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {t.name}))
+            t.spalten.append(spalte.value(QStringLiteral("name")).toText());
+        tabellen.append(t);
+    }
+    return tabellen;
+}
+
+QString bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+// What pruefeAufbau finds amiss: already a sentence for the user.
+struct Aufbaufehler : Fehler {
+    using Fehler::Fehler;
+};
+
+// Whether a file holds the program's tables as tables with every column it
+// reads; throws Aufbaufehler with a sentence that names what is amiss.
+void pruefeAufbau(Database& db, const QList<Tabelle>& tabellen, const QString& name)
+{
+    const auto abgelehnt = [&](const QString& grund, const QString& detail) {
+        throw Aufbaufehler(Fehler::Art::Beschaedigt,
+                           QStringLiteral("Die Sicherung „%1“ ist keine vollständige Datenbank von Tavik-Dienste: "
+                                          "%2 Sie wird nicht übernommen.")
+                               .arg(name, grund),
+                           detail);
+    };
+    for (const Tabelle& t : tabellen) {
+        const ResultRows art = db.query(
+            QStringLiteral("SELECT type, sql FROM sqlite_schema WHERE lower(name) = lower(?)"), {t.name});
+        if (art.isEmpty())
+            abgelehnt(QStringLiteral("Die Tabelle „%1“ fehlt.").arg(t.name),
+                      QStringLiteral("no table %1").arg(t.name));
+        const QString typ = art.first().value(QStringLiteral("type")).toText();
+        const QString sql = art.first().value(QStringLiteral("sql")).toText().simplified();
+        if (typ != QLatin1String("table") || sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            abgelehnt(QStringLiteral("„%1“ ist dort keine Tabelle.").arg(t.name),
+                      QStringLiteral("%1 is a %2").arg(t.name, typ));
+        QSet<QString> vorhanden;
+        for (const ResultRow& spalte :
+             db.query(QStringLiteral("SELECT name FROM pragma_table_xinfo(?)"), {t.name}))
+            vorhanden.insert(spalte.value(QStringLiteral("name")).toText().toLower());
+        for (const QString& spalte : t.spalten)
+            if (!vorhanden.contains(spalte.toLower()))
+                abgelehnt(QStringLiteral("Der Tabelle „%1“ fehlt die Spalte „%2“.").arg(t.name, spalte),
+                          QStringLiteral("no column %1.%2").arg(t.name, spalte));
+    }
+}
+
+// The rows of every table, column by column as the program knows them; the
+// target's schema gives each value its declared type.
+void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen)
+{
+    Transaction tx(ziel);
+    for (const Tabelle& t : tabellen) {
+        QStringList spalten;
+        QStringList platzhalter;
+        for (const QString& spalte : t.spalten) {
+            spalten.append(bezeichner(spalte));
+            platzhalter.append(QStringLiteral("?"));
+        }
+        PreparedStatement lesen = quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
+                                                     .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
+        PreparedStatement schreiben =
+            ziel.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                             .arg(bezeichner(t.name), spalten.join(QStringLiteral(", ")),
+                                  platzhalter.join(QStringLiteral(", "))));
+        lesen.start();
+        SqlValues werte;
+        while (lesen.step()) {
+            werte.clear();
+            for (int i = 0; i < t.spalten.size(); ++i)
+                werte.append(lesen.value(i));
+            schreiben.execute(werte);
+        }
+    }
+    tx.commit();
+}
+
+// The file a link in the database's place leads to: that one is replaced,
+// and the link stays.
+QString durchLinks(const QString& pfad)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return pfad;
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.symLinkTarget() : kanonisch;
 }
 
 } // namespace
 
-Datensicherung::Datensicherung(QString datenbank, QString ordner)
+Datensicherung::Datensicherung(QString datenbank, QString ordner, QString schema)
     : m_datenbank(std::move(datenbank))
     , m_ordner(std::move(ordner))
+    , m_schema(std::move(schema))
 {
 }
 
@@ -209,32 +378,42 @@ std::optional<QDate> Datensicherung::datumAusName(const QString& name, bool* vor
 
 QStringList Datensicherung::behalten(const QStringList& namen, const QDate& heute)
 {
-    const QList<Benannt> backups = unsere(namen);
     QSet<QString> bleiben;
-    // Sorted by date; a day's regular backup comes before its restore copies.
-    QList<Benannt> regulaere;
-    for (const Benannt& b : backups) {
-        // A date after today (a clock set wrong) is not ours to judge.
+    // Dated today or before; a date after today comes from a clock set wrong,
+    // now or when it was made. Such a backup stays, and is never counted
+    // among the newest, so that it cannot push a real one out.
+    QList<Benannt> bisHeute;
+    for (const Benannt& b : unsere(namen)) {
+        if (b.datum > heute) {
+            bleiben.insert(b.name);
+            continue;
+        }
+        bisHeute.append(b);
         if (b.datum >= heute.addDays(-(tageVoll - 1)))
             bleiben.insert(b.name);
-        if (!b.vor)
-            regulaere.append(b);
     }
-    std::sort(regulaere.begin(), regulaere.end(), [](const Benannt& a, const Benannt& b) {
-        return a.datum != b.datum ? a.datum < b.datum : a.name < b.name;
+    // Newest first; a day's regular backup before its restore copies.
+    std::sort(bisHeute.begin(), bisHeute.end(), [](const Benannt& a, const Benannt& b) {
+        if (a.datum != b.datum)
+            return a.datum > b.datum;
+        if (a.vor != b.vor)
+            return !a.vor;
+        return a.name > b.name;
     });
-    // The newest backup stays however old: a database left unchanged for a
-    // long time must not end up without any backup.
-    if (!regulaere.isEmpty())
-        bleiben.insert(regulaere.last().name);
+    // However the dates lie (a clock set years ahead, months without use),
+    // the newest few always stay.
+    for (int i = 0; i < std::min<qsizetype>(immerBehalten, bisHeute.size()); ++i)
+        bleiben.insert(bisHeute.at(i).name);
     QSet<int> monateGesehen;
-    for (const Benannt& b : std::as_const(regulaere)) {
-        const int abstand = monatsNummer(heute) - monatsNummer(b.datum);
-        if (abstand < 0 || abstand >= monateErste)
+    for (auto it = bisHeute.crbegin(); it != bisHeute.crend(); ++it) {
+        if (it->vor)
             continue;
-        if (!monateGesehen.contains(monatsNummer(b.datum))) {
-            monateGesehen.insert(monatsNummer(b.datum));
-            bleiben.insert(b.name);
+        const int monat = monatsNummer(it->datum);
+        if (monatsNummer(heute) - monat >= monateErste)
+            continue;
+        if (!monateGesehen.contains(monat)) {
+            monateGesehen.insert(monat);
+            bleiben.insert(it->name);
         }
     }
     QStringList ergebnis;
@@ -256,7 +435,7 @@ QString Datensicherung::sichereWennGeaendert(const QDate& heute)
 {
     const std::lock_guard<std::mutex> sperre(g_sperre);
     ordnerAnlegen(m_ordner);
-    TempDatei temp(m_ordner);
+    TempDatei temp(m_ordner, modusVon(m_datenbank));
     {
         Database quelle = Database::openReadOnly(m_datenbank);
         Database ziel = Database::open(temp.pfad());
@@ -305,6 +484,7 @@ QStringList Datensicherung::aufraeumen(const QDate& heute)
 
 QList<SicherungsEintrag> Datensicherung::liste() const
 {
+    const QList<Tabelle> tabellen = tabellenAus(m_schema);
     QList<SicherungsEintrag> eintraege;
     for (const Benannt& b : unsere(backupNamen(m_ordner))) {
         SicherungsEintrag e;
@@ -312,12 +492,23 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         e.pfad = QDir(m_ordner).filePath(b.name);
         e.datum = b.datum;
         e.vorWiederherstellung = b.vor;
-        const QFileInfo info(e.pfad);
-        e.groesse = info.size();
-        e.geaendert = info.lastModified();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(e.pfad).constData(), &st) == 0) {
+            e.groesse = st.st_size;
+            // To the millisecond: two restores in one second are told apart.
+            e.geaendert = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
+                                                         st.st_mtim.tv_nsec / 1000000);
+        }
         try {
-            Database db = Database::openReadOnly(e.pfad);
-            const ResultRows zeilen = db.query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"));
+            // Swapped for a pipe or a link since the folder was read: not opened at all.
+            const int fd = oeffneGewoehnlich(e.pfad);
+            if (fd < 0)
+                throw Fehler(Fehler::Art::Fehlt, QString(), e.pfad + QStringLiteral(": not a regular file"));
+            ::close(fd);
+            Database db = Database::openForeign(e.pfad);
+            db.setTimeLimit(std::chrono::milliseconds(lesezeitMs));
+            pruefeAufbau(db, tabellen, b.name);
+            const ResultRows zeilen = db.query(QStringLiteral("SELECT COUNT(*) AS n FROM main.Dienste"));
             e.dienste = zeilen.isEmpty() ? 0 : zeilen.first().value(QStringLiteral("n")).toInt();
         } catch (const Fehler& f) {
             e.lesefehler = f.detail().isEmpty() ? f.meldung() : f.detail();
@@ -334,23 +525,24 @@ QList<SicherungsEintrag> Datensicherung::liste() const
     return eintraege;
 }
 
-void Datensicherung::pruefe(const QString& sicherung)
+void Datensicherung::pruefe(const QString& sicherung) const
 {
     const QString name = QFileInfo(sicherung).fileName();
     const QString beschaedigt =
         QStringLiteral("Die Sicherung „%1“ ist beschädigt oder keine Datenbank von Tavik-Dienste.").arg(name);
-    if (!QFileInfo(sicherung).isFile())
+    if (!istGewoehnlich(sicherung))
         throw Fehler(Fehler::Art::Fehlt, QStringLiteral("Die Sicherung „%1“ gibt es nicht mehr.").arg(name),
                      sicherung);
     QString erste;
     try {
-        Database db = Database::openReadOnly(sicherung);
+        Database db = Database::openForeign(sicherung);
         const ResultRows pruefung = db.query(QStringLiteral("PRAGMA integrity_check"));
         erste = pruefung.isEmpty() ? QString()
                                    : pruefung.first().value(QStringLiteral("integrity_check")).toText();
         if (erste == QLatin1String("ok"))
-            // A sound database of another program would come back as an empty one.
-            db.query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"));
+            pruefeAufbau(db, tabellenAus(m_schema), name);
+    } catch (const Aufbaufehler&) {
+        throw;
     } catch (const Fehler& f) {
         if (f.art() == Fehler::Art::Beschaedigt || f.art() == Fehler::Art::Sonstiges)
             throw Fehler(Fehler::Art::Beschaedigt, beschaedigt, f.detail());
@@ -365,31 +557,43 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
     const std::lock_guard<std::mutex> sperre(g_sperre);
     pruefe(sicherung);
     ordnerAnlegen(m_ordner);
+    // Resolved once: every step below works on the same file.
+    const QString datenbank = durchLinks(m_datenbank);
+    const mode_t modus = modusVon(datenbank);
 
     // The present state first, as it lies on the disk: a damaged file may be
     // unreadable for SQLite, and a journal beside it belongs to it.
     QString vorher;
-    const QFileInfo jetzt(m_datenbank);
+    const QFileInfo jetzt(datenbank);
     if (jetzt.exists() && jetzt.size() > 0) {
         const QString basis =
             QStringLiteral("tavikdienste-%1%2")
                 .arg(heute.toString(QStringLiteral("yyyy-MM-dd")), vorWiederherstellungZusatz);
         vorher = QDir(m_ordner).filePath(basis + QStringLiteral(".db"));
-        for (int nummer = 2; QFileInfo::exists(vorher); ++nummer)
+        for (int nummer = 2; QFileInfo::exists(vorher) || QFileInfo(vorher).isSymLink(); ++nummer)
             vorher = QDir(m_ordner).filePath(basis + QStringLiteral("-%1.db").arg(nummer));
-        kopiereBytes(m_datenbank, vorher);
+        kopiereBytes(datenbank, vorher, modus);
         for (const QString& zusatz : begleitDateien)
-            if (QFileInfo::exists(m_datenbank + zusatz))
-                kopiereBytes(m_datenbank + zusatz, vorher + zusatz);
+            if (QFileInfo::exists(datenbank + zusatz))
+                kopiereBytes(datenbank + zusatz, vorher + zusatz, modus);
         DateiSync::ordner(m_ordner);
     }
 
     const QString datenbankOrdner = jetzt.absolutePath();
-    TempDatei temp(datenbankOrdner);
-    {
-        Database quelle = Database::openReadOnly(sicherung);
+    TempDatei temp(datenbankOrdner, modus);
+    try {
+        Database quelle = Database::openForeign(sicherung);
         Database ziel = Database::open(temp.pfad());
-        quelle.copyTo(ziel);
+        ziel.executeScript(m_schema);
+        uebertrage(quelle, ziel, tabellenAus(m_schema));
+    } catch (const Fehler& f) {
+        if (f.art() != Fehler::Art::Beschaedigt && f.art() != Fehler::Art::Sonstiges)
+            throw;
+        // Rows the program's schema refuses (two services under one number, say).
+        throw Fehler(Fehler::Art::Beschaedigt,
+                     QStringLiteral("Die Daten der Sicherung „%1“ lassen sich nicht übernehmen.")
+                         .arg(QFileInfo(sicherung).fileName()),
+                     f.detail());
     }
     DateiSync::datei(temp.pfad());
     try {
@@ -399,18 +603,16 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
                      QStringLiteral("Die zurückgeschriebenen Daten haben die Prüfung nicht bestanden."),
                      f.detail());
     }
-    if (jetzt.exists())
-        QFile::setPermissions(temp.pfad(), QFile::permissions(m_datenbank));
 
     // A journal of the old file would be played into the new one at the next
     // open: it goes first (its copy is kept above).
     for (const QString& zusatz :
          {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        const QString begleiter = m_datenbank + zusatz;
+        const QString begleiter = datenbank + zusatz;
         if (QFileInfo::exists(begleiter) && ::unlink(QFile::encodeName(begleiter).constData()) != 0)
             wirfSystemFehler(errno, begleiter, QStringLiteral("unlink"));
     }
-    umbenennen(temp.pfad(), m_datenbank);
+    umbenennen(temp.pfad(), datenbank);
     temp.uebergeben();
     DateiSync::ordner(datenbankOrdner);
     return vorher;

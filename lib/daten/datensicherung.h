@@ -15,15 +15,21 @@
 // backup or opens the live database for writing.
 class APP_EXPORT Datensicherung {
 public:
-    Datensicherung(QString datenbank, QString ordner);
+    // schema is the schema script: what a restore builds the new file from,
+    // and which tables and columns a backup must have.
+    Datensicherung(QString datenbank, QString ordner, QString schema);
 
     // The backup folder of a database file: "Tavik-Dienste Sicherungen" beside it.
     static QString ordnerFuer(const QString& datenbank);
 
     // How long backups are kept: every one of the last tageVoll days, the
-    // first of each of the last monateErste months, and always the newest.
+    // first of each of the last monateErste months, and always the
+    // immerBehalten newest, whatever their dates.
     static constexpr int tageVoll = 10;
     static constexpr int monateErste = 12;
+    static constexpr int immerBehalten = 10;
+    // How long the list may read one backup before it counts as unreadable.
+    static constexpr int lesezeitMs = 3000;
 
     // Backs the database up as today's file when its content differs from the
     // newest backup; a backup of the same day is replaced. The new file's
@@ -38,21 +44,30 @@ public:
     // The date in a backup's name; none for any other name.
     static std::optional<QDate> datumAusName(const QString& name, bool* vorWiederherstellung = nullptr);
 
-    // The backups, newest first; a file that cannot be read is listed without a count.
+    // The backups, newest first; a file that cannot be read (or not within
+    // lesezeitMs) is listed without a count. Only regular files are looked
+    // at, never through a link. Reads files from elsewhere: call it off the
+    // screen's thread.
     QList<SicherungsEintrag> liste() const;
 
     // Throws Fehler (Beschaedigt) unless the file passes SQLite's integrity
-    // check and holds the services table.
-    static void pruefe(const QString& sicherung);
+    // check and has every table of the schema, as a table, with every column
+    // the program reads.
+    void pruefe(const QString& sicherung) const;
 
     // Puts the backup in place of the database: the backup is checked first,
-    // the present file (damaged or not) is kept as a backup of its own, the
-    // backup's content is written beside the database, checked again and only
-    // then renamed over it. The path of the copy of the former state, empty
+    // the present file (damaged or not) is kept as a backup of its own, and a
+    // new file is made from the schema script beside the database. Into it go
+    // the backup's rows as data, column by column as the program knows them:
+    // nothing of the backup's own schema (triggers, views, defaults, extra
+    // columns) comes along. The new file is checked and only then renamed
+    // over the database; a database that is a symbolic link stays one, to
+    // the restored file. The path of the copy of the former state, empty
     // when there was no database file.
     QString stelleWiederHer(const QString& sicherung, const QDate& heute);
 
 private:
     QString m_datenbank;
     QString m_ordner;
+    QString m_schema;
 };

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sqlite3.h>
 #include <utility>
 
@@ -79,7 +81,20 @@ void Database::setDefaultBusyTimeout(int millisekunden)
 
 Database Database::open(const QString& path)
 {
+    // A database file holds private records: one that does not exist yet is
+    // made readable by its owner only (SQLite's own would be 0644). An
+    // empty file is a valid new database.
+    if (!path.isEmpty() && !path.startsWith(QLatin1Char(':'))) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database Database::openForeign(const QString& path)
+{
+    return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }
 
 Database Database::openReadOnly(const QString& path)
@@ -107,11 +122,22 @@ Database Database::openWith(const QString& path, int flags)
     // wait for a lock instead of failing at once.
     sqlite3_busy_timeout(db, wartezeitStandard());
     sqlite3_extended_result_codes(db, 1);
+    // A file may come from anywhere (a backup, a copy from another computer):
+    // no trigger, view or default of its schema may run a function that is not
+    // harmless, nor may any statement write the file's structure directly.
+    // The program's own schema needs neither.
+    if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw Fehler(Fehler::Art::Sonstiges, QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen."),
+                     QStringLiteral("%1: defensive mode refused").arg(path));
+    }
     return Database(db);
 }
 
 Database::Database(Database&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
+    , m_frist(std::move(other.m_frist))
 {
 }
 
@@ -120,6 +146,7 @@ Database& Database::operator=(Database&& other) noexcept
     if (this != &other) {
         close();
         m_db = std::exchange(other.m_db, nullptr);
+        m_frist = std::move(other.m_frist);
     }
     return *this;
 }
@@ -232,6 +259,23 @@ void Database::setBusyTimeout(int millisekunden)
 {
     if (m_db)
         sqlite3_busy_timeout(m_db, millisekunden);
+}
+
+void Database::setTimeLimit(std::chrono::milliseconds limit)
+{
+    if (!m_db)
+        return;
+    m_frist = std::make_unique<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now() + limit);
+    // Asked every few thousand steps of the virtual machine: cheap, and fine
+    // enough to stop within a few milliseconds of the limit.
+    sqlite3_progress_handler(
+        m_db, 4000,
+        [](void* frist) -> int {
+            return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(frist)
+                       ? 1
+                       : 0;
+        },
+        m_frist.get());
 }
 
 void Database::setPageCacheSize(int kibibyte)
@@ -404,7 +448,7 @@ qint64 PreparedStatement::integer(int column) const
     case SQLITE_INTEGER:
         return sqlite3_column_int64(m_stmt, column);
     case SQLITE_FLOAT:
-        return static_cast<qint64>(sqlite3_column_double(m_stmt, column));
+        return SqlValue::saturatedInt(sqlite3_column_double(m_stmt, column));
     default:
         return textValue(column).toInt();
     }

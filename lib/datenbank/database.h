@@ -6,6 +6,8 @@
 #include "fehler/fehler.h"
 
 #include <QString>
+#include <chrono>
+#include <memory>
 
 struct sqlite3;
 
@@ -18,6 +20,9 @@ public:
     // Opens an existing file for reading only; nothing is created or written,
     // not even a hot journal rolled back.
     static Database openReadOnly(const QString& path);
+    // As openReadOnly, for a file that came from elsewhere: a symbolic link
+    // in its place is refused instead of followed.
+    static Database openForeign(const QString& path);
 
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;
@@ -49,6 +54,11 @@ public:
     // default is 2 MiB.
     void setPageCacheSize(int kibibyte);
 
+    // From now on every statement that runs past the limit (counted from
+    // this call) stops with a failure (Fehler::Art::Sonstiges): a file from
+    // elsewhere may hold a view that never ends.
+    void setTimeLimit(std::chrono::milliseconds limit);
+
     qint64 lastInsertId() const;
     int changes() const;
 
@@ -65,6 +75,8 @@ private:
     {
     }
     sqlite3* m_db = nullptr;
+    // Where the progress handler looks; owned here so that a move keeps it in place.
+    std::unique_ptr<std::chrono::steady_clock::time_point> m_frist;
 };
 
 // Groups statements so that either all of them take effect or none does.

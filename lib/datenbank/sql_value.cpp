@@ -3,13 +3,11 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
 // A REAL column holds whatever was written into it, 1e19 and infinity included,
 // and casting a double outside the 64-bit range to an integer is undefined. Out
 // of range saturates like SQLite's own conversion; NaN (which SQLite would have
 // stored as NULL) reads as 0 like NULL does.
-qint64 saturatedInt(double value)
+qint64 SqlValue::saturatedInt(double value)
 {
     constexpr double twoToThe63 = 9223372036854775808.0;
     if (std::isnan(value))
@@ -20,8 +18,6 @@ qint64 saturatedInt(double value)
         return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(value);
 }
-
-} // namespace
 
 qint64 SqlValue::toInt() const
 {

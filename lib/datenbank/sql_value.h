@@ -43,6 +43,9 @@ public:
     // Lenient readers: a number read as text gives its decimal form, a text read as
     // a number gives 0 unless it is one; NULL gives 0 or the empty text.
     qint64 toInt() const;
+    // A stored real as an integer, the one conversion every reader uses: out
+    // of the 64-bit range it saturates, NaN gives 0.
+    static qint64 saturatedInt(double value);
     double toDouble() const;
     QString toText() const;
 

@@ -30,6 +30,7 @@ QString Blattname::fuerGemeinde(const QString& name, qint64 gemeindeId)
     // single UTF-16 units, so this cut never splits a character.
     blatt.truncate(maximaleLaenge);
     if (blatt.trimmed().isEmpty())
-        return QStringLiteral("Dienstgeber %1").arg(gemeindeId);
+        // An id of 19 digits and a sign would make 32 characters.
+        return QStringLiteral("Dienstgeber %1").arg(gemeindeId).left(maximaleLaenge);
     return blatt;
 }

@@ -1,6 +1,8 @@
 #include "excel_export/xlsx_mappe.h"
 
+#include "excel_export/stille_fehlerausgabe.h"
 #include "fehler/fehler.h"
+#include "plattform/datei_reste.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@ QString schluessel(const QString& name)
 } // namespace
 
 XlsxMappe::XlsxMappe()
+    : m_ordner(DateiReste::temporaererOrdner())
 {
     if (!m_ordner.isValid())
         throw Fehler(QStringLiteral("Für die Excel-Datei lässt sich kein temporärer Ordner "
@@ -37,8 +40,10 @@ XlsxMappe::~XlsxMappe()
 {
     // A workbook given up half-way is closed into the temporary folder, which
     // goes away with it.
-    if (m_mappe)
+    if (m_mappe) {
+        const StilleFehlerausgabe still;
         workbook_close(m_mappe);
+    }
 }
 
 XlsxBlatt& XlsxMappe::blatt(const QString& name)
@@ -57,9 +62,14 @@ QByteArray XlsxMappe::alsBytes()
 {
     if (!m_mappe)
         throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe ist schon abgeschlossen."));
-    errno = 0;
-    const lxw_error fehler = workbook_close(m_mappe);
-    const int systemFehler = errno;
+    lxw_error fehler;
+    int systemFehler;
+    {
+        const StilleFehlerausgabe still;
+        errno = 0;
+        fehler = workbook_close(m_mappe);
+        systemFehler = errno;
+    }
     m_mappe = nullptr;
     // The workbook is put together in the temporary folder first; a full one
     // shows as a zip or temporary-file error with errno telling why.

@@ -72,15 +72,30 @@ HPDF_Font HaruFonts::font(const PdfTextStyle& style) const
 
 QByteArray HaruFonts::encode(const PdfTextStyle& style, QStringView text) const
 {
+    QByteArray bytes;
     if (style.family == PdfFontFamily::CourierBold) {
         // The standard font knows Latin-1 only; anything else shows as "?".
-        QByteArray bytes;
         bytes.reserve(text.size());
         for (const QChar c : text)
             bytes.append(c.unicode() < 0x100 ? char(c.unicode()) : '?');
-        return bytes;
+    } else {
+        bytes = text.toUtf8();
     }
-    return text.toUtf8();
+    // libharu refuses a longer text in one piece, and with it the whole
+    // document. One word this long is far wider than any page: it is
+    // shortened, measured and drawn alike.
+    if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) {
+        const bool courier = style.family == PdfFontFamily::CourierBold;
+        // "…" in WinAnsi for the standard font, in UTF-8 for the others.
+        const QByteArray auslassung = courier ? QByteArray("\x85") : QByteArray("\xE2\x80\xA6");
+        qsizetype ende = HPDF_LIMIT_MAX_STRING_LEN - auslassung.size();
+        // Not inside a UTF-8 sequence.
+        while (!courier && ende > 0 && (uchar(bytes.at(ende)) & 0xC0) == 0x80)
+            --ende;
+        bytes.truncate(ende);
+        bytes.append(auslassung);
+    }
+    return bytes;
 }
 
 double HaruFonts::textWidth(const PdfTextStyle& style, QStringView text) const

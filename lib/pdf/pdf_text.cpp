@@ -73,10 +73,35 @@ private:
     PdfAlignment m_alignment;
 };
 
+// No box of a report holds more than a few thousand characters, and libharu
+// looks up every drawn character's glyph anew: a stored text of a megabyte
+// would take minutes. Longer texts end in "…" (never inside a surrogate pair).
+constexpr qsizetype kHoechstensZeichen = 4000;
+
+PdfTextSpans gekuerzt(PdfTextSpans spans)
+{
+    qsizetype rest = kHoechstensZeichen;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        QString& text = spans[i].text;
+        if (text.size() <= rest) {
+            rest -= text.size();
+            continue;
+        }
+        qsizetype ende = rest;
+        if (ende > 0 && text.at(ende - 1).isHighSurrogate())
+            --ende;
+        text.truncate(ende);
+        text.append(QChar(0x2026));
+        spans.resize(i + 1);
+        break;
+    }
+    return spans;
+}
+
 } // namespace
 
 PdfText::PdfText(PdfTextSpans spans, PdfAlignment alignment)
-    : m_spans(std::move(spans))
+    : m_spans(gekuerzt(std::move(spans)))
     , m_alignment(alignment)
 {
 }

@@ -2,6 +2,7 @@
 
 #include "fehler/fehler.h"
 #include "plattform/atomic_file.h"
+#include "plattform/datei_reste.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ QString Assets::loadText(const QString& assetName)
 
 QString Assets::fileOnDisk(const QString& assetName)
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(DateiReste::temporaererOrdner());
     if (!folder.isValid())
         fehlt(assetName);
     const QString target = folder.filePath(assetName);

@@ -25,10 +25,46 @@ QString anzeige(const QString& path)
     throw Fehler(Fehler::Art::SchreibenFehlgeschlagen, meldung, path + QStringLiteral(": ") + grund);
 }
 
+// A path with its folder resolved through links, for comparing names of
+// files that need not exist.
+QString ortVon(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir(ordner.isEmpty() ? info.absolutePath() : ordner).filePath(info.fileName());
+}
+
+// Whether the user may write the file by its permission bits; root's power
+// to write anyway is not what the user set the bits for.
+bool schreibbarNachRechten(const struct stat& st)
+{
+    if (st.st_uid == ::geteuid())
+        return st.st_mode & S_IWUSR;
+    if (st.st_gid == ::getegid())
+        return st.st_mode & S_IWGRP;
+    return st.st_mode & S_IWOTH;
+}
+
 // Refuses what must never be replaced by a document. The target is looked at
 // through any links, as the rename would replace the file they lead to.
 void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& geschuetzt)
 {
+    // The journal of a database is found by its name alone: a document
+    // written there while none exists would be taken for a hot journal at the
+    // next open, and the database rolled back with it.
+    const QString ort = ortVon(QFile::decodeName(ziel));
+    for (const QString& datenbank : geschuetzt) {
+        if (datenbank.isEmpty())
+            continue;
+        const QString dbOrt = ortVon(datenbank);
+        for (const QString& zusatz :
+             {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            if (ort == dbOrt + zusatz)
+                abgelehnt(QStringLiteral("„%1“ gehört zur Datenbank von Tavik-Dienste und wird nicht "
+                                         "beschrieben. Bitte einen anderen Dateinamen wählen.")
+                              .arg(anzeige(path)),
+                          path, QStringLiteral("companion of %1").arg(datenbank));
+    }
     struct stat st {};
     if (::stat(ziel.constData(), &st) != 0)
         return; // nothing there yet: nothing to protect
@@ -40,6 +76,13 @@ void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& 
                                  "Socket). Dorthin wird nichts geschrieben.")
                       .arg(anzeige(path)),
                   path, QStringLiteral("keine gewöhnliche Datei"));
+    // The rename would replace a file its owner protected from writing.
+    if (!schreibbarNachRechten(st))
+        throw Fehler(Fehler::Art::Schreibgeschuetzt,
+                     QStringLiteral("„%1“ ist schreibgeschützt und wird nicht ersetzt. Bitte einen anderen "
+                                    "Dateinamen wählen.")
+                         .arg(anzeige(path)),
+                     path + QStringLiteral(": keine Schreibrechte"));
     for (const QString& datenbank : geschuetzt) {
         if (datenbank.isEmpty())
             continue;
@@ -110,7 +153,8 @@ public:
         const QByteArray ordner = QFile::encodeName(info.absolutePath());
         const QByteArray basis = QFile::encodeName(info.fileName());
         for (int versuch = 0; versuch < 100; ++versuch) {
-            const QByteArray name = ordner + '/' + '.' + basis + '.' +
+            // The ".tavik-" lets start-up know the file for its own after a kill.
+            const QByteArray name = ordner + '/' + '.' + basis + ".tavik-" +
                                     QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
             const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0) {

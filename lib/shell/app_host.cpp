@@ -192,14 +192,20 @@ void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
 void AppHost::zeigeAusgang(const StartPruefung::Ausgang& ausgang)
 {
     QString text = ausgang.text;
+    const bool nochAutomatisch = m_automatisch < automatischeVersuche;
     if (ausgang.ergebnis == StartPruefung::Ergebnis::Belegt)
-        text += QStringLiteral("\nTavik-Dienste versucht es gleich selbst noch einmal; sobald das andere "
-                               "Programm die Datei freigibt, geht es auch mit „Erneut versuchen“.");
+        text += nochAutomatisch
+                    ? QStringLiteral("\nTavik-Dienste versucht es gleich selbst noch einmal; sobald das andere "
+                                     "Programm die Datei freigibt, geht es auch mit „Erneut versuchen“.")
+                    : QStringLiteral("\nSobald das andere Programm die Datei freigibt, geht es mit „Erneut "
+                                     "versuchen“ weiter.");
     if (!ausgang.detail.isEmpty())
         text += QStringLiteral("\n\nTechnischer Hinweis: ") + ausgang.detail;
     const bool belegt = ausgang.ergebnis == StartPruefung::Ergebnis::Belegt;
-    zeigeStartFehler(text, belegt, ausgang.ergebnis == StartPruefung::Ergebnis::Beschaedigt);
-    if (belegt && m_automatisch < automatischeVersuche) {
+    zeigeStartFehler(text, belegt,
+                     ausgang.ergebnis == StartPruefung::Ergebnis::Beschaedigt ||
+                         ausgang.ergebnis == StartPruefung::Ergebnis::Fremd);
+    if (belegt && nochAutomatisch) {
         ++m_automatisch;
         QTimer::singleShot(abstandMs, this, &AppHost::versuchen);
     }
@@ -235,7 +241,7 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     if (sicherungen) {
         auto* hinweis =
             new QLabel(QStringLiteral("Eine der automatischen Datensicherungen kann an ihre Stelle "
-                                      "treten; die beschädigte Datei wird dabei aufbewahrt."),
+                                      "treten; die jetzige Datei wird dabei aufbewahrt."),
                        m_startSeite);
         hinweis->setWordWrap(true);
         auto* knopf = new QPushButton(QStringLiteral("Datensicherungen …"), m_startSeite);
@@ -284,8 +290,10 @@ void AppHost::sichereImHintergrund()
     if (!m_navigator || m_sicherungsLauf)
         return;
     QString pfad;
+    QString schema;
     try {
         pfad = datenbank();
+        schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
     } catch (const Fehler&) {
         emit sicherungBeendet();
         return;
@@ -297,9 +305,9 @@ void AppHost::sichereImHintergrund()
     auto ergebnis = std::make_shared<Ergebnis>();
     const QDate heute = QDate::currentDate();
     // Its own connections, off the screen's thread; a failure never stops the program.
-    m_sicherungsLauf = QThread::create([pfad, heute, ergebnis] {
+    m_sicherungsLauf = QThread::create([pfad, schema, heute, ergebnis] {
         try {
-            Datensicherung sicherung(pfad, Datensicherung::ordnerFuer(pfad));
+            Datensicherung sicherung(pfad, Datensicherung::ordnerFuer(pfad), schema);
             sicherung.sichereWennGeaendert(heute);
             sicherung.aufraeumen(heute);
         } catch (const Fehler& f) {

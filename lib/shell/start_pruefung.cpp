@@ -1,7 +1,9 @@
 #include "shell/start_pruefung.h"
 
 #include "daten/datei_pruefung.h"
+#include "daten/datensicherung.h"
 #include "fehler/fehler.h"
+#include "plattform/datei_reste.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +32,16 @@ QString beschaedigtText(const QString& datenbank)
                           "nichts weiter verloren geht; an der Datei wurde nichts verändert. Bitte eine "
                           "Sicherungskopie an ihre Stelle legen oder die Datei von einer Fachkraft prüfen "
                           "lassen.")
+        .arg(anzeige(datenbank));
+}
+
+QString fremdText(const QString& datenbank)
+{
+    return QStringLiteral(
+               "Die Datenbankdatei „%1“ enthält Trigger oder Sichten, die Tavik-Dienste nicht anlegt. "
+               "Sie könnten beim Speichern Daten verändern oder löschen; deshalb öffnet Tavik-Dienste "
+               "die Datei nicht, und es wurde nichts hineingeschrieben. Eine Wiederherstellung "
+               "übernimmt nur die Daten, ohne Trigger und Sichten.")
         .arg(anzeige(datenbank));
 }
 
@@ -77,6 +89,14 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
                                              QLockFile& sperre, int wartezeitMs, SeitenPruefung seiten)
 {
     if (!sperre.isLocked()) {
+        if (QFileInfo(sperre.fileName()).isDir())
+            return ausgang(
+                Ergebnis::Fehlgeschlagen,
+                QStringLiteral("An der Stelle der Sperrdatei „%1“ liegt ein Ordner. Tavik-Dienste "
+                               "braucht diesen Namen, um die Datenbank vor einem zweiten gleichzeitigen "
+                               "Start zu schützen; bitte den Ordner umbenennen oder verschieben.")
+                    .arg(anzeige(sperre.fileName())),
+                sperre.fileName());
         // A lock of a crashed instance is found stale by its process id; age alone never makes it stale.
         sperre.setStaleLockTime(0);
         if (!sperre.tryLock(0) && sperre.error() == QLockFile::LockFailedError)
@@ -86,11 +106,24 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
                                .arg(anzeige(datenbank)),
                            sperrDatei(datenbank));
         // Any other trouble with the lock file (a read-only folder, say) is the database's to report.
+        if (sperre.isLocked())
+            // No other instance works on these folders now: what lies there
+            // under the program's temporary names is left by a killed one.
+            DateiReste::aufraeumen(
+                {QFileInfo(datenbank).absolutePath(), Datensicherung::ordnerFuer(datenbank)});
     }
 
     const bool neu = !QFileInfo(datenbank).exists() || QFileInfo(datenbank).size() == 0;
     try {
         DateiPruefung db = DateiPruefung::oeffne(datenbank, wartezeitMs);
+        if (!neu) {
+            // Defensive mode keeps them from running on the program's own
+            // statements only in part: a trigger on a table fires on every save.
+            const QStringList fremd = db.fremdeAnweisungen();
+            if (!fremd.isEmpty())
+                return ausgang(Ergebnis::Fremd, fremdText(datenbank),
+                               QStringLiteral("triggers/views: ") + fremd.join(QStringLiteral(", ")));
+        }
         if (!neu && seiten == SeitenPruefung::Nebenher && db.enthaeltSchema(schema)) {
             Ausgang a = ausgang(Ergebnis::Bereit, QString());
             a.verbindung.emplace(std::move(db));

@@ -20,7 +20,8 @@ class QLockFile;
 // into, and the caller holds back every input until pruefeSeiten() answers.
 class APP_EXPORT StartPruefung {
 public:
-    enum class Ergebnis { Bereit, Belegt, Beschaedigt, LaeuftSchon, Fehlgeschlagen };
+    // Fremd: the file holds triggers or views, which the program never makes.
+    enum class Ergebnis { Bereit, Belegt, Beschaedigt, Fremd, LaeuftSchon, Fehlgeschlagen };
     enum class SeitenPruefung { Sofort, Nebenher };
     struct Ausgang {
         Ergebnis ergebnis = Ergebnis::Fehlgeschlagen;

@@ -390,6 +390,7 @@ void TestAlleDiensteSeite::anzahlKnopfEinzahlUndMehrzahl()
     f->benutzer()->setCurrentIndex(1);
     QCOMPARE(f->anzahlButton()->text(), QStringLiteral("3 Diensteinsätze verwalten."));
     QCOMPARE(AlleDiensteSeite::anzahlText(0), QStringLiteral("0 Diensteinsätze verwalten."));
+    QCOMPARE(AlleDiensteSeite::anzahlText(100000), QStringLiteral("100.000 Diensteinsätze verwalten."));
 }
 
 // Start-up counts the preselected user's services before the home screen is

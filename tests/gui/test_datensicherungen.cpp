@@ -5,6 +5,7 @@
 #include "bausteine/seiten_menue.h"
 #include "datei_lesen.h"
 #include "daten/datensicherung.h"
+#include "plattform/assets.h"
 #include "screens/datensicherungen/datensicherungen_seite.h"
 #include "screens/home/home_menues.h"
 #include "shell/route_namen.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +35,8 @@ private slots:
     void beschaedigteSicherungWirdAbgelehnt();
     void leererOrdner();
     void ausDemStartMenue();
+    void pipesHaltenNichtAuf();
+    void tausenderPunkte();
 };
 
 struct Sicherungen {
@@ -48,7 +52,8 @@ struct Sicherungen {
     QString mit(int dienste, const QDate& datum)
     {
         u.dienste(benutzer, dienste);
-        return Datensicherung(u.datenbankPfad(), ordner).sichereWennGeaendert(datum);
+        return Datensicherung(u.datenbankPfad(), ordner, Assets::loadText(QStringLiteral("assets/tavik.sql")))
+            .sichereWennGeaendert(datum);
     }
     qint64 anzahl() const { return u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste")); }
 
@@ -70,6 +75,7 @@ void TestDatensicherungen::listeZeigtDatumGroesseUndAnzahl()
 
     auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
     QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
     QCOMPARE(seite->titel(), QStringLiteral("Datensicherungen"));
     QTreeWidget* liste = seite->liste();
     QVERIFY(liste->isVisibleTo(seite));
@@ -108,6 +114,7 @@ void TestDatensicherungen::wiederherstellenNachRueckfrage()
     const QByteArray vorher = lies(u.datenbankPfad());
     auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
     QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
 
     DialogAntwort abbruch;
     abbruch.beim(QStringLiteral("abbruchButton"));
@@ -171,6 +178,7 @@ void TestDatensicherungen::beschaedigteSicherungWirdAbgelehnt()
 
     auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
     QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
     QVERIFY2(seite->eintraege().value(0).dienste, "the damage must leave the count readable");
     DialogAntwort ja;
     ja.beim(QStringLiteral("wiederherstellenButton"));
@@ -190,6 +198,7 @@ void TestDatensicherungen::leererOrdner()
     FensterUmgebung u;
     auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
     QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
     QVERIFY(seite->leerText()->isVisibleTo(seite));
     QVERIFY(seite->leerText()->text().startsWith(QStringLiteral("Noch keine Datensicherung vorhanden.")));
     QVERIFY(!seite->liste()->isVisibleTo(seite));
@@ -213,6 +222,43 @@ void TestDatensicherungen::ausDemStartMenue()
 
     QTest::keyClick(home, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(u.navigator.oberste()->route(), Route::datensicherungen);
+}
+
+// A named pipe under a backup's name, and a link to it: the screen answers
+// at once and lists neither.
+void TestDatensicherungen::pipesHaltenNichtAuf()
+{
+    FensterUmgebung u;
+    Sicherungen s(u);
+    s.mit(1, QDate(2026, 12, 1));
+    const QString pipe = QDir(s.ordner).filePath(QStringLiteral("tavikdienste-2026-12-10.db"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, QDir(s.ordner).filePath(QStringLiteral("tavikdienste-2026-12-11.db"))));
+
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
+    QCOMPARE(seite->liste()->topLevelItemCount(), 1);
+    QCOMPARE(seite->liste()->topLevelItem(0)->text(0), QStringLiteral("1. Dezember 2026"));
+}
+
+void TestDatensicherungen::tausenderPunkte()
+{
+    FensterUmgebung u;
+    Sicherungen s(u);
+    {
+        Database d = u.db();
+        Transaction tx(d);
+        for (int i = 0; i < 1234; ++i)
+            d.execute(QStringLiteral("INSERT INTO Dienste (benutzer_id, datum_von, datum_bis) VALUES (?, 0, 1)"),
+                      {s.benutzer});
+        tx.commit();
+    }
+    s.mit(0, QDate(2026, 12, 1));
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
+    QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("1.234 Diensteinsätze"));
 }
 
 QTEST_MAIN(TestDatensicherungen)

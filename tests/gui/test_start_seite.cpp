@@ -6,6 +6,7 @@
 #include "daten/datensicherung.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
+#include "plattform/assets.h"
 #include "screens/datensicherungen/datensicherungen_seite.h"
 #include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
@@ -70,6 +71,7 @@ private slots:
     void sicherungBeimStartNurWennGeaendert();
     void fehlgeschlageneSicherungHaeltNichtAuf();
     void beschaedigteDateiAusSicherungWiederherstellen();
+    void dateiMitTriggernWirdNichtGeoeffnet();
 };
 
 // Another program holds the database: the page says so with a button to try
@@ -96,6 +98,10 @@ void TestStartSeite::belegteDatenbankWirdErneutVersucht()
     // Still held: a click changes nothing.
     knopf->click();
     QVERIFY(!host.navigator());
+    QVERIFY(host.startFehler().contains(QStringLiteral("versucht es gleich selbst noch einmal")));
+    // Once the automatic attempts are over, the page no longer promises one.
+    QTRY_VERIFY_WITH_TIMEOUT(!host.startFehler().contains(QStringLiteral("versucht es gleich")), 20000);
+    QVERIFY(host.startFehler().contains(QStringLiteral("geht es mit „Erneut versuchen“ weiter")));
 
     halter.executeScript(QStringLiteral("ROLLBACK;"));
     QSignalSpy gestartet(&host, &AppHost::gestartet);
@@ -320,8 +326,8 @@ void TestStartSeite::sicherungBeimStartNurWennGeaendert()
                  .first()[QStringLiteral("n")]
                  .toInt(),
              2);
-    // The older one stays as the first of its month only within a year; it is gone now.
-    QVERIFY(!QFileInfo::exists(frueher));
+    // The older one stays: years old, but one of the ten newest.
+    QVERIFY(QFileInfo::exists(frueher));
 }
 
 // A folder that cannot be made: the message bar says so, the program goes on.
@@ -351,7 +357,9 @@ void TestStartSeite::beschaedigteDateiAusSicherungWiederherstellen()
     dienstEintragen(platform);
     const QString ordner = Datensicherung::ordnerFuer(platform.databasePath());
     QVERIFY(
-        !Datensicherung(platform.databasePath(), ordner).sichereWennGeaendert(QDate(2026, 12, 14)).isEmpty());
+        !Datensicherung(platform.databasePath(), ordner, Assets::loadText(QStringLiteral("assets/tavik.sql")))
+             .sichereWennGeaendert(QDate(2026, 12, 14))
+             .isEmpty());
     const QByteArray kaputt(8192, 'x');
     {
         QFile datei(platform.databasePath());
@@ -371,6 +379,7 @@ void TestStartSeite::beschaedigteDateiAusSicherungWiederherstellen()
     QVERIFY(!host.navigator());
     auto* seite = qobject_cast<DatensicherungenSeite*>(host.sicherungsNavigator()->oberste());
     QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
     QCOMPARE(seite->liste()->topLevelItemCount(), 1);
     QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("2 Diensteinsätze"));
     // Nothing was written into the damaged file so far.
@@ -399,6 +408,32 @@ void TestStartSeite::beschaedigteDateiAusSicherungWiederherstellen()
     QVERIFY(vorher.open(QIODevice::ReadOnly));
     QCOMPARE(vorher.readAll(), kaputt);
     QTRY_VERIFY(!host.findChild<QWidget*>(QStringLiteral("startSeite")));
+}
+
+// A database that carries a trigger (from a copy of unknown origin) is not
+// opened: the page says why and offers the backups; nothing is written.
+void TestStartSeite::dateiMitTriggernWirdNichtGeoeffnet()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    RoutenTabelle::installieren();
+    dienstEintragen(platform);
+    Database::open(platform.databasePath())
+        .executeScript(QStringLiteral("CREATE TRIGGER weg AFTER INSERT ON Dienste BEGIN "
+                                      "DELETE FROM Dienste WHERE dienste_id <> NEW.dienste_id; END;"));
+    QFile datei(platform.databasePath());
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+
+    AppHost host;
+    QTRY_VERIFY(!host.startFehler().isEmpty());
+    QVERIFY2(host.startFehler().contains(QStringLiteral("enthält Trigger oder Sichten")),
+             qPrintable(host.startFehler()));
+    QVERIFY(!host.navigator());
+    QVERIFY(host.findChild<QPushButton*>(QStringLiteral("datensicherungenButton")));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), vorher);
 }
 
 QTEST_MAIN(TestStartSeite)

@@ -517,6 +517,18 @@ TEST_F(PdfBerichtTest, ALongParishNameWrapsAtItsBlanksAndSeitStaysWithTheWholeDa
     }
 }
 
+// libharu takes at most 65 535 bytes of text at once: a longer word (in the
+// standard font and in an embedded one) is shortened, and the report is written.
+TEST_F(PdfBerichtTest, AWordLongerThanTheLibraryTakesIsShortenedAndTheReportWritten)
+{
+    const QString riesig = QString::fromUtf8("🎹").repeated(20000); // 80 000 bytes in UTF-8
+    const qint64 gemeinde = f.gemeinde({{QStringLiteral("name"), riesig},
+                                        {QStringLiteral("ort"), QString(70000, QLatin1Char('x'))}});
+    dienst(gemeinde, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
+    const PdfLeser pdf = bericht({gemeinde});
+    EXPECT_GE(pdf.seiten(), 1);
+}
+
 TEST_F(PdfBerichtTest, ALongKindOfServiceWrapsWhileDateAndExtraDurationStayWhole)
 {
     const QString art = QStringLiteral("Beerdigung mit Orgelvorspiel, Chorgesang und Auszug zur Grabstätte");

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -104,6 +105,49 @@ TEST_F(DatenbankTest, StoredRealsOutsideTheIntegerRangeReadAsTheNearestInteger)
         EXPECT_EQ(row[name].toInt(), value) << name;
     }
     EXPECT_EQ(SqlValue(std::nan("")).toInt(), 0) << "NaN reads like the NULL SQLite stores for it";
+
+    // The statement's own reader gives the same numbers, stored in a table as a report reads them.
+    Database db = open();
+    db.executeScript("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (1e19), (-1e19), (9e999), (-9e999), "
+                     "(9223372036854775808.0), (-2.9);");
+    PreparedStatement lesen = db.prepare("SELECT v FROM t ORDER BY rowid");
+    lesen.start();
+    QList<qint64> gelesen;
+    while (lesen.step())
+        gelesen.append(lesen.integer(0));
+    EXPECT_EQ(gelesen, (QList<qint64>{max, min, max, min, max, -2}));
+}
+
+// Every connection runs defensive and distrusts the file's schema: the
+// structure cannot be written directly, and nothing of a file's schema may
+// call a function with side effects.
+TEST_F(DatenbankTest, EveryConnectionIsDefensive)
+{
+    Database db = open();
+    db.executeScript("CREATE TABLE t (v); INSERT INTO t VALUES (1);");
+    EXPECT_THROW(db.executeScript("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x';"), Fehler);
+    EXPECT_EQ(db.query("PRAGMA trusted_schema").value(0)["trusted_schema"].toInt(), 0);
+    EXPECT_EQ(Database::openReadOnly(datenbank()).query("PRAGMA trusted_schema").value(0)["trusted_schema"].toInt(), 0);
+}
+
+// A statement from a file's view that never ends is stopped at the limit.
+TEST_F(DatenbankTest, ATimeLimitStopsAStatementThatNeverEnds)
+{
+    Database db = open();
+    db.setTimeLimit(std::chrono::milliseconds(100));
+    EXPECT_THROW(db.query("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+                          "SELECT COUNT(*) AS n FROM r"),
+                 Fehler);
+}
+
+// A new database file is private to its owner, whatever the umask lets through.
+TEST_F(DatenbankTest, ANewFileIsReadableByItsOwnerOnly)
+{
+    const mode_t alt = ::umask(022);
+    schema();
+    ::umask(alt);
+    EXPECT_EQ(QFile::permissions(datenbank()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST_F(DatenbankTest, ResultColumnsAreNamedAsWrittenAndUnknownNamesGiveNull)

@@ -4,9 +4,13 @@
 #include "datei_lesen.h"
 #include "daten/datensicherung.h"
 #include "daten_umgebung.h"
+#include "plattform/datei_reste.h"
 
 #include <QFileInfo>
 #include <QSet>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,7 +31,7 @@ protected:
         g = gemeinde(QStringLiteral("St. Marien"));
         e = entgelt(QStringLiteral("A"), QStringLiteral("Gottesdienst"));
     }
-    Datensicherung sicherung() const { return Datensicherung(pfad, sicherungsOrdner); }
+    Datensicherung sicherung() const { return Datensicherung(pfad, sicherungsOrdner, schema); }
     QString imOrdner(const QString& name) const { return QDir(sicherungsOrdner).filePath(name); }
     QStringList dateien() const
     {
@@ -50,6 +54,7 @@ protected:
     }
 
     QString sicherungsOrdner;
+    const QString schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
     qint64 b = 0;
     qint64 g = 0;
     qint64 e = 0;
@@ -95,7 +100,7 @@ TEST_F(DatensicherungTest, WithoutADatabaseFileNothingIsBackedUp)
     EXPECT_TRUE(dateien().isEmpty()) << dateien().join(' ').toStdString();
 }
 
-TEST(DatensicherungBehalten, KeepsTenDaysTheFirstOfTwelveMonthsAndTheNewest)
+TEST(DatensicherungBehalten, KeepsTenDaysAndTheFirstOfTwelveMonths)
 {
     const auto name = [](const char* datum) { return QStringLiteral("tavikdienste-%1.db").arg(datum); };
     const auto vor = [](const char* datum) {
@@ -127,7 +132,6 @@ TEST(DatensicherungBehalten, KeepsTenDaysTheFirstOfTwelveMonthsAndTheNewest)
          {2026, 12, 15},
          {vor("2026-12-06"), name("2026-11-02"), name("2026-12-15")},
          {vor("2026-12-05"), vor("2026-11-01")}},
-        {"the newest stays however old", {2026, 12, 15}, {name("2024-05-01")}, {name("2024-04-01")}},
         {"what is not a backup of ours, or dated later, stays",
          {2026, 12, 15},
          {QStringLiteral("notizen.txt"), QStringLiteral("tavikdienste-2026-13-40.db"),
@@ -135,10 +139,16 @@ TEST(DatensicherungBehalten, KeepsTenDaysTheFirstOfTwelveMonthsAndTheNewest)
          {name("2025-10-20")}},
     };
     for (const auto& fall : faelle) {
-        const QStringList alle = fall.bleiben + fall.weg;
+        // Ten backups of the last ten days, which the ten-newest rule keeps
+        // anyway: the older ones are judged by the days and months alone.
+        QStringList zehn;
+        for (int tag = 0; tag < 10; ++tag)
+            zehn << QStringLiteral("tavikdienste-%1.db").arg(fall.heute.addDays(-tag).toString("yyyy-MM-dd"));
+        const QStringList alle = fall.bleiben + fall.weg + zehn;
         const QStringList behalten = Datensicherung::behalten(alle, fall.heute);
         const QSet<QString> ergebnis(behalten.begin(), behalten.end());
-        EXPECT_EQ(ergebnis, QSet<QString>(fall.bleiben.begin(), fall.bleiben.end())) << fall.fall;
+        const QStringList bleiben = fall.bleiben + zehn;
+        EXPECT_EQ(ergebnis, QSet<QString>(bleiben.begin(), bleiben.end())) << fall.fall;
     }
 }
 
@@ -147,13 +157,19 @@ TEST_F(DatensicherungTest, TidyingDeletesOnlyWhatTheRuleLetsGo)
     sicherungMit({2026, 10, 3}, 1);
     sicherungMit({2026, 10, 20}, 1);
     sicherungMit({2026, 12, 1}, 1);
+    QStringList zehn;
+    for (int tag = 9; tag >= 0; --tag) {
+        sicherungMit(heute.addDays(-tag), 1);
+        zehn << QStringLiteral("tavikdienste-%1.db").arg(heute.addDays(-tag).toString("yyyy-MM-dd"));
+    }
     schreibe(imOrdner("notizen.txt"), "bleibt");
     EXPECT_EQ(sicherung().aufraeumen(heute), QStringList{"tavikdienste-2026-10-20.db"});
     EXPECT_EQ(dateien(),
-              (QStringList{"notizen.txt", "tavikdienste-2026-10-03.db", "tavikdienste-2026-12-01.db"}));
+              QStringList({"notizen.txt", "tavikdienste-2026-10-03.db", "tavikdienste-2026-12-01.db"}) +
+                  zehn);
     // Nothing to do a second time, and none for a folder that does not exist.
     EXPECT_TRUE(sicherung().aufraeumen(heute).isEmpty());
-    EXPECT_TRUE(Datensicherung(pfad, imOrdner("fehlt")).aufraeumen(heute).isEmpty());
+    EXPECT_TRUE(Datensicherung(pfad, imOrdner("fehlt"), schema).aufraeumen(heute).isEmpty());
 }
 
 TEST_F(DatensicherungTest, TheListShowsDateSizeAndServicesNewestFirst)
@@ -260,7 +276,10 @@ TEST_F(DatensicherungTest, ADamagedBackupIsRefusedAndNothingChanges)
         } catch (const Fehler& f) {
             EXPECT_EQ(f.art(), Fehler::Art::Beschaedigt) << fall.fall << ": " << f.detail().toStdString();
             EXPECT_TRUE(f.meldung().contains(QFileInfo(fall.datei).fileName())) << fall.fall;
-            EXPECT_TRUE(f.meldung().contains(QStringLiteral("beschädigt"))) << fall.fall;
+            EXPECT_TRUE(
+                f.meldung().contains(QStringLiteral("beschädigt")) ||
+                f.meldung().contains(QStringLiteral("keine vollständige Datenbank von Tavik-Dienste")))
+                << fall.fall << ": " << f.meldung().toStdString();
         }
         EXPECT_EQ(lies(pfad), live) << fall.fall;
     }
@@ -289,9 +308,295 @@ TEST_F(DatensicherungTest, ADamagedDatabaseIsReplacedAndItsBytesAreKept)
     ASSERT_EQ(liste.size(), 2);
     EXPECT_TRUE(liste[0].vorWiederherstellung);
     EXPECT_FALSE(liste[0].dienste);
+    // Ten newer backups later, it goes.
+    QStringList zehn;
+    for (int tag = 20; tag < 30; ++tag) {
+        sicherungMit(heute.addDays(tag), 1);
+        zehn << QStringLiteral("tavikdienste-%1.db").arg(heute.addDays(tag).toString("yyyy-MM-dd"));
+    }
     EXPECT_EQ(sicherung().aufraeumen(heute.addDays(30)),
               QStringList{"tavikdienste-2026-12-15-vor-Wiederherstellung.db"});
-    EXPECT_EQ(dateien(), QStringList{"tavikdienste-2026-12-14.db"});
+    EXPECT_EQ(dateien(), QStringList{"tavikdienste-2026-12-14.db"} + zehn);
+}
+
+// The clock may be set wrong at one start and right at the next, and a
+// folder may sit unused for months: the ten newest backups always stay, and
+// one dated in the future is kept without pushing out another.
+TEST(DatensicherungBehalten, AWrongClockNeverCostsTheTenNewest)
+{
+    const auto tage = [](const QDate& erster, int anzahl) {
+        QStringList namen;
+        for (int i = 0; i < anzahl; ++i)
+            namen << QStringLiteral("tavikdienste-%1.db").arg(erster.addDays(i).toString("yyyy-MM-dd"));
+        return namen;
+    };
+    // 21 daily backups up to 15 December 2026.
+    const QStringList einundzwanzig = tage({2026, 11, 25}, 21);
+    const QStringList zehnNeueste = einundzwanzig.mid(11);
+    const QString neuVierJahre = QStringLiteral("tavikdienste-2030-12-15.db");
+    const struct {
+        const char* fall;
+        QDate heute;
+        QStringList alle;
+        QStringList bleiben;
+    } faelle[] = {
+        {"clock four years ahead", {2030, 12, 15}, einundzwanzig, zehnNeueste},
+        {"clock four years ahead, its own backup made",
+         {2030, 12, 15},
+         einundzwanzig + QStringList{neuVierJahre},
+         einundzwanzig.mid(12) + QStringList{neuVierJahre}},
+        {"clock one year ahead", {2027, 12, 15}, einundzwanzig, zehnNeueste},
+        {"clock one year behind: everything lies in its future",
+         {2025, 12, 15},
+         einundzwanzig,
+         einundzwanzig},
+        {"clock right again after a start four years ahead",
+         {2026, 12, 16},
+         einundzwanzig + QStringList{neuVierJahre},
+         // the ten newest up to today, the first of each month, and the future one
+         zehnNeueste + QStringList{neuVierJahre, "tavikdienste-2026-11-25.db", "tavikdienste-2026-12-01.db"}},
+        {"thirteen months without use", {2028, 1, 20}, einundzwanzig, zehnNeueste},
+    };
+    for (const auto& fall : faelle) {
+        const QStringList behalten = Datensicherung::behalten(fall.alle, fall.heute);
+        EXPECT_EQ(QSet<QString>(behalten.begin(), behalten.end()),
+                  QSet<QString>(fall.bleiben.begin(), fall.bleiben.end()))
+            << fall.fall << ": " << behalten.join(' ').toStdString();
+    }
+}
+
+// Backups that carry code or another structure: a restore takes only their
+// rows, through the columns the program knows, or refuses them whole. After
+// it every save stores and keeps every row.
+TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
+{
+    dienste(20);
+    const QString vorlage = sicherung().sichereWennGeaendert({2026, 12, 1});
+    ASSERT_FALSE(vorlage.isEmpty());
+    const auto abgewandelt = [&](const QString& name, const QString& skript) {
+        const QString datei = imOrdner(name);
+        EXPECT_TRUE(QFile::copy(vorlage, datei));
+        Database::open(datei).executeScript(skript);
+        return datei;
+    };
+    const QString allesAndere = "CREATE TABLE Benutzer (benutzer_id INTEGER PRIMARY KEY, name TEXT);"
+                                "CREATE TABLE Gemeinde (gemeinde_id INTEGER PRIMARY KEY, name TEXT);"
+                                "CREATE TABLE EntgeltTabelle (entgelt_id INTEGER PRIMARY KEY, gruppe TEXT);";
+    const struct {
+        const char* fall;
+        QString datei;
+        bool uebernommen;
+        QString meldungEnthaelt;
+    } faelle[] = {
+        {"a trigger that deletes every other service",
+         abgewandelt("tavikdienste-2026-12-02.db",
+                     "CREATE TRIGGER weg AFTER INSERT ON Dienste BEGIN "
+                     "DELETE FROM Dienste WHERE dienste_id <> NEW.dienste_id; END;"),
+         true,
+         {}},
+        {"a newer schema: user_version 99, a further column and table",
+         abgewandelt("tavikdienste-2026-12-03.db",
+                     "PRAGMA user_version = 99; ALTER TABLE Dienste ADD COLUMN spaeter TEXT DEFAULT 'x';"
+                     "CREATE TABLE Zukunft (z);"),
+         true,
+         {}},
+        {"services as a view that stores nothing",
+         abgewandelt("tavikdienste-2026-12-04.db",
+                     "ALTER TABLE Dienste RENAME TO Echt; CREATE VIEW Dienste AS SELECT * FROM Echt;"
+                     "CREATE TRIGGER nichts INSTEAD OF INSERT ON Dienste BEGIN SELECT 1; END;"),
+         false, QStringLiteral("„Dienste“ ist dort keine Tabelle")},
+        {"a services table of one column",
+         [&] {
+             const QString datei = imOrdner("tavikdienste-2026-12-05.db");
+             Database::open(datei).executeScript(allesAndere + "CREATE TABLE Dienste (x);");
+             return datei;
+         }(),
+         false, QStringLiteral("Der Tabelle „Benutzer“ fehlt die Spalte „vorname“")},
+        {"no services table",
+         [&] {
+             const QString datei = imOrdner("tavikdienste-2026-12-06.db");
+             Database::open(datei).executeScript("CREATE TABLE Fremd (x);");
+             return datei;
+         }(),
+         false, QStringLiteral("Die Tabelle „Benutzer“ fehlt")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QByteArray live = lies(pfad);
+        try {
+            sicherung().stelleWiederHer(fall.datei, heute);
+            EXPECT_TRUE(fall.uebernommen) << "restored";
+        } catch (const Fehler& f) {
+            EXPECT_FALSE(fall.uebernommen) << f.what() << " " << f.detail().toStdString();
+            EXPECT_TRUE(f.meldung().contains(fall.meldungEnthaelt)) << f.meldung().toStdString();
+            EXPECT_EQ(lies(pfad), live);
+            continue;
+        }
+        // Nothing but the program's own tables and indexes, and every row.
+        QStringList objekte;
+        for (const ResultRow& r : abfrage("SELECT type || ' ' || name AS o FROM sqlite_schema ORDER BY name"))
+            objekte << r["o"].toText();
+        EXPECT_EQ(objekte,
+                  (QStringList{"table Benutzer", "table Dienste", "table EntgeltTabelle", "table Gemeinde",
+                               "index idx_dienste_beginn", "index idx_dienste_benutzer",
+                               "index idx_dienste_entgelt", "index idx_dienste_gemeinde"}));
+        EXPECT_EQ(abfrage("PRAGMA user_version").first()["user_version"].toInt(), 0);
+        EXPECT_EQ(dienstAnzahl(pfad), 20);
+        dienste(1);
+        EXPECT_EQ(dienstAnzahl(pfad), 21);
+    }
+}
+
+// A backup of the schema the program had before: ids with AUTOINCREMENT,
+// a column name in another case, no indexes, values of other types than
+// declared. Its rows come across and read as the program's own.
+TEST_F(DatensicherungTest, ABackupOfTheFormerSchemaRestores)
+{
+    const QString alt = imOrdner("tavikdienste-2026-12-10.db");
+    ASSERT_TRUE(QDir().mkpath(sicherungsOrdner));
+    Database::open(alt).executeScript(
+        "CREATE TABLE Benutzer (benutzer_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, vorname TEXT, "
+        "nachname TEXT, strasse TEXT, ort TEXT, chorleiter INTEGER, organist INTEGER, pruefung TEXT, stufe "
+        "INTEGER, stundensatz REAL, pruefungsjahr INTEGER, berufstart INTEGER, telefon TEXT, email TEXT, "
+        "bemerkung TEXT, sonstiges TEXT, benutzer_default INTEGER);"
+        "CREATE TABLE Gemeinde (gemeinde_id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT, strasse TEXT, ort "
+        "TEXT, km TEXT, telefon TEXT, mobilfunk TEXT, email TEXT, taetigseit INTEGER, taetigals TEXT, "
+        "vereinbarung TEXT, bemerkung TEXT, sonstiges TEXT, gemeindedefault INTEGER);"
+        "CREATE TABLE EntgeltTabelle (entgelt_id INTEGER PRIMARY KEY AUTOINCREMENT, gruppe TEXT, "
+        "artDesDienstes TEXT, stundenFaktor REAL, backgroundcolor INTEGER, textcolor INTEGER, entgeltDefault "
+        "INTEGER);"
+        "CREATE TABLE Dienste (dienste_id INTEGER PRIMARY KEY AUTOINCREMENT, benutzer_id INTEGER, "
+        "gemeinde_id "
+        "INTEGER, entgelt_id INTEGER, datum_von INTEGER, datum_bis INTEGER, stundenGenau INTEGER, km TEXT, "
+        "bemerkung TEXT);"
+        "INSERT INTO Benutzer (name, stundensatz) VALUES ('Anna', 25);"
+        "INSERT INTO Gemeinde (name, km) VALUES ('St. Marien', '12');"
+        "INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor) VALUES ('A', 'Gottesdienst', 1);"
+        "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, km) "
+        "VALUES (1, 1, 1, 1e19, 3600000, 7.5);");
+    sicherung().stelleWiederHer(alt, heute);
+    EXPECT_EQ(dienstAnzahl(pfad), 1);
+    const ResultRow benutzer = abfrage("SELECT * FROM Benutzer").value(0);
+    EXPECT_TRUE(benutzer["stundenSatz"].isReal());
+    EXPECT_EQ(benutzer["stundenSatz"].toDouble(), 25.0);
+    const ResultRow dienst = abfrage("SELECT * FROM Dienste").value(0);
+    EXPECT_EQ(dienst["km"].type(), SqlValue::Type::Text);
+    EXPECT_EQ(dienst["km"].toText(), "7.5");
+    EXPECT_EQ(abfrage("SELECT COUNT(*) AS n FROM sqlite_schema WHERE name = 'sqlite_sequence'")
+                  .value(0)["n"]
+                  .toInt(),
+              0);
+}
+
+// A database that is a link (into a synced folder, say) stays a link, to
+// the restored file.
+TEST_F(DatensicherungTest, ARestoreGoesThroughALinkAndKeepsIt)
+{
+    const QString alt = [&] {
+        dienste(2);
+        return sicherung().sichereWennGeaendert({2026, 12, 1});
+    }();
+    dienste(3);
+    const QString echt = QDir(ordner.path()).filePath("synchron/tavikdienste.db");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(echt).absolutePath()));
+    ASSERT_TRUE(QFile::rename(pfad, echt));
+    ASSERT_TRUE(QFile::link(echt, pfad));
+
+    const QString vorher = sicherung().stelleWiederHer(alt, heute);
+    EXPECT_TRUE(QFileInfo(pfad).isSymLink());
+    EXPECT_EQ(QFileInfo(pfad).symLinkTarget(), echt);
+    EXPECT_EQ(dienstAnzahl(echt), 2);
+    EXPECT_EQ(dienstAnzahl(vorher), 5);
+    EXPECT_TRUE(
+        QDir(QFileInfo(echt).absolutePath()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Backups and the copies before a restore are as private as the database.
+TEST_F(DatensicherungTest, BackupsTakeTheDatabasesPermissions)
+{
+    const mode_t umaskVorher = ::umask(022);
+    const auto rechte = [](const QString& datei) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0) << datei.toStdString();
+        return st.st_mode & 0777;
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0600), 0);
+    dienste(1);
+    const QString erste = sicherung().sichereWennGeaendert({2026, 12, 1});
+    EXPECT_EQ(rechte(erste), 0600u);
+    dienste(1);
+    const QString vorher = sicherung().stelleWiederHer(erste, heute);
+    EXPECT_EQ(rechte(vorher), 0600u);
+    EXPECT_EQ(rechte(pfad), 0600u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0640), 0);
+    dienste(1);
+    EXPECT_EQ(rechte(sicherung().sichereWennGeaendert({2026, 12, 2})), 0640u);
+    ::umask(umaskVorher);
+}
+
+// What lies in the backup folder is the user's and may be anything: a named
+// pipe under a backup's name, a link to one, a backup whose services are an
+// endless view. Neither the start-up backup nor the list waits on them.
+TEST_F(DatensicherungTest, PipesLinksAndEndlessViewsBlockNothing)
+{
+    dienste(2);
+    ASSERT_FALSE(sicherung().sichereWennGeaendert({2026, 12, 1}).isEmpty());
+    ASSERT_TRUE(QDir().mkpath(sicherungsOrdner));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(imOrdner("tavikdienste-2026-12-14.db")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(imOrdner("tavikdienste-2026-12-14.db"), imOrdner("tavikdienste-2026-12-13.db")));
+    Database::open(imOrdner("tavikdienste-2026-12-12.db"))
+        .executeScript(
+            "CREATE TABLE Benutzer (x); CREATE TABLE Gemeinde (x); CREATE TABLE EntgeltTabelle (x);"
+            "CREATE VIEW Dienste AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+            "SELECT n FROM r;");
+
+    dienste(1);
+    EXPECT_EQ(sicherung().sichereWennGeaendert(heute), imOrdner("tavikdienste-2026-12-15.db"));
+    QStringList namen;
+    for (const SicherungsEintrag& e : sicherung().liste()) {
+        namen << e.name;
+        EXPECT_EQ(e.dienste.has_value(), e.name != "tavikdienste-2026-12-12.db") << e.name.toStdString();
+    }
+    EXPECT_EQ(namen, (QStringList{"tavikdienste-2026-12-15.db", "tavikdienste-2026-12-12.db",
+                                  "tavikdienste-2026-12-01.db"}));
+}
+
+// A killed backup or restore leaves its temporary files; the next start
+// removes them and nothing else.
+TEST_F(DatensicherungTest, LeftoversOfAKilledProcessGoAtTheNextStart)
+{
+    ASSERT_TRUE(QDir().mkpath(sicherungsOrdner));
+    const QStringList reste = {imOrdner(".tavikdienste-3k2j1.tmp"),
+                               imOrdner(".tavikdienste-3k2j1.tmp-journal"),
+                               QDir(ordner.path()).filePath(".tavikdienste-zz9.tmp"),
+                               QDir(ordner.path()).filePath(".bericht.pdf.tavik-1a2b.tmp")};
+    const QStringList bleiben = {imOrdner("notizen.tmp"), QDir(ordner.path()).filePath(".fremd.tmp"),
+                                 QDir(ordner.path()).filePath("tavikdienste-2026.tmp"), pfad};
+    for (const QString& datei : reste + bleiben.mid(0, 3))
+        schreibe(datei, "x");
+    // A folder of a process that has ended, and one of this process.
+    const pid_t kind = ::fork();
+    if (kind == 0)
+        ::_exit(0);
+    ASSERT_GT(kind, 0);
+    ::waitpid(kind, nullptr, 0);
+    const QString totOrdner =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("tavikdienste-%1-aB3dE9").arg(kind));
+    const QString eigenerOrdner =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("tavikdienste-%1-xY7zQ1").arg(::getpid()));
+    ASSERT_TRUE(QDir().mkpath(totOrdner + "/fonts"));
+    ASSERT_TRUE(QDir().mkpath(eigenerOrdner));
+
+    const QStringList entfernt = DateiReste::aufraeumen({ordner.path(), sicherungsOrdner});
+    for (const QString& datei : reste)
+        EXPECT_FALSE(QFileInfo::exists(datei)) << datei.toStdString();
+    for (const QString& datei : bleiben)
+        EXPECT_TRUE(QFileInfo::exists(datei)) << datei.toStdString();
+    EXPECT_TRUE(entfernt.contains(totOrdner)) << entfernt.join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(totOrdner));
+    EXPECT_TRUE(QFileInfo::exists(eigenerOrdner));
+    QDir(eigenerOrdner).removeRecursively();
 }
 
 } // namespace

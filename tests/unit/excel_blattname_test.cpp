@@ -2,6 +2,7 @@
 #include "excel_export/blattnamen.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -72,6 +73,10 @@ const Mappe mappen[] = {
     // a real employer of that name does not take the other's sheet.
     {"blank names",
      {{"???", 5, "Dienstgeber 5"}, {"???", 6, "Dienstgeber 6"}, {"Dienstgeber 5", 7, "Dienstgeber 5 (2)"}}},
+    // Numbers of 19 digits and a sign: cut like any name, told apart by the suffix.
+    {"huge numbers",
+     {{"", std::numeric_limits<qint64>::min(), "Dienstgeber -922337203685477580"},
+      {"", std::numeric_limits<qint64>::min() + 8, "Dienstgeber -92233720368547 (2)"}}},
 };
 
 TEST(BlattnamenTest, SharesASheetOnlyForNamesEqualAfterTheRule)

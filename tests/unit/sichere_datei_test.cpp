@@ -78,6 +78,12 @@ TEST_F(SichereDateiTest, RefusesTheDatabaseAndEverythingThatIsNoOrdinaryFile)
         {"a folder", pfad(QStringLiteral("unter")), QStringLiteral("ist ein Ordner")},
         {"a named pipe", pfad(QStringLiteral("pipe.pdf")), QStringLiteral("keine gewöhnliche Datei")},
         {"a device", QStringLiteral("/dev/null"), QStringLiteral("keine gewöhnliche Datei")},
+        // None of them exists: written, they would be taken for the
+        // database's journal at its next open.
+        {"its journal's name", db + QStringLiteral("-journal"), QStringLiteral("gehört zur Datenbank")},
+        {"its WAL's name", pfad(QStringLiteral("unter/../tavikdienste.db-wal")),
+         QStringLiteral("gehört zur Datenbank")},
+        {"its shared memory's name", db + QStringLiteral("-shm"), QStringLiteral("gehört zur Datenbank")},
     };
     for (const Fall& fall : faelle) {
         try {
@@ -89,6 +95,8 @@ TEST_F(SichereDateiTest, RefusesTheDatabaseAndEverythingThatIsNoOrdinaryFile)
         }
     }
     EXPECT_EQ(lies(db), dbVorher);
+    for (const char* zusatz : {"-journal", "-wal", "-shm"})
+        EXPECT_FALSE(QFileInfo::exists(db + QLatin1String(zusatz))) << zusatz;
     EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("verweis.pdf"))).isSymLink());
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(pfad(QStringLiteral("pipe.pdf"))).constData(), &st), 0);
@@ -113,6 +121,24 @@ TEST_F(SichereDateiTest, ReplacesAnOrdinaryFileThroughItsLinkAndKeepsItsPermissi
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(bericht).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty());
+}
+
+// The rename would go around the file's own mode: a file its owner made
+// read-only stays as it is, also for root, who could write it anyway.
+TEST_F(SichereDateiTest, AReadOnlyTargetIsRefusedAsWriteProtected)
+{
+    const QString bericht = pfad(QStringLiteral("bericht.pdf"));
+    schreibe(bericht, "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(bericht).constData(), 0444), 0);
+    try {
+        speichere(plattform, bericht, "neu");
+        ADD_FAILURE() << "written";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.art(), Fehler::Art::Schreibgeschuetzt) << f.what();
+        EXPECT_TRUE(f.meldung().contains(QStringLiteral("schreibgeschützt"))) << f.what();
+    }
+    EXPECT_EQ(lies(bericht), QByteArray("alt"));
     EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty());
 }
 

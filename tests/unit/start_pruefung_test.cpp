@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -51,6 +52,31 @@ TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
     sperre.unlock();
     EXPECT_EQ(StartPruefung::pruefe(plattform.databasePath(), schema, zweite, 20).ergebnis,
               StartPruefung::Ergebnis::Bereit);
+}
+
+// A folder where the lock file belongs is no second instance.
+TEST_F(StartPruefungTest, AFolderInPlaceOfTheLockHasItsOwnSentence)
+{
+    ASSERT_TRUE(QDir().mkpath(StartPruefung::sperrDatei(plattform.databasePath())));
+    const StartPruefung::Ausgang a = pruefe();
+    EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Fehlgeschlagen);
+    EXPECT_TRUE(a.text.startsWith(QStringLiteral("An der Stelle der Sperrdatei"))) << a.text.toStdString();
+    EXPECT_FALSE(a.text.contains(QStringLiteral("läuft bereits")));
+    EXPECT_FALSE(QFileInfo::exists(plattform.databasePath()));
+}
+
+// Triggers and views came with the file from elsewhere: nothing is written.
+TEST_F(StartPruefungTest, AFileWithTriggersOrViewsIsNotOpened)
+{
+    plattform.createSchema();
+    Database::open(plattform.databasePath())
+        .executeScript(QStringLiteral("CREATE VIEW alle AS SELECT * FROM Dienste;"));
+    const QByteArray vorher = lies(plattform.databasePath());
+    const StartPruefung::Ausgang a = pruefe();
+    EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Fremd);
+    EXPECT_TRUE(a.detail.contains(QStringLiteral("alle"))) << a.detail.toStdString();
+    EXPECT_FALSE(a.verbindung);
+    EXPECT_EQ(lies(plattform.databasePath()), vorher);
 }
 
 TEST_F(StartPruefungTest, AnotherProgramsLockGivesItsOwnSentenceAtOnce)

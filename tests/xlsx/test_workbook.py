@@ -381,6 +381,11 @@ class WorkbookTest(unittest.TestCase):
                                   "--von", "2024-03-02T00:00", "--bis", "2024-03-01T00:00", "--out", "{out}"], None),
             "folder missing": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
                                 "--out", os.path.join(self.tmp.name, "fehlt", "a.xlsx")], None),
+            # Written there, it would be taken for a hot journal at the database's next open.
+            "the database's journal": ([EXPORT, "xlsx", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
+                                        "--out", self.db + "-journal"], self.db + "-journal"),
+            "the database's WAL": ([EXPORT, "pdf", "--db", self.db, "--benutzer", "1", "--gemeinde", "1",
+                                    "--out", self.db + "-wal"], self.db + "-wal"),
         }
         for fall, (befehl, nicht_anlegen) in faelle.items():
             with self.subTest(fall):

@@ -5,7 +5,6 @@
 #include "export_commands.h"
 #include "export_schritte.h"
 #include "fehler/fehler.h"
-#include "stille_fehlerausgabe.h"
 
 // Runs the Excel export screen's loads for the user, ticks the employers given
 // by id and writes the same workbook the screen saves, to --out.
@@ -47,10 +46,7 @@ int runXlsxExport(const ExportArguments& argumente)
                                           ZeitraumBedingung::bis(argumente.bis));
     ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
     try {
-        const ExcelService::Ergebnis ergebnis = [&] {
-            const StilleFehlerausgabe still;
-            return ExcelService::speichern(abrechnung);
-        }();
+        const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
         if (!ergebnis.gespeichert)
             return ExportSchritte::nichtsGeschrieben(ergebnis.meldung);
         return ExportSchritte::geschrieben(ergebnis.meldung);

@@ -2,9 +2,11 @@
 
 #include "bausteine/datum_text.h"
 #include "bausteine/hervorgehobener_button.h"
+#include "bausteine/zahl_text.h"
 #include "daten/datensicherung.h"
 #include "dialoge/frage_dialog.h"
 #include "fehler/fehler.h"
+#include "plattform/assets.h"
 #include "plattform/plattform.h"
 #include "shell/navigator.h"
 #include "vars_und_consts.h"
@@ -19,17 +21,33 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 enum Spalte { DatumSpalte = 0, GroesseSpalte = 1, DiensteSpalte = 2 };
 
+QString leerSatz()
+{
+    return QStringLiteral("Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start eine an, sobald "
+                          "Daten erfasst oder geändert wurden.");
+}
+
 QString anzahlText(qint64 anzahl)
 {
-    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz") : QStringLiteral("%1 Diensteinsätze").arg(anzahl);
+    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz") : QStringLiteral("%1 Diensteinsätze").arg(zahlText(anzahl));
 }
 
 } // namespace
+
+// One reading of the folder. The thread that reads may outlive the screen:
+// it answers only while seite is set, and the screen clears it when it goes
+// or reads again.
+struct DatensicherungenSeite::Leseauftrag {
+    std::mutex sperre;
+    DatensicherungenSeite* seite = nullptr;
+};
 
 DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
     : Seite(parent)
@@ -43,9 +61,10 @@ DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
 
     auto* erklaerung = new QLabel(
         QStringLiteral("Tavik-Dienste sichert die Daten bei jedem Start, wenn sie sich seit der letzten "
-                       "Sicherung geändert haben. Aufbewahrt werden die Sicherungen der letzten %1 Tage und "
-                       "die erste jedes Monats ein Jahr lang.")
-            .arg(Datensicherung::tageVoll),
+                       "Sicherung geändert haben. Aufbewahrt werden die Sicherungen der letzten %1 Tage, "
+                       "die erste jedes Monats ein Jahr lang und immer die %2 neuesten.")
+            .arg(Datensicherung::tageVoll)
+            .arg(Datensicherung::immerBehalten),
         this);
     erklaerung->setObjectName(QStringLiteral("erklaerung"));
     erklaerung->setWordWrap(true);
@@ -58,8 +77,7 @@ DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
 
     m_leer->setObjectName(QStringLiteral("leerText"));
     m_leer->setWordWrap(true);
-    m_leer->setText(QStringLiteral("Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start eine "
-                                   "an, sobald Daten erfasst oder geändert wurden."));
+    m_leer->setText(leerSatz());
 
     m_liste->setObjectName(QStringLiteral("sicherungsListe"));
     m_liste->setAccessibleName(QStringLiteral("Datensicherungen"));
@@ -108,6 +126,7 @@ DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
     try {
         m_datenbank = datenbank();
         m_ordner = Datensicherung::ordnerFuer(m_datenbank);
+        m_schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
         m_ordnerText->setText(QStringLiteral("Ordner: ") + QDir::toNativeSeparators(m_ordner));
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Der Ordner der Datensicherungen ist nicht bekannt."), fehler);
@@ -130,19 +149,70 @@ QString DatensicherungenSeite::datumText(const SicherungsEintrag& eintrag)
     return DatumText::skeleton(eintrag.datum, QStringLiteral("yMMMMd"));
 }
 
+DatensicherungenSeite::~DatensicherungenSeite()
+{
+    if (m_auftrag) {
+        const std::lock_guard<std::mutex> sperre(m_auftrag->sperre);
+        m_auftrag->seite = nullptr;
+    }
+}
+
 void DatensicherungenSeite::_updateList()
 {
-    m_eintraege.clear();
-    m_liste->clear();
-    if (!m_ordner.isEmpty()) {
-        // Reading the folder meets only files; a file that cannot be read is
-        // listed as such by the data unit, so nothing here is expected to fail.
-        try {
-            m_eintraege = Datensicherung(m_datenbank, m_ordner).liste();
-        } catch (const Fehler& fehler) {
-            zeigeFehler(QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."), fehler);
-        }
+    if (m_auftrag) {
+        const std::lock_guard<std::mutex> sperre(m_auftrag->sperre);
+        m_auftrag->seite = nullptr;
     }
+    m_auftrag.reset();
+    if (m_ordner.isEmpty() || m_schema.isEmpty()) {
+        zeigeListe({});
+        return;
+    }
+    m_liestNoch = true;
+    m_wiederherstellen->setEnabled(false);
+    if (m_eintraege.isEmpty()) {
+        m_leer->setText(QStringLiteral("Die Datensicherungen werden gelesen …"));
+        m_leer->setVisible(true);
+        m_liste->setVisible(false);
+    }
+    auto auftrag = std::make_shared<Leseauftrag>();
+    auftrag->seite = this;
+    m_auftrag = auftrag;
+    // A plain thread that nobody waits for: closing the window ends the
+    // process even while a file is still being read.
+    std::thread([auftrag, sicherung = Datensicherung(m_datenbank, m_ordner, m_schema)] {
+        QList<SicherungsEintrag> eintraege;
+        QString fehler;
+        try {
+            eintraege = sicherung.liste();
+        } catch (const Fehler& f) {
+            fehler = f.detail().isEmpty() ? f.meldung() : f.detail();
+        } catch (const std::exception& e) {
+            fehler = QString::fromLocal8Bit(e.what());
+        }
+        const std::lock_guard<std::mutex> sperre(auftrag->sperre);
+        if (DatensicherungenSeite* seite = auftrag->seite)
+            QMetaObject::invokeMethod(
+                seite,
+                [seite, auftrag, eintraege, fehler] {
+                    if (seite->m_auftrag != auftrag)
+                        return;
+                    seite->m_auftrag.reset();
+                    seite->zeigeListe(eintraege);
+                    if (!fehler.isEmpty())
+                        seite->zeigeFehler(QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."),
+                                           Fehler(Fehler::Art::Sonstiges, QString(), fehler));
+                },
+                Qt::QueuedConnection);
+    }).detach();
+}
+
+void DatensicherungenSeite::zeigeListe(const QList<SicherungsEintrag>& eintraege)
+{
+    m_liestNoch = false;
+    m_eintraege = eintraege;
+    m_liste->clear();
+    m_leer->setText(leerSatz());
     QTreeWidgetItem* vorwahl = nullptr;
     for (const SicherungsEintrag& e : std::as_const(m_eintraege)) {
         auto* zeile = new QTreeWidgetItem(m_liste);
@@ -178,6 +248,7 @@ void DatensicherungenSeite::_updateList()
     else if (!leer)
         m_liste->setCurrentItem(m_liste->topLevelItem(0));
     auswahlGeaendert();
+    emit listeGelesen();
 }
 
 const SicherungsEintrag* DatensicherungenSeite::gewaehlt() const
@@ -189,13 +260,13 @@ const SicherungsEintrag* DatensicherungenSeite::gewaehlt() const
 void DatensicherungenSeite::auswahlGeaendert()
 {
     const SicherungsEintrag* e = gewaehlt();
-    m_wiederherstellen->setEnabled(e && e->dienste);
+    m_wiederherstellen->setEnabled(!m_liestNoch && e && e->dienste);
 }
 
 void DatensicherungenSeite::wiederherstellen()
 {
     const SicherungsEintrag* gewaehlterEintrag = gewaehlt();
-    if (!gewaehlterEintrag)
+    if (!gewaehlterEintrag || m_liestNoch)
         return;
     // The list is read again below: the entry must outlive it.
     const SicherungsEintrag e = *gewaehlterEintrag;
@@ -218,7 +289,7 @@ void DatensicherungenSeite::wiederherstellen()
 
     QString vorher;
     try {
-        vorher = Datensicherung(m_datenbank, m_ordner).stelleWiederHer(e.pfad, QDate::currentDate());
+        vorher = Datensicherung(m_datenbank, m_ordner, m_schema).stelleWiederHer(e.pfad, QDate::currentDate());
     } catch (const Fehler& fehler) {
         _updateList();
         zeigeFehler(QStringLiteral("Die Sicherung vom %1 wurde nicht wiederhergestellt; die jetzigen Daten "

@@ -5,6 +5,7 @@
 #include "shell/seite.h"
 
 #include <QList>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,28 +19,41 @@ class APP_EXPORT DatensicherungenSeite : public Seite {
     Q_OBJECT
 public:
     explicit DatensicherungenSeite(QWidget* parent = nullptr);
+    ~DatensicherungenSeite() override;
 
     QTreeWidget* liste() const { return m_liste; }
     QPushButton* wiederherstellenButton() const { return m_wiederherstellen; }
     QLabel* leerText() const { return m_leer; }
     const QList<SicherungsEintrag>& eintraege() const { return m_eintraege; }
 
-    // Reads the folder again; the newest readable backup is chosen.
+    // Reads the folder again, off the screen's thread (a backup is a file
+    // from outside and may take long or never answer); the list shows it
+    // when done and the newest readable backup is chosen.
     void _updateList();
+    // Whether the folder is still being read.
+    bool liestNoch() const { return m_liestNoch; }
     // Restores the chosen backup after the question.
     void wiederherstellen();
 
     static QString groesseText(qint64 bytes);
     static QString datumText(const SicherungsEintrag& eintrag);
 
+signals:
+    void listeGelesen();
+
 private:
+    struct Leseauftrag;
+    void zeigeListe(const QList<SicherungsEintrag>& eintraege);
     const SicherungsEintrag* gewaehlt() const;
     void auswahlGeaendert();
     void ordnerOeffnen();
 
     QString m_datenbank;
     QString m_ordner;
+    QString m_schema;
     QList<SicherungsEintrag> m_eintraege;
+    std::shared_ptr<Leseauftrag> m_auftrag;
+    bool m_liestNoch = false;
     QLabel* m_ordnerText;
     QLabel* m_leer;
     QTreeWidget* m_liste;

@@ -1,5 +1,6 @@
 #include "screens/dienste/dienst_karten_delegate.h"
 
+#include "bausteine/kurz_text.h"
 #include "screens/dienste/dienste_ansicht.h"
 #include "screens/dienste/dienste_modell.h"
 
@@ -167,7 +168,7 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     int y = texte.top();
     painter->drawText(QRect(texte.left(), y, texte.width(), titelMass.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
-                      titelMass.elidedText(index.data(DiensteModell::KartenTitelRolle).toString(),
+                      titelMass.elidedText(KurzText::anzeige(index.data(DiensteModell::KartenTitelRolle).toString()),
                                            Qt::ElideRight, texte.width()));
     y += titelMass.height() + 3;
 
@@ -175,7 +176,7 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(option.font);
     painter->drawText(QRect(texte.left(), y, texte.width(), textMass.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
-                      textMass.elidedText(index.data(DiensteModell::GemeindeRolle).toString(), Qt::ElideRight,
+                      textMass.elidedText(KurzText::anzeige(index.data(DiensteModell::GemeindeRolle).toString()), Qt::ElideRight,
                                           texte.width()));
     y += textMass.height() + 6;
 

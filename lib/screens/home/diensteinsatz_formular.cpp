@@ -7,6 +7,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/zahl_text.h"
 #include "screens/home/entgelt_einrichtung.h"
 
 #include <QHBoxLayout>
@@ -175,7 +176,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
 QString DiensteinsatzFormular::anzahlText(qint64 anzahl)
 {
     return anzahl == 1 ? QStringLiteral("1 Diensteinsatz verwalten.")
-                       : QStringLiteral("%1 Diensteinsätze verwalten.").arg(anzahl);
+                       : QStringLiteral("%1 Diensteinsätze verwalten.").arg(zahlText(anzahl));
 }
 
 void DiensteinsatzFormular::setBenutzer(const QList<DropDownBenutzer>& benutzer)
@@ -200,8 +201,8 @@ void DiensteinsatzFormular::setEntgelte(const QList<DropDownEntgelte>& entgelte)
 {
     QList<IdAuswahl::Eintrag> eintraege;
     for (const DropDownEntgelte& e : entgelte)
-        eintraege.append(
-            {e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes, setEntgeltgruppeStyle(e.gruppe)});
+        eintraege.append({e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes,
+                          setEntgeltgruppeStyle(e.gruppe)});
     m_entgelt->setEintraege(eintraege);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/home/menue_kopf.h"
 
+#include "bausteine/kurz_text.h"
 #include "plattform/assets.h"
 
 #include <QGridLayout>
@@ -32,8 +33,8 @@ MenueKopf::MenueKopf(const QString& bildAsset, Bild art, const QString& name, co
                      QWidget* parent)
     : QWidget(parent)
     , m_bild(new QLabel(this))
-    , m_name(new QLabel(name, this))
-    , m_adresse(new QLabel(adresse, this))
+    , m_name(new QLabel(KurzText::anzeige(name), this))
+    , m_adresse(new QLabel(KurzText::anzeige(adresse), this))
 {
     setObjectName(art == Bild::Gross ? QStringLiteral("startMenueKopf") : QStringLiteral("endMenueKopf"));
     const int durchmesser = art == Bild::Gross ? 70 : 40;

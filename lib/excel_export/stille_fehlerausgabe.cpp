@@ -1,4 +1,4 @@
-#include "stille_fehlerausgabe.h"
+#include "excel_export/stille_fehlerausgabe.h"
 
 #include <cstdio>
 #include <fcntl.h>
