@@ -132,6 +132,7 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_3), [this] { waehleStartMenue(HomeMenues::Verguetungstabelle); });
     kuerzel(QKeySequence(Qt::Key_F1), [this] { waehleStartMenue(HomeMenues::Info); });
     kuerzel(QKeySequence(Qt::CTRL | Qt::Key_B), [this] { waehleStartMenue(HomeMenues::Datensicherungen); });
+    kuerzel(QKeySequence(Qt::CTRL | Qt::Key_J), [this] { waehleStartMenue(HomeMenues::Jahresuebersicht); });
 
     // Whoever opens the program wants to record a service: the keyboard starts
     // in the user drop-down, also whenever the screen comes back on top.
@@ -189,6 +190,8 @@ void AlleDiensteSeite::ruecksprungTabelle()
     beiRueckkehrVon(Route::ueberMich, [] {});
     // A restore puts a fresh home screen in place; leaving without one changes nothing.
     beiRueckkehrVon(Route::datensicherungen, [] {});
+    // The overview leads to the user form, for the hourly rate.
+    beiRueckkehrVon(Route::jahresuebersicht, [this] { _updateBenutzerList(); });
 }
 
 void AlleDiensteSeite::_initDatabase()
@@ -438,6 +441,10 @@ void AlleDiensteSeite::waehleStartMenue(int index)
     case HomeMenues::Datensicherungen:
         startMenue()->schliessen();
         oeffne(Route::datensicherungen);
+        break;
+    case HomeMenues::Jahresuebersicht:
+        startMenue()->schliessen();
+        oeffne(Route::jahresuebersicht);
         break;
     default:
         break;

@@ -16,7 +16,7 @@ stufe() {
     plattform/* | vars_und_consts.*) echo 3 ;;
     bausteine/* | musterformat/* | dialoge/*) echo 4 ;;
     shell/*) echo 5 ;;
-    screens/stammdaten/* | berichte/* | excel_export/* | pdf_ostelbing_export/*) echo 6 ;;
+    screens/stammdaten/* | berichte/* | excel_export/* | pdf_ostelbing_export/* | jahresuebersicht/*) echo 6 ;;
     screens/* | alle_dienste_* | *.h | *.cpp) echo 7 ;;
     *) echo 99 ;;
     esac

@@ -25,16 +25,19 @@ QString ExportArguments::aufruf()
 {
     return QStringLiteral("Aufruf: tavikdienste-export pdf|xlsx --db DATEI --benutzer ID "
                           "--gemeinde ID[,ID…] [--von JJJJ-MM-TTTHH:MM] [--bis JJJJ-MM-TTTHH:MM] "
-                          "--out DATEI");
+                          "--out DATEI, oder tavikdienste-export jahr --db DATEI --benutzer ID --jahr JJJJ "
+                          "--out DATEI.csv|DATEI.pdf");
 }
 
 std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList& argumente)
 {
     ExportArguments a;
     if (argumente.isEmpty() ||
-        (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx")))
+        (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx") &&
+         argumente.first() != QLatin1String("jahr")))
         return QStringLiteral("Unbekannter Befehl. ") + aufruf();
     a.befehl = argumente.first();
+    const bool jahr = a.befehl == QLatin1String("jahr");
 
     bool hatBenutzer = false;
     for (int i = 1; i < argumente.size(); ++i) {
@@ -52,6 +55,13 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
                 return QStringLiteral("--benutzer erwartet eine positive Zahl, nicht „%1“.").arg(wert);
             a.benutzer = *nr;
             hatBenutzer = true;
+        } else if (jahr && name == QLatin1String("--jahr")) {
+            bool ok = false;
+            a.jahr = wert.toInt(&ok);
+            if (!ok || wert.size() != 4 || a.jahr < 1900)
+                return QStringLiteral("--jahr erwartet eine Jahreszahl JJJJ, nicht „%1“.").arg(wert);
+        } else if (jahr && name != QLatin1String("--db") && name != QLatin1String("--out")) {
+            return QStringLiteral("Unbekannte Option %1. ").arg(name) + aufruf();
         } else if (name == QLatin1String("--gemeinde")) {
             for (const QString& teil : wert.split(QLatin1Char(','))) {
                 const auto nr = positiveZahl(teil.trimmed());
@@ -75,9 +85,14 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
         return QStringLiteral("--db fehlt. ") + aufruf();
     if (!hatBenutzer)
         return QStringLiteral("--benutzer fehlt. ") + aufruf();
-    if (a.gemeinden.isEmpty())
+    if (jahr && a.jahr == 0)
+        return QStringLiteral("--jahr fehlt. ") + aufruf();
+    if (!jahr && a.gemeinden.isEmpty())
         return QStringLiteral("--gemeinde fehlt. ") + aufruf();
     if (a.ausgabe.isEmpty())
         return QStringLiteral("--out fehlt. ") + aufruf();
+    if (jahr && !a.ausgabe.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) &&
+        !a.ausgabe.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return QStringLiteral("--out muss auf .csv oder .pdf enden, nicht „%1“.").arg(a.ausgabe);
     return a;
 }

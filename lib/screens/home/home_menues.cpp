@@ -36,6 +36,7 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     menue->fuegeEintragHinzu(Dienststellen, kirche, QStringLiteral("Dienststelle(n) verwalten"));
     menue->fuegeEintragHinzu(Verguetungstabelle, SymbolIcon::icon(Symbol::Euro),
                              QStringLiteral("Vergütungstabelle festlegen"));
+    menue->fuegeEintragHinzu(Jahresuebersicht, SymbolIcon::icon(Symbol::Kalender), QStringLiteral("Jahresübersicht"));
     menue->fuegeTrennerHinzu();
     menue->fuegeEintragHinzu(Einstellungen, SymbolIcon::icon(Symbol::Stufen), QStringLiteral("Einstellungen"),
                              false);
@@ -51,6 +52,7 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     tipp(menue, QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Strg+3"));
     tipp(menue, QStringLiteral("Info"), QStringLiteral("F1"));
     tipp(menue, QStringLiteral("Datensicherungen"), QStringLiteral("Strg+B"));
+    tipp(menue, QStringLiteral("Jahresübersicht"), QStringLiteral("Strg+J"));
     return menue;
 }
 
