@@ -34,6 +34,8 @@ public:
                                    const ZeitraumBedingung& bedingungBis);
 
 private:
+    // The year for "Jahr:" (G2).
+    qint64 jahr() const;
     // dienste: the started statement; its rows go straight into the sheet.
     void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, PreparedStatement& dienste,
                        const Ortszeit& ortszeit) const;
