@@ -65,8 +65,10 @@ TEST_F(JahrTest, CsvVonDerKommandozeile)
     EXPECT_EQ(lauf.aus.trimmed(), QStringLiteral("CSV-Datei in ") + aus + QStringLiteral(" gespeichert."));
     QFile datei(aus);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(zeilen.first(), QStringLiteral("\uFEFFDienstgeber;Monat;Dienste;Stunden;Vergütung;Kilometer"));
+    const QByteArray bytes = datei.readAll();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList zeilen = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(zeilen.first(), QStringLiteral("Dienstgeber;Monat;Dienste;Stunden;Vergütung;Kilometer"));
     EXPECT_EQ(zeilen.at(zeilen.size() - 2), QStringLiteral("Gesamt;;5;12,00;240,00;19,5"));
 }
 
@@ -99,7 +101,8 @@ TEST_F(JahrTest, PdfOhneStundensatzUndUeberschritten)
 {
     JahresUebersicht u = JahresUebersicht::lade(db, b.moritz, 2026);
     const QString ohne = flach(PdfLeser(JahresPdf::dokument(u)), 0);
-    EXPECT_TRUE(ohne.contains(QStringLiteral("Kein Stundensatz hinterlegt"))) << ohne.toStdString();
+    // The figure wraps in its column: "Kein Stundensatz" above "hinterlegt".
+    EXPECT_TRUE(ohne.contains(QStringLiteral("1 2,00 Kein Stundensatz 3,0 hinterlegt"))) << ohne.toStdString();
     EXPECT_TRUE(ohne.contains(QStringLiteral("Gesamt 1 2,00 – 3,0"))) << ohne.toStdString();
 
     u = JahresUebersicht::lade(db, b.maxi, 2026);

@@ -202,6 +202,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     }
     setFocusProxy(m_jahr);
     beiRueckkehrVon(Route::benutzerBearbeiten, [this] { _updateList(); });
+    m_fertig = true;
     _updateList();
 }
 
@@ -323,7 +324,7 @@ void JahresuebersichtSeite::freibetragFarben()
 void JahresuebersichtSeite::changeEvent(QEvent* event)
 {
     Seite::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_balken)
+    if (event->type() == QEvent::PaletteChange && m_fertig)
         freibetragFarben();
 }
 

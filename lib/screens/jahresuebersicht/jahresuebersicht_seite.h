@@ -59,6 +59,8 @@ private:
     void freibetragFarben();
     void benutzerOeffnen();
 
+    // Palette changes may come before every widget below exists.
+    bool m_fertig = false;
     QString m_datenbank;
     std::shared_ptr<const JahresUebersicht> m_u;
     QComboBox* m_jahr;
