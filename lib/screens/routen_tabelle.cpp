@@ -50,6 +50,7 @@ void RoutenTabelle::installieren()
          [] { return new DienstEditSeite; }},
         {Route::datensicherungen, QStringLiteral("Datensicherungen"),
          [] { return new DatensicherungenSeite; }},
-        {Route::jahresuebersicht, QStringLiteral("Jahresübersicht"), [] { return new JahresuebersichtSeite; }},
+        // The overview names its user in the title itself.
+        {Route::jahresuebersicht, QString(), [] { return new JahresuebersichtSeite; }},
     });
 }

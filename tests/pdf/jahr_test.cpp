@@ -3,6 +3,7 @@
 // written for every refusal.
 
 #include "jahres_beispiel.h"
+#include "export_lauf.h"
 #include "jahresuebersicht/jahres_pdf.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
 #include "pdf_leser.h"
@@ -14,22 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Lauf {
-    int code;
-    QString aus;
-    QString fehler;
-};
-
-Lauf starte(const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(QStringLiteral(EXPORT_TOOL), argumente);
-    prozess.waitForFinished(60000);
-    return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
-            QString::fromUtf8(prozess.readAllStandardOutput()),
-            QString::fromUtf8(prozess.readAllStandardError())};
-}
 
 // The page's words in reading order, one blank between them.
 QString flach(const PdfLeser& pdf, int seite)

@@ -68,6 +68,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_csv(new QPushButton(QStringLiteral("Als CSV speichern"), this))
 {
     setObjectName(QStringLiteral("jahresuebersichtSeite"));
+    setTitel(QStringLiteral("Jahresübersicht"));
 
     auto* jahrText = new QLabel(QStringLiteral("&Jahr:"), this);
     jahrText->setBuddy(m_jahr);

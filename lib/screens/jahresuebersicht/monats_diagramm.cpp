@@ -82,7 +82,9 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
     m_chart->addAxis(monate, Qt::AlignBottom);
     reihe->attachAxis(monate);
     auto* werte = new QValueAxis;
-    werte->setLabelFormat(inEuro ? QStringLiteral("%.0f €") : QStringLiteral("%.0f h"));
+    // The label format goes through printf in Latin-1: the unit stands in the title.
+    werte->setLabelFormat(QStringLiteral("%.0f"));
+    werte->setTitleText(inEuro ? QStringLiteral("Vergütung in €") : QStringLiteral("Stunden"));
     werte->setMin(0);
     m_chart->addAxis(werte, Qt::AlignLeft);
     reihe->attachAxis(werte);
@@ -129,6 +131,7 @@ void MonatsDiagramm::farbenAnpassen()
     m_view->setBackgroundBrush(p.color(QPalette::Window));
     for (QAbstractAxis* achse : m_chart->axes()) {
         achse->setLabelsColor(p.color(QPalette::Text));
+        achse->setTitleBrush(p.color(QPalette::Text));
         achse->setLinePenColor(KontrastFarben::rahmen(p));
         achse->setGridLineColor(KontrastFarben::rahmen(p));
     }
