@@ -22,6 +22,24 @@ Kilometer Kilometer::lies(QStringView text)
     }
     if (marken > 1 || ziffern == 0)
         return {0.0, true};
+    if (ziffern <= 15) {
+        // Whole digits and the power of ten are exact doubles, so their
+        // quotient is the correctly rounded number, as strtod gives it,
+        // without a copy of the text for every service.
+        qint64 zahl = 0;
+        qint64 teiler = 1;
+        bool nachKomma = false;
+        for (QChar c : rest) {
+            if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+                nachKomma = true;
+                continue;
+            }
+            zahl = zahl * 10 + (c.unicode() - '0');
+            if (nachKomma)
+                teiler *= 10;
+        }
+        return {double(zahl) / double(teiler), false};
+    }
     QString punkt = rest.toString();
     punkt.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;

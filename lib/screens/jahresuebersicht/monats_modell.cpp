@@ -12,9 +12,13 @@ MonatsModell::MonatsModell(QObject* parent)
 void MonatsModell::setUebersicht(const JahresUebersicht& u)
 {
     beginResetModel();
-    m_u = u;
-    // The trips are not shown here; the copy keeps only what the table needs.
-    m_u.fahrten.clear();
+    // The trips are not shown here: a year may hold many, so they are not copied.
+    m_u.jahr = u.jahr;
+    m_u.benutzer = u.benutzer;
+    m_u.gemeinden = u.gemeinden;
+    m_u.monate = u.monate;
+    m_u.gesamt = u.gesamt;
+    m_u.keineZahl = u.keineZahl;
     m_zeilen.clear();
     m_summen.clear();
     for (int g = 0; g < m_u.gemeinden.size(); ++g) {
