@@ -7,6 +7,7 @@
 #include "excel_export/xlsx_mappe.h"
 #include "fehler/fehler.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <charconv>
 #include <cmath>
@@ -135,6 +136,19 @@ QByteArray Organistenabrechnung::erstellen() const
     return mappe.alsBytes();
 }
 
+qint64 Organistenabrechnung::jahr() const
+{
+    // A period within one calendar year is that year's statement, also when
+    // it is made in the January after; any other period keeps today's year.
+    if (m_ab.millisekunden() && m_bis.millisekunden()) {
+        const int von = QDateTime::fromMSecsSinceEpoch(*m_ab.millisekunden()).date().year();
+        const int bis = QDateTime::fromMSecsSinceEpoch(*m_bis.millisekunden()).date().year();
+        if (von == bis)
+            return von;
+    }
+    return QDate::currentDate().year();
+}
+
 void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, BerichtVerbindung& db,
                                          const QString& dienste, const Ortszeit& ortszeit) const
 {
@@ -153,8 +167,7 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
     }
     const int kopf = blatt.zeileAnhaengen(
         {name, leer, leer, leer, XlsxZelle("Organistenabrechnung für:", XlsxStil::Grau)});
-    blatt.zeileAnhaengen({strasse, leer, leer, leer, leer, XlsxZelle("Jahr:", XlsxStil::Grau),
-                          qint64(QDate::currentDate().year())});
+    blatt.zeileAnhaengen({strasse, leer, leer, leer, leer, XlsxZelle("Jahr:", XlsxStil::Grau), jahr()});
     blatt.zeileAnhaengen({ort, leer, leer, leer, leer, XlsxZelle("Monat:", XlsxStil::Grau)});
     blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Tarifgruppe:", XlsxStil::Grau),
                           m_benutzer.value(QStringLiteral("pruefung")).toText()});
@@ -218,7 +231,13 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
                   XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('E', erste), zeilenRef('E', letzte)),
                              summe},
                   XlsxStil::ZweiStellen);
-    blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt});
+    // Beside the hours their value, so the statement names the amount it asks for.
+    const XlsxZelle betrag =
+        anzahl == 0 ? XlsxZelle(0.0, XlsxStil::Waehrung)
+                    : XlsxZelle(XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('F', erste), zeilenRef('F', letzte)),
+                                           summe * stundenSatz},
+                                XlsxStil::Waehrung);
+    blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt, betrag});
 
     blatt.zeileAnhaengen({leer});
     blatt.zeileAnhaengen({"Für die Richtigkeit:", leer, leer, "Zur Zahlung angewiesen:"});

@@ -34,6 +34,8 @@ public:
                                    const ZeitraumBedingung& bedingungBis);
 
 private:
+    // The year for "Jahr:" (G2).
+    qint64 jahr() const;
     // dienste: the employer's service statement; its rows go straight into the sheet.
     void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, BerichtVerbindung& db,
                        const QString& dienste, const Ortszeit& ortszeit) const;

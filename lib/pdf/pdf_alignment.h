@@ -1,4 +1,4 @@
 #pragma once
 
 // Where content sits across the width it is given.
-enum class PdfAlignment { Left, Center };
+enum class PdfAlignment { Left, Center, Right };

@@ -67,17 +67,38 @@ PdfDocument::PdfDocument(const PdfTheme& theme, const PdfDocumentInfo& info)
 
 PdfDocument::~PdfDocument() = default;
 
-void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& elements,
-                             const PdfFooter& footer)
+namespace {
+
+struct Geschnitten {
+    PdfBlockPtr content;
+    QList<PdfPaginator::Slice> slices;
+};
+
+Geschnitten schneide(const PdfMetrics& metrics, const PdfPageFormat& format, const PdfElements& elements,
+                     const PdfFooter& footer)
 {
     // The page count is known only after the content is cut into pages, so
     // the footer's room is measured with page numbers as wide as a report's get.
     double footerRoom = 0.0;
     if (footer)
-        footerRoom = footer(99, 99)->layout(d->fonts, format.contentWidth())->height() + kFooterGap;
-    const PdfBlockPtr content = PdfColumn(elements).layout(d->fonts, format.contentWidth());
-    const auto slices =
-        PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight() - footerRoom);
+        footerRoom = footer(99, 99)->layout(metrics, format.contentWidth())->height() + kFooterGap;
+    PdfBlockPtr content = PdfColumn(elements).layout(metrics, format.contentWidth());
+    auto slices = PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight() - footerRoom);
+    return {std::move(content), std::move(slices)};
+}
+
+} // namespace
+
+int PdfDocument::sectionPageCount(const PdfPageFormat& format, const PdfElements& elements,
+                                  const PdfFooter& footer) const
+{
+    return int(schneide(d->fonts, format, elements, footer).slices.size());
+}
+
+void PdfDocument::addSection(const PdfPageFormat& format, const PdfElements& elements,
+                             const PdfFooter& footer)
+{
+    const auto [content, slices] = schneide(d->fonts, format, elements, footer);
     for (int i = 0; i < slices.size(); ++i) {
         HPDF_Page page = HPDF_AddPage(d->doc.handle());
         d->doc.check(QStringLiteral("Seite"));

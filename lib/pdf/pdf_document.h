@@ -30,6 +30,10 @@ public:
     // A footer, when given, stands at the foot of every page of the section,
     // inside the margins; the content keeps clear of it.
     void addSection(const PdfPageFormat& format, const PdfElements& elements, const PdfFooter& footer = {});
+    // How many pages the section would take, without adding it: for page
+    // numbers that count on over the following sections.
+    int sectionPageCount(const PdfPageFormat& format, const PdfElements& elements,
+                         const PdfFooter& footer = {}) const;
     int pageCount() const;
     const PdfMetrics& metrics() const;
     QByteArray toBytes();

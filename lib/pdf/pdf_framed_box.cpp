@@ -21,7 +21,10 @@ PdfBlockPtr PdfFramedBox::layout(const PdfMetrics& metrics, double maxWidth) con
     const double inner = std::max(0.0, maxWidth - m_padding.horizontal() - 2 * border);
     PdfBlockPtr content = m_child->layout(metrics, inner);
     const double height = content->height() + m_padding.vertical() + 2 * border;
-    const double shift = m_alignment == PdfAlignment::Center ? (inner - content->width()) / 2 : 0.0;
+    const double frei = inner - content->width();
+    const double shift = m_alignment == PdfAlignment::Center  ? frei / 2
+                         : m_alignment == PdfAlignment::Right ? frei
+                                                              : 0.0;
     const double contentX = border + m_padding.left + std::max(0.0, shift);
 
     // The stroke runs along the middle of the border, so its outer edge is the box's edge.

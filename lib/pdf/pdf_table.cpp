@@ -102,9 +102,10 @@ PdfBlockPtr PdfTable::layout(const PdfMetrics& metrics, double maxWidth) const
             const double inner = std::max(0.0, widths[c] - m_padding.horizontal());
             if (c < row.size() && row[c].element) {
                 PdfBlockPtr block = row[c].element->layout(metrics, inner);
-                const double shift = row[c].alignment == PdfAlignment::Center
-                                         ? std::max(0.0, (inner - block->width()) / 2)
-                                         : 0.0;
+                const double frei = std::max(0.0, inner - block->width());
+                const double shift = row[c].alignment == PdfAlignment::Center  ? frei / 2
+                                     : row[c].alignment == PdfAlignment::Right ? frei
+                                                                               : 0.0;
                 rowHeight = std::max(rowHeight, block->height());
                 placed.push_back({std::move(block), x + m_padding.left + shift, y + m_padding.top});
             }

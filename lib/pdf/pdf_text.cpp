@@ -37,7 +37,10 @@ public:
         double top = 0.0;
         for (const PdfTextLayout::Line& line : m_lines) {
             if (inSlice(top, line.height, from, to)) {
-                const double indent = m_alignment == PdfAlignment::Center ? (width() - line.width) / 2 : 0.0;
+                const double frei = width() - line.width;
+                const double indent = m_alignment == PdfAlignment::Center  ? frei / 2
+                                      : m_alignment == PdfAlignment::Right ? frei
+                                                                           : 0.0;
                 const double baseline = y + (top - from) + line.ascent;
                 for (const PdfTextLayout::Run& run : line.runs)
                     paintRun(canvas, x + indent + run.x, baseline, run);

@@ -1,6 +1,7 @@
 #include "pdf_ostelbing_export/pdf_service.h"
 
 #include "bausteine/datum_text.h"
+#include "berichte/bericht_schriften.h"
 #include "berichte/zeitraum_bedingung.h"
 #include "berichte/zeitraum_gueltig.h"
 #include "daten/bericht_verbindung.h"
@@ -19,14 +20,6 @@
 #include <vector>
 
 namespace {
-
-PdfTheme schriften()
-{
-    return {Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-Regular.ttf")),
-            Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-Bold.ttf")),
-            Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-Italic.ttf")),
-            Assets::fileOnDisk(QStringLiteral("assets/fonts/SourceSansPro-BoldItalic.ttf"))};
-}
 
 PdfDocumentInfo dokumentInfo(const ResultRow& benutzer)
 {
@@ -127,7 +120,7 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
         throw Fehler(QStringLiteral("Der Zeitraum ist ungültig: sein Ende liegt vor seinem Beginn."));
 
     try {
-        PdfDocument dokument(schriften(), dokumentInfo(benutzer.first()));
+        PdfDocument dokument(berichtSchriften(), dokumentInfo(benutzer.first()));
         BerichtVerbindung db(m_datenbankPfad);
 
         const ZeitraumBedingung ab = ZeitraumBedingung::ab(start);

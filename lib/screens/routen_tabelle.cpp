@@ -13,6 +13,7 @@
 #include "screens/export/excel_export_seite.h"
 #include "screens/export/pdf_ostelbing_export_seite.h"
 #include "screens/home/home_vorarbeit.h"
+#include "screens/jahresuebersicht/jahresuebersicht_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
@@ -49,5 +50,7 @@ void RoutenTabelle::installieren()
          [] { return new DienstEditSeite; }},
         {Route::datensicherungen, QStringLiteral("Datensicherungen"),
          [] { return new DatensicherungenSeite; }},
+        // The overview names its user in the title itself.
+        {Route::jahresuebersicht, QString(), [] { return new JahresuebersichtSeite; }},
     });
 }

@@ -21,4 +21,5 @@ inline const QString dienstBearbeiten = QStringLiteral("/dienst_edit_seite");
 inline const QString excelExport = QStringLiteral("/goto_excelexport");
 inline const QString pdfExport = QStringLiteral("/goto_pdf_ostelbing_export");
 inline const QString datensicherungen = QStringLiteral("/goto_datensicherungen");
+inline const QString jahresuebersicht = QStringLiteral("/goto_jahresuebersicht");
 } // namespace Route

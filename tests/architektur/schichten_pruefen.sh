@@ -24,14 +24,14 @@ function stufe(p) {
     if (p ~ /^plattform\// || p ~ /^vars_und_consts\./) return 3
     if (p ~ /^(bausteine|musterformat|dialoge)\//) return 4
     if (p ~ /^shell\//) return 5
-    if (p ~ /^(screens\/stammdaten|berichte|excel_export|pdf_ostelbing_export)\//) return 6
+    if (p ~ /^(screens\/stammdaten|berichte|excel_export|pdf_ostelbing_export|jahresuebersicht)\//) return 6
     return 7
 }
 # Above the data units only the reports may name the row types, for the rows
 # of the statements they lay out column by column; none opens a connection.
 function datenspeicherErlaubt(datei, ziel) {
     if (stufe(datei) <= 2) return 1
-    return datei ~ /^(berichte|excel_export|pdf_ostelbing_export)\// &&
+    return datei ~ /^(berichte|excel_export|pdf_ostelbing_export|jahresuebersicht)\// &&
            ziel ~ /^datenbank\/(result_row|sql_value)\.h$/
 }
 function normal(p,    teile, n, i, aus, k) {

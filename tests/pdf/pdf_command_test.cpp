@@ -2,6 +2,7 @@
 // line on stderr with exit code 2 and nothing written for every refusal.
 
 #include "bericht_fixture.h"
+#include "export_lauf.h"
 #include "pdf_leser.h"
 
 #include <QDir>
@@ -11,22 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Lauf {
-    int code;
-    QString aus;
-    QString fehler;
-};
-
-Lauf starte(const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(QStringLiteral(EXPORT_TOOL), argumente);
-    prozess.waitForFinished(60000);
-    return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
-            QString::fromUtf8(prozess.readAllStandardOutput()),
-            QString::fromUtf8(prozess.readAllStandardError())};
-}
 
 class PdfCommandTest : public ::testing::Test {
 protected:

@@ -203,6 +203,10 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(ws["E16"].value, "=SUM(E12:E15)")
         self.assertEqual(wv["E16"].value, 8.0)
         self.assertEqual(ws["E16"].number_format, "0.00")
+        # Beside it the amount: the sum of the "Wert" column, in euro.
+        self.assertEqual(ws["F16"].value, "=SUM(F12:F15)")
+        self.assertEqual(wv["F16"].value, 160.0)
+        self.assertEqual(ws["F16"].number_format, WAEHRUNG)
         self.assertEqual(ws["A18"].value, "Für die Richtigkeit:")
         self.assertEqual(ws["D18"].value, "Zur Zahlung angewiesen:")
         self.assertEqual((ws["A21"].value, ws["D21"].value), (LINIE, LINIE))
@@ -244,6 +248,21 @@ class WorkbookTest(unittest.TestCase):
                                        (datetime.datetime(2023, 6, 1), "B | Predigtgottesdienst")])
         self.assertEqual(jahre[2024], [])
 
+    def test_year_is_that_of_a_period_within_one_year(self):
+        # Last year's statement made in January names last year; a period over
+        # New Year, or one without an end, keeps the year of the export day.
+        heute = datetime.date.today().year
+        for argumente, jahr in [
+            (("--von", "2023-01-01T00:00", "--bis", "2023-12-31T23:59"), 2023),
+            (("--von", "2023-12-01T00:00", "--bis", "2024-01-31T23:59"), heute),
+            (("--von", "2023-01-01T00:00"), heute),
+            ((), heute),
+        ]:
+            with self.subTest(argumente=argumente):
+                formeln, _ = self.export("--benutzer", "1", "--gemeinde", "9", *argumente,
+                                         name="jahr.xlsx").mappen()
+                self.assertEqual(formeln["Nur 2023"]["G2"].value, jahr)
+
     def test_sheet_without_services_in_period_totals_zero(self):
         formeln, werte = self.export("--benutzer", "1", "--gemeinde", "9", "--von", "2024-01-01T00:00").mappen()
         ws = formeln["Nur 2023"]
@@ -252,6 +271,8 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(ws["E12"].value, 0)
         self.assertEqual(werte["Nur 2023"]["E12"].value, 0)
         self.assertEqual(ws["E12"].number_format, "0.00")
+        self.assertEqual(ws["F12"].value, 0)
+        self.assertEqual(ws["F12"].number_format, WAEHRUNG)
         self.assertEqual(ws["A18"].value, "Unterschrift Organist/Organistin")
 
     def test_user_without_rate_or_exam(self):

@@ -27,7 +27,8 @@ QString ExportArguments::aufruf()
 {
     return QStringLiteral("Aufruf: tavikdienste-export pdf|xlsx --db DATEI --benutzer ID "
                           "--gemeinde ID[,ID…] [--von JJJJ-MM-TTTHH:MM] [--bis JJJJ-MM-TTTHH:MM] "
-                          "--out DATEI");
+                          "--out DATEI, oder tavikdienste-export jahr --db DATEI --benutzer ID --jahr JJJJ "
+                          "--out DATEI.csv|DATEI.pdf");
 }
 
 QString ExportArguments::hilfe()
@@ -38,13 +39,15 @@ QString ExportArguments::hilfe()
                "Programms.\n\n"
                "Befehle:\n"
                "  pdf   die „Mitteilung über geleistete kirchenmusikalische Einsätze“ als PDF\n"
-               "  xlsx  die „Organistenabrechnung“ als Excel-Arbeitsmappe\n\n"
+               "  xlsx  die „Organistenabrechnung“ als Excel-Arbeitsmappe\n"
+               "  jahr  die Jahresübersicht eines Jahres als CSV- oder PDF-Datei (nach der Endung von --out)\n\n"
                "Optionen:\n"
                "  --db DATEI                 die Datenbank, gewöhnlich ~/Dokumente/tavikdienste.db\n"
                "  --benutzer ID              der Benutzer, dessen Dienste der Bericht zeigt\n"
                "  --gemeinde ID[,ID…]        die Dienstgeber, durch Komma getrennt\n"
                "  --von JJJJ-MM-TTTHH:MM     nur Dienste ab diesem Zeitpunkt (Ortszeit)\n"
                "  --bis JJJJ-MM-TTTHH:MM     nur Dienste bis zu diesem Zeitpunkt (Ortszeit)\n"
+               "  --jahr JJJJ                das Jahr der Jahresübersicht (nur jahr)\n"
                "  --out DATEI                wohin der Bericht geschrieben wird\n"
                "  -h, --help                 diese Hilfe zeigen\n"
                "  -v, --version              die Version zeigen\n\n"
@@ -69,9 +72,11 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
 {
     ExportArguments a;
     if (argumente.isEmpty() ||
-        (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx")))
+        (argumente.first() != QLatin1String("pdf") && argumente.first() != QLatin1String("xlsx") &&
+         argumente.first() != QLatin1String("jahr")))
         return QStringLiteral("Unbekannter Befehl. ") + aufruf();
     a.befehl = argumente.first();
+    const bool jahr = a.befehl == QLatin1String("jahr");
 
     bool hatBenutzer = false;
     for (int i = 1; i < argumente.size(); ++i) {
@@ -89,6 +94,13 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
                 return QStringLiteral("--benutzer erwartet eine positive Zahl, nicht „%1“.").arg(wert);
             a.benutzer = *nr;
             hatBenutzer = true;
+        } else if (jahr && name == QLatin1String("--jahr")) {
+            bool ok = false;
+            a.jahr = wert.toInt(&ok);
+            if (!ok || wert.size() != 4 || a.jahr < 1900)
+                return QStringLiteral("--jahr erwartet eine Jahreszahl JJJJ, nicht „%1“.").arg(wert);
+        } else if (jahr && name != QLatin1String("--db") && name != QLatin1String("--out")) {
+            return QStringLiteral("Unbekannte Option %1. ").arg(name) + aufruf();
         } else if (name == QLatin1String("--gemeinde")) {
             for (const QString& teil : wert.split(QLatin1Char(','))) {
                 const auto nr = positiveZahl(teil.trimmed());
@@ -112,9 +124,14 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
         return QStringLiteral("--db fehlt. ") + aufruf();
     if (!hatBenutzer)
         return QStringLiteral("--benutzer fehlt. ") + aufruf();
-    if (a.gemeinden.isEmpty())
+    if (jahr && a.jahr == 0)
+        return QStringLiteral("--jahr fehlt. ") + aufruf();
+    if (!jahr && a.gemeinden.isEmpty())
         return QStringLiteral("--gemeinde fehlt. ") + aufruf();
     if (a.ausgabe.isEmpty())
         return QStringLiteral("--out fehlt. ") + aufruf();
+    if (jahr && !a.ausgabe.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) &&
+        !a.ausgabe.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return QStringLiteral("--out muss auf .csv oder .pdf enden, nicht „%1“.").arg(a.ausgabe);
     return a;
 }

@@ -10,14 +10,16 @@
 // The command line of tavikdienste-export:
 //   tavikdienste-export pdf|xlsx --db FILE --benutzer ID --gemeinde ID[,ID…]
 //                       [--von YYYY-MM-DDTHH:MM] [--bis YYYY-MM-DDTHH:MM] --out FILE
+//   tavikdienste-export jahr --db FILE --benutzer ID --jahr YYYY --out FILE.csv|FILE.pdf
 struct ExportArguments {
-    QString befehl; // "pdf" or "xlsx"
+    QString befehl; // "pdf", "xlsx" or "jahr"
     QString datenbank;
     qint64 benutzer = 0;
     QList<qint64> gemeinden;
     std::optional<QDateTime> von; // local date-time
     std::optional<QDateTime> bis;
     QString ausgabe;
+    int jahr = 0; // "jahr" only
 
     // The parsed arguments, or a one-line German message saying what is wrong.
     static std::variant<ExportArguments, QString> parse(const QStringList& argumente);

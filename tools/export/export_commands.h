@@ -6,3 +6,4 @@
 // (the reason is one line on stderr).
 int runPdfExport(const ExportArguments& argumente);
 int runXlsxExport(const ExportArguments& argumente);
+int runJahrExport(const ExportArguments& argumente);

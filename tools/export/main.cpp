@@ -19,5 +19,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const auto& argumente = std::get<ExportArguments>(ergebnis);
+    if (argumente.befehl == QLatin1String("jahr"))
+        return runJahrExport(argumente);
     return argumente.befehl == QLatin1String("pdf") ? runPdfExport(argumente) : runXlsxExport(argumente);
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 // Developer tool: starts the application in a window of fixed size, opens the
@@ -33,7 +34,7 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("dark"), QStringLiteral("dark theme")});
     parser.addOption({QStringLiteral("route"), QStringLiteral("route to open"), QStringLiteral("route")});
     parser.addOption(
-        {QStringLiteral("click"), QStringLiteral("objectName of a button to press"), QStringLiteral("name")});
+        {QStringLiteral("click"), QStringLiteral("objectName of a button to press, or TABS:N for page N of a tab widget"), QStringLiteral("name")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("grab from the screen (popups included)")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH"),
                       QStringLiteral("1100x780")});
@@ -61,7 +62,13 @@ int main(int argc, char* argv[])
         // The screens show once the event loop has run; only then can they be pressed.
         QTimer::singleShot(100, &host, [&] {
             for (const QString& name : parser.values(QStringLiteral("click")))
-                if (auto* knopf = host.findChild<QAbstractButton*>(name); knopf && knopf->isVisible())
+                if (const QStringList reiter = name.split(QLatin1Char(':')); reiter.size() == 2) {
+                    // NAME:N shows the N-th page of the tab widget NAME.
+                    if (auto* tabs = host.findChild<QTabWidget*>(reiter[0]))
+                        tabs->setCurrentIndex(reiter[1].toInt());
+                    else
+                        qWarning("no tab widget %s", qPrintable(reiter[0]));
+                } else if (auto* knopf = host.findChild<QAbstractButton*>(name); knopf && knopf->isVisible())
                     knopf->click();
                 else
                     qWarning("no visible button %s", qPrintable(name));

@@ -20,6 +20,7 @@ QList<HomeKuerzel::Eintrag> HomeKuerzel::tabelle()
         {QKeySequence(Qt::CTRL | Qt::Key_3), Aufgabe::StartEintrag, HomeMenues::Verguetungstabelle},
         {QKeySequence(Qt::Key_F1), Aufgabe::StartEintrag, HomeMenues::Info},
         {QKeySequence(Qt::CTRL | Qt::Key_B), Aufgabe::StartEintrag, HomeMenues::Datensicherungen},
+        {QKeySequence(Qt::CTRL | Qt::Key_J), Aufgabe::StartEintrag, HomeMenues::Jahresuebersicht},
     };
 }
 

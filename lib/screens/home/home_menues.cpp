@@ -38,6 +38,7 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     menue->fuegeEintragHinzu(Dienststellen, kirche, QStringLiteral("Dienststelle(n) verwalten"));
     menue->fuegeEintragHinzu(Verguetungstabelle, SymbolIcon::icon(Symbol::Euro),
                              QStringLiteral("Vergütungstabelle festlegen"));
+    menue->fuegeEintragHinzu(Jahresuebersicht, SymbolIcon::icon(Symbol::Kalender), QStringLiteral("Jahresübersicht"));
     menue->fuegeTrennerHinzu();
     menue->fuegeEintragHinzu(Einstellungen, SymbolIcon::icon(Symbol::Stufen), QStringLiteral("Einstellungen"),
                              false);
@@ -53,6 +54,7 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     tipp(menue, QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Strg+3"));
     tipp(menue, QStringLiteral("Info"), QStringLiteral("F1"));
     tipp(menue, QStringLiteral("Datensicherungen"), QStringLiteral("Strg+B"));
+    tipp(menue, QStringLiteral("Jahresübersicht"), QStringLiteral("Strg+J"));
     return menue;
 }
 
@@ -85,6 +87,8 @@ std::optional<HomeMenues::Ziel> HomeMenues::startZiel(int index)
         return Ziel{Route::ueberMich, false};
     case Datensicherungen:
         return Ziel{Route::datensicherungen};
+    case Jahresuebersicht:
+        return Ziel{Route::jahresuebersicht};
     default:
         return std::nullopt;
     }

@@ -20,6 +20,7 @@ public:
         Modus = 4,
         Info = 5,
         Datensicherungen = 6,
+        Jahresuebersicht = 7,
     };
     enum Ende {
         Hilfe = 0,

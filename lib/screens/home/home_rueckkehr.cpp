@@ -19,5 +19,7 @@ QList<HomeRueckkehr::Eintrag> HomeRueckkehr::tabelle()
         {Route::ueberMich, Folge::Nichts},
         // A restore puts a fresh home screen in place; leaving without one changes nothing.
         {Route::datensicherungen, Folge::Nichts},
+        // The overview leads to the user form, for the hourly rate.
+        {Route::jahresuebersicht, Folge::BenutzerLaden},
     };
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app_global.h"
+#include "shell/seite.h"
+
+#include <QList>
+#include <memory>
+
+class FahrtenModell;
+class JahresUebersicht;
+class MonatsDiagramm;
+class MonatsModell;
+class MonatsSortierung;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+// "Jahresübersicht": what a year brought the selected user, per employer and
+// month, with the tax-free allowance in view and every trip for the tax
+// return; saved as PDF or CSV.
+class APP_EXPORT JahresuebersichtSeite : public Seite {
+    Q_OBJECT
+public:
+    explicit JahresuebersichtSeite(QWidget* parent = nullptr);
+    ~JahresuebersichtSeite() override;
+
+    // Reads the user's years again and shows the chosen (else the newest) one.
+    void _updateList();
+    void zeigeJahr(int jahr);
+    // Newer (-1) or older (+1) year, as Page Up and Page Down do.
+    void blaettern(int schritt);
+    void speichernAlsPdf();
+    void speichernAlsCsv();
+
+    const JahresUebersicht* uebersicht() const { return m_u.get(); }
+    QComboBox* jahrAuswahl() const { return m_jahr; }
+    QLabel* zahl(int stelle) const { return m_zahlen.value(stelle); }
+    QLabel* freibetragText() const { return m_freibetragText; }
+    QLabel* ueberschrittenText() const { return m_ueberschritten; }
+    QProgressBar* freibetragBalken() const { return m_balken; }
+    QPushButton* stundensatzButton() const { return m_stundensatz; }
+    QTableView* monatsTabelle() const { return m_monatsTabelle; }
+    QTableView* fahrtenTabelle() const { return m_fahrtenTabelle; }
+    QLabel* fahrtenHinweis() const { return m_fahrtenHinweis; }
+    MonatsDiagramm* diagramm() const { return m_diagramm; }
+    QTabWidget* reiter() const { return m_reiter; }
+
+    enum Zahl { Diensteinsaetze, Stunden, Verguetung, Kilometer };
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void speichern(bool pdf);
+    void zeige();
+    void freibetragFarben();
+    void benutzerOeffnen();
+
+    // Palette changes may come before every widget below exists.
+    bool m_fertig = false;
+    QString m_datenbank;
+    std::shared_ptr<const JahresUebersicht> m_u;
+    QComboBox* m_jahr;
+    QLabel* m_leer;
+    QTabWidget* m_reiter;
+    QList<QLabel*> m_zahlen;
+    QPushButton* m_stundensatz;
+    QLabel* m_freibetragText;
+    QProgressBar* m_balken;
+    QLabel* m_ueberschritten;
+    MonatsDiagramm* m_diagramm;
+    MonatsModell* m_monate;
+    MonatsSortierung* m_sortierung;
+    QTableView* m_monatsTabelle;
+    FahrtenModell* m_fahrten;
+    QLabel* m_fahrtenHinweis;
+    QLabel* m_fahrtenSumme;
+    QTableView* m_fahrtenTabelle;
+    QPushButton* m_pdf;
+    QPushButton* m_csv;
+};

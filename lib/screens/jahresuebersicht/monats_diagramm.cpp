@@ -1,0 +1,138 @@
+#include "screens/jahresuebersicht/monats_diagramm.h"
+
+#include "bausteine/kontrast_farben.h"
+#include "jahresuebersicht/jahres_texte.h"
+#include "jahresuebersicht/jahres_uebersicht.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QEvent>
+#include <QLegendMarker>
+#include <QStackedBarSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+namespace {
+
+// Told apart in light and in dark, and by readers with a red-green weakness
+// (Okabe–Ito); more employers than colours go round again.
+const QColor farben[] = {QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
+                         QColor(0xcc, 0x79, 0xa7), QColor(0x56, 0xb4, 0xe9), QColor(0xd5, 0x5e, 0x00),
+                         QColor(0xf0, 0xe4, 0x42), QColor(0x99, 0x99, 0x99)};
+
+} // namespace
+
+MonatsDiagramm::MonatsDiagramm(QWidget* parent)
+    : QWidget(parent)
+    , m_chart(new QChart)
+    , m_view(new QChartView(m_chart, this))
+{
+    setObjectName(QStringLiteral("monatsDiagramm"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setAccessibleName(QStringLiteral("Diagramm der Monate"));
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    m_chart->setBackgroundRoundness(0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    farbenAnpassen();
+}
+
+void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
+{
+    m_chart->removeAllSeries();
+    for (QAbstractAxis* achse : m_chart->axes())
+        m_chart->removeAxis(achse);
+
+    const bool inEuro = u.verguetung(u.gesamt).has_value();
+    auto* reihe = new QStackedBarSeries;
+    for (int g = 0; g < u.gemeinden.size(); ++g) {
+        const auto& gemeinde = u.gemeinden[g];
+        auto* satz = new QBarSet(gemeinde.name);
+        satz->setColor(farben[g % std::size(farben)]);
+        satz->setBorderColor(Qt::transparent);
+        QStringList tipps;
+        for (int m = 0; m < 12; ++m) {
+            const auto& w = gemeinde.monate[m];
+            const auto betrag = u.verguetung(w);
+            satz->append(inEuro ? *betrag : w.stunden);
+            tipps << QStringLiteral("%1, %2\n%3, %4 Stunden%5")
+                         .arg(gemeinde.name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
+                              JahresTexte::stunden(w.stunden),
+                              betrag ? QStringLiteral(", ") + JahresTexte::euro(*betrag) : QString());
+        }
+        connect(satz, &QBarSet::hovered, this, [this, tipps](bool drin, int monat) {
+            if (drin && monat >= 0 && monat < tipps.size())
+                QToolTip::showText(QCursor::pos(), tipps[monat], m_view);
+            else
+                QToolTip::hideText();
+        });
+        reihe->append(satz);
+    }
+    m_chart->addSeries(reihe);
+
+    auto* monate = new QBarCategoryAxis;
+    for (int m = 1; m <= 12; ++m)
+        monate->append(JahresTexte::monatKurz(m));
+    m_chart->addAxis(monate, Qt::AlignBottom);
+    reihe->attachAxis(monate);
+    auto* werte = new QValueAxis;
+    // The label format goes through printf in Latin-1: the unit stands in the title.
+    werte->setLabelFormat(QStringLiteral("%.0f"));
+    werte->setTitleText(inEuro ? QStringLiteral("Vergütung in €") : QStringLiteral("Stunden"));
+    werte->setMin(0);
+    m_chart->addAxis(werte, Qt::AlignLeft);
+    reihe->attachAxis(werte);
+    werte->applyNiceNumbers();
+    m_chart->legend()->setVisible(!u.gemeinden.isEmpty());
+    farbenAnpassen();
+}
+
+QStringList MonatsDiagramm::reihen() const
+{
+    QStringList namen;
+    for (QAbstractSeries* s : m_chart->series())
+        for (QBarSet* satz : static_cast<QStackedBarSeries*>(s)->barSets())
+            namen << satz->label();
+    return namen;
+}
+
+QList<double> MonatsDiagramm::werte(int reihe) const
+{
+    QList<double> liste;
+    for (QAbstractSeries* s : m_chart->series()) {
+        const auto saetze = static_cast<QStackedBarSeries*>(s)->barSets();
+        if (reihe < saetze.size())
+            for (int i = 0; i < saetze[reihe]->count(); ++i)
+                liste << saetze[reihe]->at(i);
+    }
+    return liste;
+}
+
+void MonatsDiagramm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        farbenAnpassen();
+}
+
+// The chart draws on the window's own colours, so light and dark read alike.
+void MonatsDiagramm::farbenAnpassen()
+{
+    const QPalette p = palette();
+    m_chart->setBackgroundBrush(p.color(QPalette::Base));
+    m_chart->setBackgroundPen(QPen(KontrastFarben::rahmen(p)));
+    m_chart->legend()->setLabelColor(p.color(QPalette::Text));
+    m_view->setBackgroundBrush(p.color(QPalette::Window));
+    for (QAbstractAxis* achse : m_chart->axes()) {
+        achse->setLabelsColor(p.color(QPalette::Text));
+        achse->setTitleBrush(p.color(QPalette::Text));
+        achse->setLinePenColor(KontrastFarben::rahmen(p));
+        achse->setGridLineColor(KontrastFarben::rahmen(p));
+    }
+}
