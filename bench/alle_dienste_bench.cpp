@@ -1,5 +1,6 @@
 #include "alle_dienste_seite.h"
 #include "bausteine/datum_zeit_feld.h"
+#include "bench_anwendung.h"
 #include "bench_fuellung.h"
 #include "daten/entgelt_daten.h"
 #include "datenbank/database.h"
@@ -15,16 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication& anwendung()
-{
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // "Speichern" on the home screen: the checks, the insert and the count read
 // again, until the button shows the new number.

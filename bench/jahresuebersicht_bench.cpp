@@ -1,8 +1,9 @@
+#include "bench_anwendung.h"
 #include "datenbank/database.h"
+#include "jahresuebersicht/jahres_uebersicht.h"
 #include "plattform/assets.h"
 #include "plattform/documents_folder.h"
 #include "plattform/plattform.h"
-#include "jahresuebersicht/jahres_uebersicht.h"
 #include "screens/jahresuebersicht/jahresuebersicht_seite.h"
 #include "screens/routen_tabelle.h"
 #include "vars_und_consts.h"
@@ -15,16 +16,6 @@
 
 namespace {
 
-QApplication& anwendung()
-{
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The worst case: anzahl services in one year (2025), four employers, a
 // tenth of the km texts no number.
 void fuelleJahr(const QString& ordner, int anzahl)
@@ -34,19 +25,22 @@ void fuelleJahr(const QString& ordner, int anzahl)
     db.executeScript(Assets::loadText(QStringLiteral("assets/tavik.sql")));
     const qint64 beginn = QDateTime(QDate(2025, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
     const qint64 abstand = 364LL * 86400000 / anzahl;
-    db.executeScript(QStringLiteral(
-        "INSERT INTO Benutzer (name, stundenSatz) VALUES ('Anna', 21.5);"
-        "INSERT INTO Gemeinde (name, km) VALUES ('St. Marien', '12'), ('St. Georg', '7,5'),"
-        "  ('Zum Guten Hirten', '3'), ('Christuskirche', '20');"
-        "INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, entgeltDefault) VALUES"
-        "  ('A', 'Hauptgottesdienst', 3.0, 0), ('C', 'Predigtgottesdienst', 2.0, 0), ('D', 'Taufe', 1.5, 0);"
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)"
-        "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, km, "
-        "bemerkung) SELECT 1, 1 + i % 4, 1 + i % 3, %2 + i * %3, %2 + i * %3 + 3600000, 3600000,"
-        "  CASE i % 10 WHEN 0 THEN 'ca. 5' WHEN 1 THEN '' ELSE '12,5' END, 'Bemerkung' FROM n;")
-                             .arg(anzahl)
-                             .arg(beginn)
-                             .arg(abstand));
+    db.executeScript(
+        QStringLiteral(
+            "INSERT INTO Benutzer (name, stundenSatz) VALUES ('Anna', 21.5);"
+            "INSERT INTO Gemeinde (name, km) VALUES ('St. Marien', '12'), ('St. Georg', '7,5'),"
+            "  ('Zum Guten Hirten', '3'), ('Christuskirche', '20');"
+            "INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, entgeltDefault) VALUES"
+            "  ('A', 'Hauptgottesdienst', 3.0, 0), ('C', 'Predigtgottesdienst', 2.0, 0), ('D', 'Taufe', 1.5, "
+            "0);"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)"
+            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, "
+            "km, "
+            "bemerkung) SELECT 1, 1 + i % 4, 1 + i % 3, %2 + i * %3, %2 + i * %3 + 3600000, 3600000,"
+            "  CASE i % 10 WHEN 0 THEN 'ca. 5' WHEN 1 THEN '' ELSE '12,5' END, 'Bemerkung' FROM n;")
+            .arg(anzahl)
+            .arg(beginn)
+            .arg(abstand));
 }
 
 // Opening "Jahresübersicht": the years, the year's services, the sums, the

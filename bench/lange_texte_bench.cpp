@@ -3,6 +3,7 @@
 // screen; Qt lays out a whole text before it elides it, so each place that
 // shows a stored text hands on only a bounded prefix.
 
+#include "bench_anwendung.h"
 #include "datenbank/database.h"
 #include "plattform/assets.h"
 #include "plattform/documents_folder.h"
@@ -20,16 +21,6 @@
 
 namespace {
 
-QApplication& anwendung()
-{
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // One user, employer, pay rate and service, each text a megabyte long.
 QTemporaryDir& langeTexte()
 {
@@ -38,21 +29,25 @@ QTemporaryDir& langeTexte()
         const QString lang = QString::fromUtf8("🎹🎶 Orgel ").repeated(1024 * 1024 / 14);
         Database db = Database::open(QDir(dir.path()).filePath(QStringLiteral("tavikdienste.db")));
         db.executeScript(Assets::loadText(QStringLiteral("assets/tavik.sql")));
-        db.execute(QStringLiteral("INSERT INTO Benutzer (name, vorname, nachname, strasse, ort, chorleiter, organist, "
-                                  "pruefung, telefon, email, bemerkung, sonstiges, benutzer_default) VALUES "
-                                  "(?, ?, ?, ?, ?, 1, 1, ?, ?, ?, ?, ?, 1)"),
+        db.execute(QStringLiteral(
+                       "INSERT INTO Benutzer (name, vorname, nachname, strasse, ort, chorleiter, organist, "
+                       "pruefung, telefon, email, bemerkung, sonstiges, benutzer_default) VALUES "
+                       "(?, ?, ?, ?, ?, 1, 1, ?, ?, ?, ?, ?, 1)"),
                    {lang, lang, lang, lang, lang, lang, lang, lang, lang, lang});
-        db.execute(QStringLiteral("INSERT INTO Gemeinde (name, strasse, ort, km, telefon, mobilfunk, email, taetigals, "
-                                  "vereinbarung, bemerkung, sonstiges, gemeindedefault) VALUES "
-                                  "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+        db.execute(QStringLiteral(
+                       "INSERT INTO Gemeinde (name, strasse, ort, km, telefon, mobilfunk, email, taetigals, "
+                       "vereinbarung, bemerkung, sonstiges, gemeindedefault) VALUES "
+                       "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
                    {lang, lang, lang, lang, lang, lang, lang, lang, lang, lang, lang});
-        db.execute(QStringLiteral("INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, entgeltDefault) "
-                                  "VALUES (?, ?, 1.0, 1)"),
+        db.execute(QStringLiteral(
+                       "INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, entgeltDefault) "
+                       "VALUES (?, ?, 1.0, 1)"),
                    {lang, lang});
-        db.execute(QStringLiteral("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
-                                  "stundenGenau, km, bemerkung) VALUES (1, 1, 1, 1704103200000, 1704106800000, "
-                                  "3600000, ?, ?)"),
-                   {lang, lang});
+        db.execute(
+            QStringLiteral("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
+                           "stundenGenau, km, bemerkung) VALUES (1, 1, 1, 1704103200000, 1704106800000, "
+                           "3600000, ?, ?)"),
+            {lang, lang});
         return true;
     }();
     (void)gefuellt;
@@ -83,9 +78,6 @@ void BM_BildschirmMitLangenTexten(benchmark::State& state)
         benchmark::DoNotOptimize(seite->grab());
     }
 }
-BENCHMARK(BM_BildschirmMitLangenTexten)
-    ->DenseRange(0, 15)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_BildschirmMitLangenTexten)->DenseRange(0, 15)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

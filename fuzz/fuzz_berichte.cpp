@@ -41,8 +41,7 @@ public:
     }
     bool leer() const { return m_pos >= m_size; }
     uint8_t byte() { return leer() ? 0 : m_data[m_pos++]; }
-    template <typename T>
-    T roh()
+    template <typename T> T roh()
     {
         T wert{};
         unsigned char bytes[sizeof(T)] = {};
@@ -141,10 +140,11 @@ void fuelle(sqlite3* db, const char* sql, int zeilen, Eingabe& ein)
 void fuelleDienste(sqlite3* db, int zeilen, int gemeinden, int entgelte, Eingabe& ein)
 {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "INSERT INTO Dienste (dienste_id, benutzer_id, gemeinde_id, entgelt_id, datum_von, "
-                           "datum_bis, stundenGenau, km, bemerkung) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(
+            db,
+            "INSERT INTO Dienste (dienste_id, benutzer_id, gemeinde_id, entgelt_id, datum_von, "
+            "datum_bis, stundenGenau, km, bemerkung) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?)",
+            -1, &stmt, nullptr) != SQLITE_OK)
         __builtin_trap();
     for (int zeile = 0; zeile < zeilen; ++zeile) {
         sqlite3_reset(stmt);
@@ -182,20 +182,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (sqlite3_open(QFile::encodeName(datei()).constData(), &db) != SQLITE_OK)
             __builtin_trap();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        fuelle(db,
-               "INSERT INTO Benutzer (benutzer_id, name, vorname, nachname, strasse, ort, chorleiter, organist, "
-               "pruefung, stufe, stundenSatz, pruefungsjahr, berufstart, telefon, email, bemerkung, sonstiges, "
-               "benutzer_default) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               1, ein);
+        fuelle(
+            db,
+            "INSERT INTO Benutzer (benutzer_id, name, vorname, nachname, strasse, ort, chorleiter, organist, "
+            "pruefung, stufe, stundenSatz, pruefungsjahr, berufstart, telefon, email, bemerkung, sonstiges, "
+            "benutzer_default) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            1, ein);
         fuelle(db,
                "INSERT INTO Gemeinde (gemeinde_id, name, strasse, ort, km, telefon, mobilfunk, email, "
                "taetigseit, taetigals, vereinbarung, bemerkung, sonstiges, gemeindedefault) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                gemeinden, ein);
-        fuelle(db,
-               "INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, backgroundcolor, "
-               "textcolor, entgeltDefault) VALUES (?, ?, ?, ?, ?, ?, ?)",
-               entgelte, ein);
+        fuelle(
+            db,
+            "INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, backgroundcolor, "
+            "textcolor, entgeltDefault) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            entgelte, ein);
         fuelleDienste(db, dienste, gemeinden, entgelte, ein);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_close(db);
@@ -215,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ResultRows benutzer = daten.getBenutzerData();
         const ResultRows gemeindeZeilen = daten.getGemeindeData();
         if (!benutzer.isEmpty() && !daten.getData().isEmpty())
-            Organistenabrechnung(datei(), benutzer.first(), gemeindeZeilen, QList<bool>(gemeindeZeilen.size(), true),
+            Organistenabrechnung(datei(), benutzer.first(), gemeindeZeilen,
+                                 QList<bool>(gemeindeZeilen.size(), true),
                                  ZeitraumBedingung::ab(std::nullopt), ZeitraumBedingung::bis(std::nullopt))
                 .erstellen();
     } catch (const Fehler&) {

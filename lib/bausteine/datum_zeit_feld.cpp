@@ -50,9 +50,8 @@ DatumZeitFeld::DatumZeitFeld(QWidget* parent)
 
     m_loeschen = new SymbolButton(Symbol::Kreuz, QStringLiteral("Eingabe löschen (Strg+Rücktaste)"), this);
     m_loeschen->setObjectName(QStringLiteral("loeschen"));
-    m_waehlen =
-        new SymbolButton(Symbol::Kalender, QStringLiteral("Datum und Uhrzeit wählen (F4, Alt+Pfeil nach unten)"),
-                         this);
+    m_waehlen = new SymbolButton(Symbol::Kalender,
+                                 QStringLiteral("Datum und Uhrzeit wählen (F4, Alt+Pfeil nach unten)"), this);
     m_waehlen->setObjectName(QStringLiteral("waehlen"));
     // Not Tab stops: a Tab after typing goes on to the next field, and a Space
     // typed there can never empty this one. The keys above do their work.

@@ -50,8 +50,8 @@ bool DateiPruefung::enthaeltSchema(const QString& schemaSkript)
 QStringList DateiPruefung::fremdeAnweisungen()
 {
     QStringList namen;
-    for (const ResultRow& zeile : m_db.query(
-             QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name")))
+    for (const ResultRow& zeile : m_db.query(QStringLiteral(
+             "SELECT name FROM sqlite_schema WHERE type IN ('trigger', 'view') ORDER BY name")))
         namen.append(zeile.value(QStringLiteral("name")).toText());
     return namen;
 }

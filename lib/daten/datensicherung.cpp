@@ -114,7 +114,8 @@ private:
 // link is followed, and a pipe or device neither blocks the open nor is read.
 int oeffneGewoehnlich(const QString& pfad)
 {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return -1;
     struct stat st {};
@@ -279,11 +280,12 @@ struct Aufbaufehler : Fehler {
 void pruefeAufbau(Database& db, const QList<Tabelle>& tabellen, const QString& name)
 {
     const auto abgelehnt = [&](const QString& grund, const QString& detail) {
-        throw Aufbaufehler(Fehler::Art::Beschaedigt,
-                           QStringLiteral("Die Sicherung „%1“ ist keine vollständige Datenbank von Tavik-Dienste: "
-                                          "%2 Sie wird nicht übernommen.")
-                               .arg(name, grund),
-                           detail);
+        throw Aufbaufehler(
+            Fehler::Art::Beschaedigt,
+            QStringLiteral("Die Sicherung „%1“ ist keine vollständige Datenbank von Tavik-Dienste: "
+                           "%2 Sie wird nicht übernommen.")
+                .arg(name, grund),
+            detail);
     };
     for (const Tabelle& t : tabellen) {
         const ResultRows art = db.query(
@@ -293,7 +295,8 @@ void pruefeAufbau(Database& db, const QList<Tabelle>& tabellen, const QString& n
                       QStringLiteral("no table %1").arg(t.name));
         const QString typ = art.first().value(QStringLiteral("type")).toText();
         const QString sql = art.first().value(QStringLiteral("sql")).toText().simplified();
-        if (typ != QLatin1String("table") || sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
+        if (typ != QLatin1String("table") ||
+            sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
             abgelehnt(QStringLiteral("„%1“ ist dort keine Tabelle.").arg(t.name),
                       QStringLiteral("%1 is a %2").arg(t.name, typ));
         QSet<QString> vorhanden;
@@ -319,8 +322,9 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
             spalten.append(bezeichner(spalte));
             platzhalter.append(QStringLiteral("?"));
         }
-        PreparedStatement lesen = quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
-                                                     .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
+        PreparedStatement lesen =
+            quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
+                               .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
         PreparedStatement schreiben =
             ziel.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
                              .arg(bezeichner(t.name), spalten.join(QStringLiteral(", ")),

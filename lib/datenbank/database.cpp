@@ -3,8 +3,8 @@
 #include <QFile>
 #include <cstring>
 #include <fcntl.h>
-#include <unistd.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -85,7 +85,8 @@ Database Database::open(const QString& path)
     // made readable by its owner only (SQLite's own would be 0644). An
     // empty file is a valid new database.
     if (!path.isEmpty() && !path.startsWith(QLatin1Char(':'))) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0)
             ::close(fd);
     }
@@ -265,13 +266,15 @@ void Database::setTimeLimit(std::chrono::milliseconds limit)
 {
     if (!m_db)
         return;
-    m_frist = std::make_unique<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now() + limit);
+    m_frist =
+        std::make_unique<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now() + limit);
     // Asked every few thousand steps of the virtual machine: cheap, and fine
     // enough to stop within a few milliseconds of the limit.
     sqlite3_progress_handler(
         m_db, 4000,
         [](void* frist) -> int {
-            return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(frist)
+            return std::chrono::steady_clock::now() >
+                           *static_cast<std::chrono::steady_clock::time_point*>(frist)
                        ? 1
                        : 0;
         },

@@ -233,10 +233,12 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
                   XlsxStil::ZweiStellen);
     // Beside the hours their value, so the statement names the amount it asks for.
     const XlsxZelle betrag =
-        anzahl == 0 ? XlsxZelle(0.0, XlsxStil::Waehrung)
-                    : XlsxZelle(XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('F', erste), zeilenRef('F', letzte)),
-                                           summe * stundenSatz},
-                                XlsxStil::Waehrung);
+        anzahl == 0
+            ? XlsxZelle(0.0, XlsxStil::Waehrung)
+            : XlsxZelle(
+                  XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('F', erste), zeilenRef('F', letzte)),
+                             summe * stundenSatz},
+                  XlsxStil::Waehrung);
     blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt, betrag});
 
     blatt.zeileAnhaengen({leer});
