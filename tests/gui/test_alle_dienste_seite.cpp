@@ -8,6 +8,7 @@
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_vorarbeit.h"
 #include "shell/route_namen.h"
+#include "tab_folge_lesen.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -56,6 +57,7 @@ private slots:
     void standardFarbenDerAuswahlen();
     void speichernSchreibtDauerInMillisekunden();
     void getippteZeitenMitDerTastatur();
+    void tabFolgtDerLesefolge();
     void pflichtzeitenUndEndeVorBeginn_data();
     void pflichtzeitenUndEndeVorBeginn();
     void fehlgeschlagenesSpeichernBehaeltAlles();
@@ -309,6 +311,30 @@ void TestAlleDiensteSeite::getippteZeitenMitDerTastatur()
 
     QCOMPARE(anzahlDienste(u), 1);
     QCOMPARE(u.zahl(QStringLiteral("SELECT stundenGenau AS n FROM Dienste")), 5400000);
+}
+
+// Tab goes the way the form reads; after the remark comes the key that
+// stores, and the date fields' buttons are no stops.
+void TestAlleDiensteSeite::tabFolgtDerLesefolge()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"));
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    DiensteinsatzFormular* f = frisch(u)->formular();
+    QVERIFY(sichtbar(f->beginn()));
+
+    const QList<QWidget*> erwartet{f->benutzer(),
+                                   f->gemeinde(),
+                                   f->entgelt(),
+                                   f->beginn()->eingabe(),
+                                   f->ende()->eingabe(),
+                                   f->km()->eingabe(),
+                                   f->bemerkung()->eingabe(),
+                                   f->speichern(),
+                                   f->zuruecksetzen(),
+                                   f->anzahlButton()};
+    QCOMPARE(tabFolge(f->benutzer(), int(erwartet.size())), erwartet);
 }
 
 void TestAlleDiensteSeite::pflichtzeitenUndEndeVorBeginn_data()

@@ -4,6 +4,7 @@
 #include "bausteine/id_auswahl.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "shell/route_namen.h"
+#include "tab_folge_lesen.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
@@ -94,6 +95,7 @@ private slots:
     void init() { TestUmgebung::globaleZuruecksetzen(); }
 
     void zeigtJedenGespeichertenWert();
+    void tabFolgtDerLesefolge();
     void unveraendertSpeichernSchreibtDasselbe();
     void dauerInMillisekunden();
     void leeresDatumSchreibtNichts_data();
@@ -139,6 +141,17 @@ void TestDienstEditSeite::zeigtJedenGespeichertenWert()
     f.gemeinde->setCurrentIndex(f.gemeinde->findText(QStringLiteral("Kirche St. Marien")));
     QVERIFY(f.info->text().contains(QStringLiteral("bei Gemeindehaus")));
     QVERIFY(seite->hatAenderungen());
+}
+
+void TestDienstEditSeite::tabFolgtDerLesefolge()
+{
+    FensterUmgebung u;
+    fuelle(u);
+    Felder f(u.oeffne<DienstEditSeite>(Route::dienstBearbeiten));
+    const QList<QWidget*> erwartet{f.gemeinde,       f.entgelt,       f.von->eingabe(),
+                                   f.bis->eingabe(), f.km->eingabe(), f.bemerkung->eingabe(),
+                                   f.speichern,      f.zuruecksetzen};
+    QCOMPARE(tabFolge(f.gemeinde, int(erwartet.size())), erwartet);
 }
 
 void TestDienstEditSeite::unveraendertSpeichernSchreibtDasselbe()

@@ -9,6 +9,7 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
+#include "bausteine/tab_folge.h"
 #include "daten/dienste_daten.h"
 #include "daten/drop_down_daten.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
@@ -115,8 +116,9 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     knoepfe->setContentsMargins(0, 14, 0, 0);
     knoepfe->setSpacing(16);
     knoepfe->addStretch(1);
-    knoepfe->addWidget(m_zuruecksetzen, 0, Qt::AlignVCenter);
+    // As on the home screen: the key that stores comes right after the remark.
     knoepfe->addWidget(m_speichern, 0, Qt::AlignVCenter);
+    knoepfe->addWidget(m_zuruecksetzen, 0, Qt::AlignVCenter);
     knoepfe->addStretch(1);
 
     // The form keeps to a readable width, centred in a wide window.
@@ -158,13 +160,8 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
 
-    QWidget::setTabOrder(m_gemeinde, m_entgelt);
-    QWidget::setTabOrder(m_entgelt, m_von->eingabe());
-    QWidget::setTabOrder(m_von->eingabe(), m_bis->eingabe());
-    QWidget::setTabOrder(m_bis->eingabe(), m_km->eingabe());
-    QWidget::setTabOrder(m_km->eingabe(), m_bemerkung->eingabe());
-    QWidget::setTabOrder(m_bemerkung->eingabe(), m_zuruecksetzen);
-    QWidget::setTabOrder(m_zuruecksetzen, m_speichern);
+    setzeTabFolge({m_gemeinde, m_entgelt, m_von->eingabe(), m_bis->eingabe(), m_km->eingabe(),
+                   m_bemerkung->eingabe(), m_speichern, m_zuruecksetzen});
     setFocusProxy(m_gemeinde);
 
     auto* sichern = new QShortcut(QKeySequence::Save, this);

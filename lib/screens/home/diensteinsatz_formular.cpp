@@ -7,6 +7,8 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/symbol_button.h"
+#include "bausteine/tab_folge.h"
 #include "bausteine/zahl_text.h"
 #include "screens/home/entgelt_einrichtung.h"
 
@@ -145,8 +147,10 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setContentsMargins(36, 8, 48, 0);
     knoepfe->addStretch();
-    knoepfe->addWidget(m_zuruecksetzen);
+    // Read (and tabbed) from the left: after the remark the next key is
+    // the one that stores, so Speichern comes first.
     knoepfe->addWidget(m_speichern);
+    knoepfe->addWidget(m_zuruecksetzen);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 24);
@@ -170,6 +174,11 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addLayout(anzahlZeile);
     layout->addStretch();
 
+    // Tab goes the way the form reads, whatever order its parts were made in.
+    setzeTabFolge({m_benutzer, m_benutzerHinzufuegen, m_gemeinde, m_gemeindeHinzufuegen, m_entgelt,
+                   m_entgeltEinrichtung->zufuegenButton(), m_entgeltEinrichtung->importButton(),
+                   m_entgeltEinrichtung->infoButton(), m_beginn->eingabe(), m_ende->eingabe(),
+                   m_km->eingabe(), m_bemerkung->eingabe(), m_speichern, m_zuruecksetzen, m_anzahl});
     RadSperre::schuetzeAlleUnter(this);
 }
 
