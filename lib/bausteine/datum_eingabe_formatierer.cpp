@@ -152,6 +152,18 @@ std::shared_ptr<MaskFormatter> MaskFormatter::datumZeitMaske()
     return std::make_shared<MaskFormatter>(QStringList{QStringLiteral("##.##.#### ##:##")});
 }
 
+FieldValue UhrzeitOderDatumZeitMaske::formatEditUpdate(const FieldValue& oldValue, const FieldValue& newValue)
+{
+    int ziffern = 0;
+    bool datumZeichen = false;
+    for (const QChar c : newValue.text) {
+        ziffern += c >= u'0' && c <= u'9' ? 1 : 0;
+        datumZeichen = datumZeichen || c == u'.' || c == u' ';
+    }
+    return datumZeichen || ziffern > 4 ? m_datumZeit.formatEditUpdate(oldValue, newValue)
+                                       : m_uhrzeit.formatEditUpdate(oldValue, newValue);
+}
+
 std::shared_ptr<MaskFormatter> datumMaske()
 {
     return MaskFormatter::datumMaske();

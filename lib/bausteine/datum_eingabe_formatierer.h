@@ -58,6 +58,18 @@ private:
     QStringList _decorators;
 };
 
+// The formatter of a date-time field that also takes a bare time of day: up
+// to four digits are laid onto "##:##" ("1130" gives "11:30"); a fifth digit,
+// a typed "." or a space lays the input onto the date-time mask instead.
+class APP_EXPORT UhrzeitOderDatumZeitMaske : public TextInputFormatter {
+public:
+    FieldValue formatEditUpdate(const FieldValue& oldValue, const FieldValue& newValue) override;
+
+private:
+    MaskFormatter m_uhrzeit{QStringList{QStringLiteral("##:##")}};
+    MaskFormatter m_datumZeit{QStringList{QStringLiteral("##.##.#### ##:##")}};
+};
+
 // The shared date formatter of the master-data forms.
 APP_EXPORT std::shared_ptr<MaskFormatter> datumMaske();
 

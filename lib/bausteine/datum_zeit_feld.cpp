@@ -18,6 +18,7 @@
 namespace {
 
 const QString eingabeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
+const QString uhrzeitFormat = QStringLiteral("HH:mm");
 const QString maskenHinweis = QStringLiteral("tt.mm.jjjj hh:mm");
 
 QDateTime aufMinuten(const QDateTime& wert)
@@ -128,6 +129,20 @@ void DatumZeitFeld::setPlatzhalter(const QString& text)
         m_eingabe->setPlaceholderText(text);
 }
 
+void DatumZeitFeld::setUhrzeitBezug(Bezug bezug, const QString& ohneBezug)
+{
+    m_bezug = std::move(bezug);
+    m_ohneBezug = ohneBezug;
+    if (m_bezug) {
+        m_eingabe->setFormatter(std::make_shared<UhrzeitOderDatumZeitMaske>());
+        m_eingabe->setToolTip(QStringLiteral("Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben oder nur die "
+                                             "Uhrzeit als hh:mm; F4 oder Alt+Pfeil nach unten öffnet den "
+                                             "Kalender, Strg+Rücktaste löscht die Eingabe"));
+    } else {
+        m_eingabe->setFormatter(MaskFormatter::datumZeitMaske());
+    }
+}
+
 void DatumZeitFeld::setPruefung(Pruefung pruefung)
 {
     m_pruefung = std::move(pruefung);
@@ -224,13 +239,19 @@ bool DatumZeitFeld::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusIn:
-        m_eingabe->setPlaceholderText(maskenHinweis);
+        m_eingabe->setPlaceholderText(m_bezug ? QStringLiteral("hh:mm oder ") + maskenHinweis
+                                              : maskenHinweis);
         zeigeWert();
         break;
     case QEvent::FocusOut:
         // The line edit's own context menu takes the focus for a moment; its
         // Paste must still find the typed form.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason && !m_auswahl)
+            break;
+        // Nor is a dialog over the window (the question before a twin is
+        // stored) leaving the field: its text and selection stay for the
+        // return, so the next value can still be typed over it.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
             break;
         m_eingabe->setPlaceholderText(m_platzhalter);
         zeigeWert();
@@ -244,28 +265,50 @@ bool DatumZeitFeld::eventFilter(QObject* watched, QEvent* event)
 
 void DatumZeitFeld::getippt(const QString& text)
 {
-    std::optional<QDateTime> gelesen;
     m_eingabeMeldung.clear();
-    if (!text.isEmpty()) {
-        const QDate datum = QDate::fromString(text.left(10), QStringLiteral("dd.MM.yyyy"));
-        const QTime zeit = QTime::fromString(text.mid(11), QStringLiteral("HH:mm"));
-        const QDateTime zeitpunkt(datum, zeit);
-        if (text.size() != eingabeFormat.size() || !datum.isValid() || !zeit.isValid())
-            m_eingabeMeldung = QStringLiteral("Bitte Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben.");
-        else if (!zeitpunkt.isValid())
-            // Well typed, yet the clocks skip it: the hour when summer time begins.
-            m_eingabeMeldung = QStringLiteral("Diese Uhrzeit gibt es am %1 nicht: Die Uhren werden in "
-                                              "dieser Nacht auf Sommerzeit vorgestellt.")
-                                   .arg(datum.toString(QStringLiteral("dd.MM.yyyy")));
-        else if (!imBereich(zeitpunkt))
-            m_eingabeMeldung = QStringLiteral("Nur Zeitpunkte vom 1. Januar 1900, 0:00 Uhr bis zum "
-                                              "1. Januar 2100, 23:59 Uhr sind möglich.");
-        else
-            gelesen = zeitpunkt;
-    }
+    const std::optional<QDateTime> gelesen = text.isEmpty() ? std::nullopt : lies(text);
     knoepfeAnpassen();
     uebernehmeWert(gelesen);
     nachpruefen();
+}
+
+std::optional<QDateTime> DatumZeitFeld::lies(const QString& text)
+{
+    QDate datum;
+    QTime zeit;
+    const bool nurUhrzeit = m_bezug && text.size() == uhrzeitFormat.size() && text.at(2) == u':';
+    if (nurUhrzeit) {
+        zeit = QTime::fromString(text, uhrzeitFormat);
+        const std::optional<QDateTime> bezug = m_bezug();
+        if (zeit.isValid() && !bezug) {
+            m_eingabeMeldung = m_ohneBezug;
+            return std::nullopt;
+        }
+        if (zeit.isValid()) {
+            const QDateTime ab = bezug->toLocalTime();
+            datum = zeit < ab.time() ? ab.date().addDays(1) : ab.date();
+        }
+    } else if (text.size() == eingabeFormat.size()) {
+        datum = QDate::fromString(text.left(10), QStringLiteral("dd.MM.yyyy"));
+        zeit = QTime::fromString(text.mid(11), uhrzeitFormat);
+    }
+    const QDateTime zeitpunkt(datum, zeit);
+    if (!datum.isValid() || !zeit.isValid())
+        m_eingabeMeldung = m_bezug
+                               ? QStringLiteral("Bitte Datum und Uhrzeit als tt.mm.jjjj hh:mm oder nur die "
+                                                "Uhrzeit als hh:mm eingeben.")
+                               : QStringLiteral("Bitte Datum und Uhrzeit als tt.mm.jjjj hh:mm eingeben.");
+    else if (!zeitpunkt.isValid())
+        // Well typed, yet the clocks skip it: the hour when summer time begins.
+        m_eingabeMeldung = QStringLiteral("Diese Uhrzeit gibt es am %1 nicht: Die Uhren werden in "
+                                          "dieser Nacht auf Sommerzeit vorgestellt.")
+                               .arg(datum.toString(QStringLiteral("dd.MM.yyyy")));
+    else if (!imBereich(zeitpunkt))
+        m_eingabeMeldung = QStringLiteral("Nur Zeitpunkte vom 1. Januar 1900, 0:00 Uhr bis zum "
+                                          "1. Januar 2100, 23:59 Uhr sind möglich.");
+    else
+        return zeitpunkt;
+    return std::nullopt;
 }
 
 void DatumZeitFeld::uebernehmeWert(const std::optional<QDateTime>& wert)
@@ -279,11 +322,15 @@ void DatumZeitFeld::uebernehmeWert(const std::optional<QDateTime>& wert)
 void DatumZeitFeld::zeigeWert()
 {
     // Text that gives no value stays as typed, so that it can be corrected.
-    if (m_wert)
-        m_eingabe->setText(m_eingabe->hasFocus() ? eingabeText(*m_wert)
-                                                 : DatumText::datumUndUhrzeit(*m_wert));
-    else if (!eingabeUngueltig())
+    // Text already shown is not set again: that would drop its selection.
+    if (m_wert) {
+        const QString text =
+            m_eingabe->hasFocus() ? eingabeText(*m_wert) : DatumText::datumUndUhrzeit(*m_wert);
+        if (m_eingabe->text() != text)
+            m_eingabe->setText(text);
+    } else if (!eingabeUngueltig()) {
         m_eingabe->clear();
+    }
     knoepfeAnpassen();
 }
 

@@ -26,6 +26,8 @@ class APP_EXPORT DatumZeitFeld : public QWidget {
 public:
     // Returns the message of a failed check of the value, or "" when it passes.
     using Pruefung = std::function<QString(const std::optional<QDateTime>& wert)>;
+    // The point in time a bare time of day is read against, if there is one.
+    using Bezug = std::function<std::optional<QDateTime>()>;
 
     explicit DatumZeitFeld(QWidget* parent = nullptr);
 
@@ -58,6 +60,13 @@ public:
     // A message set here stays until the next setFehler() or pruefen().
     void setFehler(const QString& meldung);
 
+    // Lets the field take a bare time of day ("hh:mm", or four digits through
+    // the mask): it names that time on the day of bezug(), or on the next day
+    // when it lies before bezug()'s time. While bezug() gives nothing, a bare
+    // time is refused with ohneBezug. Once the focus leaves, the field shows
+    // the whole date and time it was read as.
+    void setUhrzeitBezug(Bezug bezug, const QString& ohneBezug);
+
     // Opens the calendar at the value, or on an empty field at the current
     // local date and time; the field keeps its value until one is taken, so
     // cancelling leaves an empty field empty.
@@ -82,6 +91,7 @@ protected:
 
 private:
     void getippt(const QString& text);
+    std::optional<QDateTime> lies(const QString& text);
     void leeren();
     void uebernehmeWert(const std::optional<QDateTime>& wert);
     void zeigeWert();
@@ -96,6 +106,8 @@ private:
     QString m_eingabeMeldung;
     QString m_platzhalter;
     Pruefung m_pruefung;
+    Bezug m_bezug;
+    QString m_ohneBezug;
     bool m_fehlerAusPruefung = false;
     bool m_auswahlPerKlick = false;
 };

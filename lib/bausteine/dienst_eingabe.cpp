@@ -13,6 +13,10 @@ DienstEingabe::DienstEingabe(DatumZeitFeld* beginn, DatumZeitFeld* ende, Formula
     m_beginn->setPruefung(&DienstEingabe::beginnMeldung);
     m_ende->setPruefung(
         [beginn](const std::optional<QDateTime>& wert) { return endeMeldung(wert, beginn->wert()); });
+    // Most services end on the day they begin, or just after midnight: the
+    // end's time alone is enough.
+    m_ende->setUhrzeitBezug([beginn] { return beginn->wert(); },
+                            QStringLiteral("Für eine Uhrzeit allein zuerst den Dienstbeginn festlegen."));
 }
 
 QString DienstEingabe::beginnMeldung(const std::optional<QDateTime>& beginn)

@@ -1,3 +1,4 @@
+#include "bausteine/datum_text.h"
 #include "bausteine/datum_zeit_auswahl.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
@@ -125,6 +126,64 @@ private slots:
             QCOMPARE(m_eingabe->text(), anzeige);
     }
 
+    void nurUhrzeitNachDemBezug_data()
+    {
+        QTest::addColumn<QDateTime>("bezug");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("imFeld");
+        QTest::addColumn<QDateTime>("wert");
+        QTest::addColumn<QString>("meldungEnthaelt");
+
+        const auto am = [](int t, int h, int min) { return QDateTime(QDate(2024, 3, t), QTime(h, min)); };
+        QTest::newRow("am Tag des Bezugs") << am(15, 10, 0) << "11:30"
+                                           << "11:30" << am(15, 11, 30) << "";
+        QTest::newRow("vier Ziffern") << am(15, 10, 0) << "1130"
+                                      << "11:30" << am(15, 11, 30) << "";
+        QTest::newRow("gleiche Uhrzeit") << am(15, 10, 0) << "10:00"
+                                         << "10:00" << am(15, 10, 0) << "";
+        QTest::newRow("über Mitternacht") << am(23, 23, 0) << "0100"
+                                          << "01:00" << am(24, 1, 0) << "";
+        QTest::newRow("Datum mit Punkten") << am(15, 10, 0) << "16.03.2024 09:00"
+                                           << "16.03.2024 09:00" << am(16, 9, 0) << "";
+        QTest::newRow("Datum als Ziffern") << am(15, 10, 0) << "160320240900"
+                                           << "16.03.2024 09:00" << am(16, 9, 0) << "";
+        QTest::newRow("ohne Bezug") << QDateTime() << "11:30"
+                                    << "11:30" << QDateTime() << "zuerst";
+        QTest::newRow("Stunde 25") << am(15, 10, 0) << "2500"
+                                   << "25:00" << QDateTime() << "hh:mm";
+        QTest::newRow("unvollständig") << am(15, 10, 0) << "113"
+                                       << "11:3" << QDateTime() << "hh:mm";
+        // Europe/Berlin: 2:00 became 3:00 on 31 March 2024.
+        QTest::newRow("Sommerzeitbeginn") << am(30, 23, 0) << "02:30"
+                                          << "02:30" << QDateTime() << "gibt es am 31.03.2024 nicht";
+    }
+
+    // A bare time is read against the field's point of reference and shown
+    // whole once the focus leaves; full date-times keep working.
+    void nurUhrzeitNachDemBezug()
+    {
+        QFETCH(QDateTime, bezug);
+        QFETCH(QString, getippt);
+        QFETCH(QString, imFeld);
+        QFETCH(QDateTime, wert);
+        QFETCH(QString, meldungEnthaelt);
+        m_feld->setUhrzeitBezug(
+            [bezug]() -> OptionalDateTime {
+                return bezug.isValid() ? OptionalDateTime(bezug) : std::nullopt;
+            },
+            QStringLiteral("Für eine Uhrzeit allein zuerst den Beginn festlegen."));
+
+        m_eingabe->setFocus();
+        QTest::keyClicks(m_eingabe, getippt);
+        QCOMPARE(m_eingabe->text(), imFeld);
+        QCOMPARE(m_feld->wert(), wert.isValid() ? OptionalDateTime(wert) : std::nullopt);
+        QVERIFY2(m_feld->eingabeMeldung().contains(meldungEnthaelt), qPrintable(m_feld->eingabeMeldung()));
+        QCOMPARE(m_feld->eingabeMeldung().isEmpty(), meldungEnthaelt.isEmpty());
+
+        m_andere->setFocus();
+        QCOMPARE(m_eingabe->text(), wert.isValid() ? DatumText::datumUndUhrzeit(wert) : imFeld);
+    }
+
     void gueltigeEingabeNachUngueltigerGibtWert()
     {
         m_eingabe->setFocus();
@@ -202,6 +261,8 @@ private slots:
         QVERIFY(m_andere->hasFocus());
         QTest::keyClick(m_andere, Qt::Key_Backtab);
         QVERIFY(m_eingabe->hasFocus());
+        // Coming back by Tab, the value is selected: typing replaces it.
+        QCOMPARE(m_eingabe->selectedText(), QStringLiteral("15.03.2024 10:00"));
         // A click on a button leaves the keyboard in the input.
         QTest::mouseClick(waehlen, Qt::LeftButton);
         QPointer<DatumZeitAuswahl> auswahl = m_feld->findChild<DatumZeitAuswahl*>();
