@@ -105,6 +105,12 @@ void AppHost::versuchen()
         MyApp::einrichten();
         m_navigator = MyApp::erzeugeNavigator(this);
         layout()->addWidget(m_navigator);
+        // The home screen took the keyboard while it was not shown yet; an
+        // already active window hands it on only once it is: shortcuts and
+        // typing work from the first frame, without a click.
+        m_navigator->show();
+        if (Seite* oben = m_navigator->oberste())
+            oben->setFocus(Qt::OtherFocusReason);
         emit gestartet();
         if (seitenOffen)
             pruefeNachDemErstenBild(pfad);
@@ -194,11 +200,12 @@ void AppHost::zeigeAusgang(const StartPruefung::Ausgang& ausgang)
     QString text = ausgang.text;
     const bool nochAutomatisch = m_automatisch < automatischeVersuche;
     if (ausgang.ergebnis == StartPruefung::Ergebnis::Belegt)
-        text += nochAutomatisch
-                    ? QStringLiteral("\nTavik-Dienste versucht es gleich selbst noch einmal; sobald das andere "
-                                     "Programm die Datei freigibt, geht es auch mit „Erneut versuchen“.")
-                    : QStringLiteral("\nSobald das andere Programm die Datei freigibt, geht es mit „Erneut "
-                                     "versuchen“ weiter.");
+        text +=
+            nochAutomatisch
+                ? QStringLiteral("\nTavik-Dienste versucht es gleich selbst noch einmal; sobald das andere "
+                                 "Programm die Datei freigibt, geht es auch mit „Erneut versuchen“.")
+                : QStringLiteral("\nSobald das andere Programm die Datei freigibt, geht es mit „Erneut "
+                                 "versuchen“ weiter.");
     if (!ausgang.detail.isEmpty())
         text += QStringLiteral("\n\nTechnischer Hinweis: ") + ausgang.detail;
     const bool belegt = ausgang.ergebnis == StartPruefung::Ergebnis::Belegt;

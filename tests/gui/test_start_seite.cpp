@@ -56,6 +56,13 @@ void startenUndSichern(std::function<void(AppHost&)> danach = {})
         danach(host);
 }
 
+// Types text into whatever has the keyboard in the window, key by key.
+void tippe(QWindow* fenster, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(fenster, c.toLatin1());
+}
+
 } // namespace
 
 class TestStartSeite : public QObject {
@@ -68,6 +75,7 @@ private slots:
     void gehalteneEingabenKommenDerReiheNach();
     void verworfeneEingabenKommenNie();
     void langsamePruefungVerliertKeineTaste();
+    void dreiDiensteNurMitDerTastatur();
     void sicherungBeimStartNurWennGeaendert();
     void fehlgeschlageneSicherungHaeltNichtAuf();
     void beschaedigteDateiAusSicherungWiederherstellen();
@@ -275,14 +283,10 @@ void TestStartSeite::langsamePruefungVerliertKeineTaste()
     QVERIFY(host.eingabeSperre());
 
     QWindow* w = host.windowHandle();
-    const auto tippe = [w](const QString& text) {
-        for (const QChar c : text)
-            QTest::keyClick(w, c.toLatin1());
-    };
     QTest::mouseClick(w, Qt::LeftButton, {}, mitte());
-    tippe(QStringLiteral("15.03.2024 10:00"));
+    tippe(w, QStringLiteral("15.03.2024 10:00"));
     QTest::keyClick(w, Qt::Key_Tab);
-    tippe(QStringLiteral("15.03.2024 11:30"));
+    tippe(w, QStringLiteral("15.03.2024 11:30"));
     QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
     QTest::qWait(20);
     QVERIFY(geprueft.isEmpty());
@@ -298,6 +302,66 @@ void TestStartSeite::langsamePruefungVerliertKeineTaste()
     QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste WHERE datum_von = ? AND datum_bis = ?"),
                     {von, bis}),
              1);
+}
+
+// Right after start, by keyboard alone: the keyboard is in "Dienstbeginn",
+// a bare end time names the start's day (or the next), each save leaves the
+// start selected for the next one, and a second Ctrl+S is asked about.
+void TestStartSeite::dreiDiensteNurMitDerTastatur()
+{
+    TestUmgebung u;
+    u.benutzer(QStringLiteral("Anna"), {}, {}, true);
+    u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), {}, true);
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Gottesdienst"), 1.0, true);
+
+    AppHost host;
+    host.resize(1000, 800);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QTRY_VERIFY(host.navigator());
+    auto* beginn = host.findChild<DatumZeitFeld*>(QStringLiteral("dienstbeginn"));
+    QVERIFY(beginn);
+    QTRY_COMPARE(QApplication::focusWidget(), beginn->eingabe());
+
+    QWindow* w = host.windowHandle();
+    const auto dienst = [w](const QString& von, const QString& bis) {
+        tippe(w, von);
+        QTest::keyClick(w, Qt::Key_Tab);
+        tippe(w, bis);
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    };
+    dienst(QStringLiteral("15.03.2024 10:00"), QStringLiteral("11:30"));
+    dienst(QStringLiteral("22.03.2024 10:00"), QStringLiteral("11:30"));
+    {
+        DialogAntwort escape;
+        escape.beim(QStringLiteral("escape"));
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(escape.gezeigt);
+    }
+    // What the window manager does once the dialog is gone (offscreen does not).
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    // Had the start not been typed over, this would be a twin again: answered,
+    // so the test fails on the count instead of waiting for ever.
+    DialogAntwort unerwartet;
+    unerwartet.beim(QStringLiteral("abbruchButton"));
+    dienst(QStringLiteral("23.03.2024 23:00"), QStringLiteral("01:00"));
+    QTRY_VERIFY(!host.eingabeSperre());
+    QVERIFY(!unerwartet.gezeigt);
+
+    const auto ms = [](int tag, int stunde) {
+        return QDateTime(QDate(2024, 3, tag), QTime(stunde, 0)).toMSecsSinceEpoch();
+    };
+    const ResultRows dienste =
+        u.db().query(QStringLiteral("SELECT datum_von, stundenGenau, km FROM Dienste ORDER BY datum_von"));
+    QCOMPARE(dienste.size(), 3);
+    const QList<std::pair<qint64, qint64>> erwartet{
+        {ms(15, 10), 90 * 60000}, {ms(22, 10), 90 * 60000}, {ms(23, 23), 120 * 60000}};
+    for (qsizetype i = 0; i < dienste.size(); ++i) {
+        QCOMPARE(dienste[i][QStringLiteral("datum_von")].toInt(), erwartet[i].first);
+        QCOMPARE(dienste[i][QStringLiteral("stundenGenau")].toInt(), erwartet[i].second);
+        QCOMPARE(dienste[i][QStringLiteral("km")].toText(), QStringLiteral("12"));
+    }
 }
 
 void TestStartSeite::sicherungBeimStartNurWennGeaendert()
