@@ -2,6 +2,7 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bench_anwendung.h"
 #include "bench_fuellung.h"
+#include "daten/dienste_daten.h"
 #include "daten/entgelt_daten.h"
 #include "datenbank/database.h"
 #include "plattform/assets.h"
@@ -38,5 +39,26 @@ void BM_SpeichernUndAnzahl(benchmark::State& state)
         state.SkipWithError("the count did not follow");
 }
 BENCHMARK(BM_SpeichernUndAnzahl)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The question before a twin is stored: the lookup as "Speichern" makes it,
+// with its own connection, for a start that is stored (1) and one that is not (0).
+void BM_ZwillingSuchen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const int anzahl = 100000;
+    fuelleBenchDatenbank(dir.path(), anzahl);
+    const QString pfad = QDir(dir.path()).filePath(QStringLiteral("tavikdienste.db"));
+    // The service in the middle of the file, or one a minute after it.
+    const qint64 mitte = 1704067200000 + qint64(anzahl / 2) * 3600000LL + (state.range(0) ? 0 : 60000);
+    const Dienst dienst{.gemeindeNr = 1 + (anzahl / 2) % 4,
+                        .entgeltNr = 1 + (anzahl / 2) % 29,
+                        .datumVon = mitte,
+                        .datumBis = mitte + 5400000};
+    for (auto _ : state) {
+        if (DiensteDaten(pfad).istErfasst(1, dienst) != bool(state.range(0)))
+            state.SkipWithError("wrong answer");
+    }
+}
+BENCHMARK(BM_ZwillingSuchen)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
