@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 // One service as the list and the edit screen show it: with the names of its
@@ -17,6 +18,8 @@ struct DienstListenZeile {
     QString gruppe;
     QString bemerkung;
 };
+// Long lists grow by moving their rows, not by copying them one by one.
+Q_DECLARE_TYPEINFO(DienstListenZeile, Q_RELOCATABLE_TYPE);
 
 // What the edit screen loads of one service: its list row with the employer
 // and the values the form shows.

@@ -34,6 +34,8 @@ SqlValue SpaltenLeser::wert(const char* spalte) const
 
 QString SpaltenLeser::text(const char* spalte) const
 {
+    if (m_anweisung)
+        return m_anweisung->text(m_anweisung->column(spalte));
     return wert(spalte).toText();
 }
 

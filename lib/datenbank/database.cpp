@@ -111,7 +111,13 @@ Database Database::openWith(const QString& path, int flags)
     // Only possible before SQLite's first use; later it is refused, harmlessly.
     [[maybe_unused]] static const int ohneStatistik = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    // A connection and its statements belong to one thread at a time (a
+    // worker's connection is handed over, never shared; only
+    // sqlite3_interrupt comes from outside, which needs no lock): the
+    // serialising lock SQLite takes in every call, every column of every
+    // row included, protects nothing here.
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         const Fehler::Art art = artVon(rc);
@@ -301,6 +307,9 @@ PreparedStatement::PreparedStatement(PreparedStatement&& other) noexcept
     : m_db(other.m_db)
     , m_stmt(std::exchange(other.m_stmt, nullptr))
     , m_hasRow(std::exchange(other.m_hasRow, false))
+    , m_atEnd(std::exchange(other.m_atEnd, false))
+    , m_spaltenNamen(std::exchange(other.m_spaltenNamen, {}))
+    , m_gelesen(std::exchange(other.m_gelesen, {}))
 {
 }
 
@@ -311,6 +320,9 @@ PreparedStatement& PreparedStatement::operator=(PreparedStatement&& other) noexc
         m_db = other.m_db;
         m_stmt = std::exchange(other.m_stmt, nullptr);
         m_hasRow = std::exchange(other.m_hasRow, false);
+        m_atEnd = std::exchange(other.m_atEnd, false);
+        m_spaltenNamen = std::exchange(other.m_spaltenNamen, {});
+        m_gelesen = std::exchange(other.m_gelesen, {});
     }
     return *this;
 }
@@ -326,6 +338,8 @@ void PreparedStatement::release()
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
+    m_spaltenNamen.clear();
+    m_gelesen.clear();
 }
 
 void PreparedStatement::bind(const SqlValues& values)
@@ -402,6 +416,10 @@ ResultRows PreparedStatement::query(const SqlValues& values)
 
 void PreparedStatement::start(const SqlValues& values)
 {
+    // A statement SQLite prepares again after a schema change may name its
+    // columns anew.
+    m_spaltenNamen.clear();
+    m_gelesen.clear();
     bind(values);
 }
 
@@ -425,10 +443,16 @@ int PreparedStatement::column(const char* name) const
 {
     if (!m_stmt)
         return -1;
-    const int count = sqlite3_column_count(m_stmt);
-    for (int c = 0; c < count; ++c) {
-        if (std::strcmp(sqlite3_column_name(m_stmt, c), name) == 0)
-            return c;
+    if (m_spaltenNamen.isEmpty()) {
+        const int count = sqlite3_column_count(m_stmt);
+        m_spaltenNamen.reserve(count);
+        for (int c = 0; c < count; ++c)
+            m_spaltenNamen.append(QByteArray(sqlite3_column_name(m_stmt, c)));
+    }
+    const QByteArrayView gesucht(name);
+    for (qsizetype c = 0; c < m_spaltenNamen.size(); ++c) {
+        if (m_spaltenNamen.at(c) == gesucht)
+            return int(c);
     }
     return -1;
 }
@@ -473,7 +497,25 @@ double PreparedStatement::real(int column) const
 
 QString PreparedStatement::text(int column) const
 {
-    return value(column).toText();
+    if (isNull(column) || sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
+        return value(column).toText();
+    const auto* zeichen = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const int laenge = sqlite3_column_bytes(m_stmt, column);
+    // Bounded, so that a column of texts that never repeat costs a lookup only.
+    constexpr qsizetype merkGrenze = 256;
+    constexpr int merkLaenge = 256;
+    if (laenge > merkLaenge)
+        return QString::fromUtf8(zeichen, laenge);
+    if (m_gelesen.size() <= column)
+        m_gelesen.resize(column + 1);
+    QHash<QByteArray, QString>& gelesen = m_gelesen[column];
+    const QByteArray bytes = QByteArray::fromRawData(zeichen, laenge);
+    if (const auto gefunden = gelesen.constFind(bytes); gefunden != gelesen.cend())
+        return *gefunden;
+    QString text = QString::fromUtf8(bytes);
+    if (gelesen.size() < merkGrenze)
+        gelesen.insert(QByteArray(zeichen, laenge), text);
+    return text;
 }
 
 QByteArrayView PreparedStatement::utf8(int column) const

@@ -3,7 +3,11 @@
 #include "app_global.h"
 #include "datenbank/result_row.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -60,4 +64,11 @@ private:
     bool m_atEnd = false;
     // A real's text as text() writes it, which SQLite's own differs from.
     mutable QByteArray m_realText;
+    // The result's column names, read once: a list looks its columns up by
+    // name for every row, and SQLite's own lookup locks the connection.
+    mutable QList<QByteArray> m_spaltenNamen;
+    // Per column, texts already read: a list repeats a few names (its user,
+    // employers, pay rates) over thousands of rows, and each is then held
+    // once, shared, instead of once per row.
+    mutable QList<QHash<QByteArray, QString>> m_gelesen;
 };
