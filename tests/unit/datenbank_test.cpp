@@ -125,9 +125,12 @@ TEST_F(DatenbankTest, EveryConnectionIsDefensive)
 {
     Database db = open();
     db.executeScript("CREATE TABLE t (v); INSERT INTO t VALUES (1);");
-    EXPECT_THROW(db.executeScript("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x';"), Fehler);
+    EXPECT_THROW(db.executeScript("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = 'x';"),
+                 Fehler);
     EXPECT_EQ(db.query("PRAGMA trusted_schema").value(0)["trusted_schema"].toInt(), 0);
-    EXPECT_EQ(Database::openReadOnly(datenbank()).query("PRAGMA trusted_schema").value(0)["trusted_schema"].toInt(), 0);
+    EXPECT_EQ(
+        Database::openReadOnly(datenbank()).query("PRAGMA trusted_schema").value(0)["trusted_schema"].toInt(),
+        0);
 }
 
 // A statement from a file's view that never ends is stopped at the limit.
@@ -146,8 +149,8 @@ TEST_F(DatenbankTest, ANewFileIsReadableByItsOwnerOnly)
     const mode_t alt = ::umask(022);
     schema();
     ::umask(alt);
-    EXPECT_EQ(QFile::permissions(datenbank()),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(datenbank()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST_F(DatenbankTest, ResultColumnsAreNamedAsWrittenAndUnknownNamesGiveNull)
@@ -214,7 +217,10 @@ TEST_F(DatenbankTest, SteppingReadsEachRowAsQueryDoes)
     db.executeScript(
         "CREATE TABLE w (n, x);"
         "INSERT INTO w VALUES ('ganz', 12), ('real', 0.1), ('text', ' 7 '), ('umlaut', 'Straße'),"
-        "('leer', ''), ('null', NULL), ('nul', CAST(X'610062' AS TEXT));");
+        "('leer', ''), ('null', NULL), ('nul', CAST(X'610062' AS TEXT)), ('wieder', 'Straße'),"
+        "('lang', replace(hex(zeroblob(300)), '00', 'ä')), ('lang wieder', replace(hex(zeroblob(300)), '00', "
+        "'ä')),"
+        "('ganz wieder', 12), ('text wieder', 'ganz');");
     const ResultRows zeilen = db.query("SELECT n, x AS wert FROM w");
     PreparedStatement schritte = db.prepare("SELECT n, x AS wert FROM w");
     schritte.start();
