@@ -1,5 +1,6 @@
 #include "bausteine/id_auswahl.h"
 
+#include "bausteine/kontrast_farben.h"
 #include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
 
@@ -11,6 +12,24 @@ namespace {
 
 constexpr int idRolle = Qt::UserRole;
 
+// Paints each entry in its own colour, lightened on a dark list where that
+// colour alone could not be read.
+class LesbarerDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant farbe = index.data(Qt::ForegroundRole);
+        if (farbe.canConvert<QBrush>())
+            option->palette.setColor(
+                QPalette::Text,
+                KontrastFarben::lesbar(farbe.value<QBrush>().color(), option->palette.color(QPalette::Base)));
+    }
+};
+
 } // namespace
 
 IdAuswahl::IdAuswahl(QWidget* parent)
@@ -21,7 +40,7 @@ IdAuswahl::IdAuswahl(QWidget* parent)
     setMinimumContentsLength(12);
     // The styled delegate paints each entry's own colour and cuts long texts
     // at the view's elide mode, where the menu-like default would do neither.
-    setItemDelegate(new QStyledItemDelegate(this));
+    setItemDelegate(new LesbarerDelegate(this));
     view()->setTextElideMode(Qt::ElideRight);
     RadSperre::schuetze(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
@@ -103,7 +122,10 @@ void IdAuswahl::paintEvent(QPaintEvent*)
         option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
         option.currentText = placeholderText();
     } else if (const std::optional<QColor> farbe = gewaehlteFarbe()) {
-        option.palette.setColor(QPalette::ButtonText, *farbe);
+        // The entry's colour marks it; on the dark theme's field a dark one
+        // is lightened until it can be read.
+        option.palette.setColor(QPalette::ButtonText,
+                                KontrastFarben::lesbar(*farbe, option.palette.color(QPalette::Button)));
     }
     const QRect feld =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);

@@ -28,6 +28,21 @@ qreal KontrastFarben::verhaeltnis(const QColor& a, const QColor& b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+QColor KontrastFarben::lesbar(const QColor& farbe, const QColor& hintergrund, qreal mindestens)
+{
+    const QColor ziel = leuchtdichte(hintergrund) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    QColor gemischt = farbe;
+    // Ten steps are finer than the eye can tell apart and always end at the
+    // extreme, which has the most contrast there is.
+    for (int schritt = 1; schritt <= 10 && verhaeltnis(gemischt, hintergrund) < mindestens; ++schritt) {
+        const qreal t = schritt / 10.0;
+        gemischt = QColor::fromRgbF(float(farbe.redF() + (ziel.redF() - farbe.redF()) * t),
+                                    float(farbe.greenF() + (ziel.greenF() - farbe.greenF()) * t),
+                                    float(farbe.blueF() + (ziel.blueF() - farbe.blueF()) * t));
+    }
+    return gemischt;
+}
+
 QColor KontrastFarben::ueber(const QColor& farbe, const QColor& hintergrund)
 {
     const qreal a = farbe.alphaF();

@@ -14,6 +14,10 @@ public:
     static QColor rahmen(const QPalette& palette);
     // The WCAG contrast ratio of two opaque colours, 1 to 21.
     static qreal verhaeltnis(const QColor& a, const QColor& b);
+    // The colour as text on the background: unchanged when it reaches
+    // mindestens already, otherwise mixed towards white on a dark background
+    // (black on a light one) just far enough that it does.
+    static QColor lesbar(const QColor& farbe, const QColor& hintergrund, qreal mindestens = 4.5);
     // What a colour with alpha looks like over an opaque background.
     static QColor ueber(const QColor& farbe, const QColor& hintergrund);
 };

@@ -1,3 +1,4 @@
+#include "bausteine/entgeltgruppe_stil.h"
 #include "bausteine/fehler_text.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/help_bubble.h"
@@ -364,6 +365,20 @@ void TestFormularVerhalten::kontrast_data()
         QTest::newRow(qPrintable(t + "Feldrahmen/Feld")) << KontrastFarben::rahmen(p) << basis << 3.0;
         QTest::newRow(qPrintable(t + "Fehlerrahmen")) << FormularFeld::fehlerRahmenFarbe(p) << fenster << 3.0;
         QTest::newRow(qPrintable(t + "Fokusring")) << p.color(QPalette::Highlight) << fenster << 3.0;
+        // The drop-downs' marking colours (default user and employer, the pay
+        // rate groups), in the closed field and in the open list.
+        for (const QString& gruppe :
+             {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("I"), QStringLiteral("V"),
+              QStringLiteral("Benutzer"), QStringLiteral("Gemeinde")}) {
+            const QColor farbe = gruppe == QStringLiteral("Benutzer") ? QColor(0x4CAF50)
+                                 : gruppe == QStringLiteral("Gemeinde")
+                                     ? QColor(0x2196F3)
+                                     : setEntgeltgruppeStyle(gruppe).value_or(Qt::black);
+            for (const QPalette::ColorRole rolle : {QPalette::Button, QPalette::Base})
+                QTest::newRow(
+                    qPrintable(t + "Auswahl " + gruppe + (rolle == QPalette::Button ? " zu" : " offen")))
+                    << KontrastFarben::lesbar(farbe, p.color(rolle)) << p.color(rolle) << 4.5;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "bausteine/id_auswahl.h"
+#include "bausteine/kontrast_farben.h"
 #include "bausteine/rad_sperre.h"
 #include "rad_drehen.h"
 
@@ -126,11 +127,14 @@ private slots:
         QCOMPARE(m_auswahl->itemData(1, Qt::ForegroundRole).value<QBrush>().color(), gruen);
         QVERIFY(!m_auswahl->itemData(0, Qt::ForegroundRole).isValid());
 
+        // Painted in its colour, made readable on the field where it is too light.
+        const QColor gemalt = KontrastFarben::lesbar(gruen, m_auswahl->palette().color(QPalette::Button));
+        QVERIFY(KontrastFarben::verhaeltnis(gemalt, m_auswahl->palette().color(QPalette::Button)) >= 4.5);
         m_auswahl->waehleId(10);
-        const int ohneFarbe = pixelIn(m_auswahl->grab().toImage(), gruen);
+        const int ohneFarbe = pixelIn(m_auswahl->grab().toImage(), gemalt);
         m_auswahl->waehleId(20);
         QCOMPARE(m_auswahl->gewaehlteFarbe(), std::optional<QColor>(gruen));
-        const int mitFarbe = pixelIn(m_auswahl->grab().toImage(), gruen);
+        const int mitFarbe = pixelIn(m_auswahl->grab().toImage(), gemalt);
         QVERIFY2(mitFarbe > ohneFarbe + 20,
                  qPrintable(QStringLiteral("%1 / %2").arg(mitFarbe).arg(ohneFarbe)));
     }
