@@ -1,3 +1,4 @@
+#include "bausteine/datum_zeit_feld.h"
 #include "plattform/plattform.h"
 #include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
@@ -25,7 +26,8 @@
 //   tavikdienste-screenshot --docs DIR [--dark] [--benutzer N] [--dienst N] [--route R]…
 //       [--text OBJEKTNAME=TEXT]… [--click NAME]… [--screen] [--size 1100x780] --out FILE.png
 // --benutzer and --dienst set gewaehlteBenutzerNr and bearbeiteDienstNr before
-// the routes open; --text types into the line edit of that name on top.
+// the routes open; --text types into the line edit of that name on top, or
+// sets the date-time field of that name ("dienstbeginn=15.03.2024 10:00").
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -33,8 +35,9 @@ int main(int argc, char* argv[])
     parser.addOption({QStringLiteral("docs"), QStringLiteral("documents folder"), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("dark"), QStringLiteral("dark theme")});
     parser.addOption({QStringLiteral("route"), QStringLiteral("route to open"), QStringLiteral("route")});
-    parser.addOption(
-        {QStringLiteral("click"), QStringLiteral("objectName of a button to press, or TABS:N for page N of a tab widget"), QStringLiteral("name")});
+    parser.addOption({QStringLiteral("click"),
+                      QStringLiteral("objectName of a button to press, or TABS:N for page N of a tab widget"),
+                      QStringLiteral("name")});
     parser.addOption({QStringLiteral("screen"), QStringLiteral("grab from the screen (popups included)")});
     parser.addOption({QStringLiteral("size"), QStringLiteral("window size"), QStringLiteral("WxH"),
                       QStringLiteral("1100x780")});
@@ -104,7 +107,11 @@ int main(int argc, char* argv[])
             host.navigator()->push(route);
         for (const QString& text : parser.values(QStringLiteral("text"))) {
             const qsizetype gleich = text.indexOf(QLatin1Char('='));
-            if (auto* feld = host.navigator()->oberste()->findChild<QLineEdit*>(text.left(gleich)))
+            Seite* oben = host.navigator()->oberste();
+            if (auto* datum = oben->findChild<DatumZeitFeld*>(text.left(gleich)))
+                datum->setWert(
+                    QDateTime::fromString(text.mid(gleich + 1), QStringLiteral("dd.MM.yyyy HH:mm")));
+            else if (auto* feld = oben->findChild<QLineEdit*>(text.left(gleich)))
                 feld->setText(text.mid(gleich + 1));
         }
         klickenUndAufnehmen();
