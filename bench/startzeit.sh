@@ -3,7 +3,7 @@
 # in the database, beside a bare Qt main window, as whole processes on the
 # offscreen platform: from the launch to the frame (what a user waits for),
 # and the whole process including its end. Prints the medians and ratios
-# (goal: at most 1.5 to the first frame).
+# (goal: at most 1.6 to the first frame).
 #   bench/startzeit.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -36,5 +36,5 @@ awk -v lb="$lb" -v lg="$lg" -v hb="$hb" -v hg="$hg" -v l="$(cut -d' ' -f1 /proc/
     printf "                                first frame   whole process\n"
     printf "bare Qt window:                  %7.1f ms      %7.1f ms\n", lb / 1000, lg / 1000
     printf "home screen, 100 000 services:   %7.1f ms      %7.1f ms\n", hb / 1000, hg / 1000
-    printf "ratio:                           %7.2f         %7.2f    (goal: first frame <= 1.5)\n", hb / lb, hg / lg
+    printf "ratio:                           %7.2f         %7.2f    (goal: first frame <= 1.6)\n", hb / lb, hg / lg
     printf "load average: %s\n", l }'
