@@ -4,6 +4,7 @@
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/info_button.h"
 #include "bausteine/symbol_bild.h"
+#include "bausteine/zugang.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -121,6 +122,7 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         platzhalter->setFixedSize(36, 1);
         layout->addWidget(platzhalter, 1, 3);
     }
+    Zugang::ordneNachLayout(this);
 }
 
 QString FormularFeld::text() const
@@ -167,8 +169,7 @@ QString FormularFeld::fehler() const
 
 void FormularFeld::setFehler(const QString& meldung)
 {
-    m_fehler->setText(meldung);
-    m_fehler->setVisible(!meldung.isEmpty());
+    m_fehler->zeige(meldung);
     // A screen reader reads the message together with the field.
     eingabe()->setAccessibleDescription(meldung);
     // Only a failed check keeps the field under watch; clearing the message

@@ -8,6 +8,7 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/zahl_text.h"
+#include "bausteine/zugang.h"
 #include "screens/home/entgelt_einrichtung.h"
 
 #include <QHBoxLayout>
@@ -170,6 +171,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addLayout(anzahlZeile);
     layout->addStretch();
 
+    Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
 }
 
@@ -238,6 +240,10 @@ void DiensteinsatzFormular::zeige(const Stand& stand)
     m_entgeltEinrichtung->setVisible(!stand.entgeltNr);
     const bool bereit = stand.bereit();
     m_hinweis->setVisible(!bereit);
+    // The hint is read with the first drop-down that still waits for a choice.
+    FeldRahmen* offen = !stand.benutzerNr ? m_benutzerRahmen : !stand.gemeindeNr ? m_gemeindeRahmen : m_entgeltRahmen;
+    for (FeldRahmen* rahmen : {m_benutzerRahmen, m_gemeindeRahmen, m_entgeltRahmen})
+        rahmen->setHinweis(!bereit && rahmen == offen ? hinweisText().simplified() : QString());
     for (QWidget* feld : {static_cast<QWidget*>(m_beginnRahmen), static_cast<QWidget*>(m_endeRahmen),
                           static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_bemerkung)})
         feld->setVisible(bereit);
