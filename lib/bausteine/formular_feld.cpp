@@ -143,13 +143,19 @@ void FormularFeld::setText(const QString& text)
     if (m_zeile) {
         // A stored value longer than the limit is shown whole; the limit only
         // keeps the user from typing more (see laengeNachfuehren).
-        if (m_art.maxLaenge > 0)
-            m_zeile->setMaxLength(int(std::max<qsizetype>(m_art.maxLaenge, text.size())));
-        m_zeile->setText(text);
+        // Each change is news to a screen reader (a moved caret counts as the
+        // focus there), so what is already so is left alone.
+        const int grenze = int(std::max<qsizetype>(m_art.maxLaenge, text.size()));
+        if (m_art.maxLaenge > 0 && m_zeile->maxLength() != grenze)
+            m_zeile->setMaxLength(grenze);
+        if (m_zeile->text() != text)
+            m_zeile->setText(text);
         // A long value shows from its beginning, not from its end.
-        m_zeile->setCursorPosition(0);
+        if (m_zeile->cursorPosition() != 0)
+            m_zeile->setCursorPosition(0);
     } else if (m_mehrzeilig) {
-        m_mehrzeilig->setPlainText(text);
+        if (m_mehrzeilig->toPlainText() != text)
+            m_mehrzeilig->setPlainText(text);
         m_mehrzeilig->moveCursor(QTextCursor::Start);
     } else
         m_auswahl->setCurrentIndex(m_auswahl->findText(text, Qt::MatchExactly));

@@ -72,6 +72,9 @@ void MessageBar::verbergen()
 {
     m_timer->stop();
     m_ausloesen = nullptr;
+    // Orca speaks a notification also as it goes; without a name that is
+    // one word, not the whole message again.
+    setAccessibleName(QString());
     m_aktion->hide();
     hide();
 }

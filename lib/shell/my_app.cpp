@@ -3,6 +3,7 @@
 #include "programm.h"
 #include "shell/color_scheme_reader.h"
 #include "shell/enter_drueckt_knopf.h"
+#include "shell/fokus_zuerst.h"
 #include "shell/kontrast_stil.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
@@ -45,6 +46,7 @@ void MyApp::einrichten()
     QGuiApplication::setDesktopFileName(Programm::appId());
     QApplication::setStyle(new KontrastStil);
     EnterDruecktKnopf::einrichten();
+    FokusZuerst::einrichten();
     QLocale::setDefault(locale());
     installiereUebersetzung(QStringLiteral("qtbase"));
     Schriften::registrieren();

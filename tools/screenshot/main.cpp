@@ -76,8 +76,11 @@ int main(int argc, char* argv[])
                     qWarning("no visible button %s", qPrintable(name));
             // Given by the program, not by a key: the ring must show all the same.
             if (parser.isSet(QStringLiteral("focus"))) {
-                if (auto* ziel = host.findChild<QWidget*>(parser.value(QStringLiteral("focus"))))
+                if (auto* ziel = host.findChild<QWidget*>(parser.value(QStringLiteral("focus")))) {
+                    // Without a window manager (Xvfb) nobody activates the window.
+                    QApplication::setActiveWindow(ziel->window());
                     ziel->setFocus(Qt::OtherFocusReason);
+                }
                 else
                     qWarning("no widget %s", qPrintable(parser.value(QStringLiteral("focus"))));
             }
