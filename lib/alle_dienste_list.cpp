@@ -255,7 +255,8 @@ void AlleDiensteList::loesche(int gezeigteZeile)
         if (seite)
             seite->stelleGeloeschtenWiederHer();
     };
-    _showSnackBar(geloeschtMeldung(dienst), MeldungsAktion{QStringLiteral("Rückgängig"), rueckgaengig});
+    _showSnackBar(geloeschtMeldung(dienst), MeldungsAktion{QStringLiteral("Rückgängig"), rueckgaengig,
+                                                            QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen")});
 }
 
 void AlleDiensteList::stelleGeloeschtenWiederHer()

@@ -50,6 +50,8 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     mitteLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("homeScroll"));
+    // Not a Tab stop of its own: it has no name and nothing to say.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(mitte);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -85,6 +85,17 @@ DatumZeitFeld::DatumZeitFeld(QWidget* parent)
     knoepfeAnpassen();
 }
 
+void DatumZeitFeld::setFeldName(const QString& name)
+{
+    QString feld = name;
+    if (feld.endsWith(QLatin1Char(':')))
+        feld.chop(1);
+    setAccessibleName(feld);
+    m_eingabe->setAccessibleName(feld);
+    m_waehlen->setAccessibleName(QStringLiteral("Kalender für %1 öffnen").arg(feld));
+    m_loeschen->setAccessibleName(QStringLiteral("%1 löschen").arg(feld));
+}
+
 void DatumZeitFeld::leeren()
 {
     m_eingabe->setFocus(Qt::OtherFocusReason);
@@ -177,8 +188,8 @@ QString DatumZeitFeld::fehler() const
 void DatumZeitFeld::setFehler(const QString& meldung)
 {
     m_fehlerAusPruefung = false;
-    m_fehler->setText(meldung);
-    m_fehler->setVisible(!meldung.isEmpty());
+    m_fehler->zeige(meldung);
+    m_eingabe->setAccessibleDescription(meldung);
 }
 
 void DatumZeitFeld::oeffneAuswahl()

@@ -74,6 +74,10 @@ public:
 
     FormattedLineEdit* eingabe() const { return m_eingabe; }
 
+    // Names the input after the field's label and its two buttons after the
+    // field ("Kalender für Dienstbeginn öffnen", "Dienstbeginn löschen").
+    void setFeldName(const QString& name);
+
     static QDateTime kleinsterWert();
     static QDateTime groessterWert();
     static bool imBereich(const QDateTime& wert);

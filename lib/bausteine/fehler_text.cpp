@@ -1,5 +1,7 @@
 #include "bausteine/fehler_text.h"
 
+#include "bausteine/zugang.h"
+
 #include <QEvent>
 
 FehlerText::FehlerText(QWidget* parent)
@@ -7,7 +9,22 @@ FehlerText::FehlerText(QWidget* parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+    Zugang::setRolle(this, QAccessible::Notification);
     faerben();
+}
+
+void FehlerText::zeige(const QString& meldung)
+{
+    const bool neu = meldung != text();
+    setText(meldung);
+    if (meldung.isEmpty()) {
+        hide();
+        return;
+    }
+    // Showing announces it; one that was shown announces a changed text.
+    if (isVisible() && neu)
+        Zugang::melden(this);
+    show();
 }
 
 QColor FehlerText::farbe(const QPalette& palette)

@@ -1,7 +1,9 @@
 #include "bausteine/feld_rahmen.h"
 
+#include "bausteine/datum_zeit_feld.h"
 #include "bausteine/fehler_text.h"
 #include "bausteine/symbol_bild.h"
+#include "bausteine/zugang.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,6 +29,10 @@ FeldRahmen::FeldRahmen(const QString& label, Symbol symbol, QWidget* eingabe, QW
     eingabe->setMinimumHeight(32);
     if (eingabe->accessibleName().isEmpty())
         eingabe->setAccessibleName(label);
+    // A date-time field is a frame around its input; the input is what the
+    // keyboard and a screen reader reach.
+    if (auto* feld = qobject_cast<DatumZeitFeld*>(eingabe))
+        feld->setFeldName(label);
     m_label->setBuddy(eingabe);
     m_meldung->setFont(kleiner(m_meldung->font()));
     m_meldung->hide();
@@ -50,12 +56,28 @@ FeldRahmen::FeldRahmen(const QString& label, Symbol symbol, QWidget* eingabe, QW
     auto* platzhalter = new QWidget(this);
     platzhalter->setFixedSize(36, 1);
     layout->addWidget(platzhalter, 1, 3);
+    Zugang::ordneNachLayout(this);
 }
 
 void FeldRahmen::setMeldung(const QString& meldung)
 {
-    m_meldung->setText(meldung);
-    m_meldung->setVisible(!meldung.isEmpty());
+    m_meldung->zeige(meldung);
+    beschreiben();
+}
+
+void FeldRahmen::beschreiben()
+{
+    // What is written under the input is read with it: the message, then the
+    // counter ("∑ 3 Benutzer" read as "Insgesamt 3 Benutzer").
+    QStringList teile;
+    if (!m_meldung->text().isEmpty())
+        teile.append(m_meldung->text());
+    if (!m_zaehler->text().isEmpty())
+        teile.append(QString(m_zaehler->text()).replace(QStringLiteral("∑ "), QStringLiteral("Insgesamt ")));
+    if (!m_hinweis.isEmpty())
+        teile.append(m_hinweis);
+    QWidget* ziel = m_eingabe->focusProxy() ? m_eingabe->focusProxy() : m_eingabe;
+    ziel->setAccessibleDescription(teile.join(QStringLiteral(". ")));
 }
 
 QString FeldRahmen::meldung() const
@@ -67,6 +89,13 @@ void FeldRahmen::setZaehler(const QString& text)
 {
     m_zaehler->setText(text);
     m_zaehler->setVisible(!text.isEmpty());
+    beschreiben();
+}
+
+void FeldRahmen::setHinweis(const QString& text)
+{
+    m_hinweis = text;
+    beschreiben();
 }
 
 QString FeldRahmen::zaehler() const

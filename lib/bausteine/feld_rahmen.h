@@ -10,7 +10,8 @@ class QLabel;
 
 // Frames an input that is no FormularFeld (a drop-down, a date-time field) the
 // way the forms frame theirs: symbol in front, label above, the message of a
-// failed check and a counter text below, so that a screen lines up.
+// failed check and a counter text below, so that a screen lines up. The input
+// is named after the label and described by what stands below it.
 class APP_EXPORT FeldRahmen : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +27,16 @@ public:
     // The text under the input at its end.
     void setZaehler(const QString& text);
     QString zaehler() const;
+    // A note that stands elsewhere on the screen but belongs to this input;
+    // a screen reader reads it after the message and the counter.
+    void setHinweis(const QString& text);
 
 private:
+    void beschreiben();
+
     QWidget* m_eingabe;
     QLabel* m_label;
     FehlerText* m_meldung;
     QLabel* m_zaehler;
+    QString m_hinweis;
 };

@@ -4,6 +4,7 @@
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/info_button.h"
 #include "bausteine/symbol_bild.h"
+#include "bausteine/zugang.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -121,6 +122,7 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         platzhalter->setFixedSize(36, 1);
         layout->addWidget(platzhalter, 1, 3);
     }
+    Zugang::ordneNachLayout(this);
 }
 
 QString FormularFeld::text() const
@@ -141,13 +143,19 @@ void FormularFeld::setText(const QString& text)
     if (m_zeile) {
         // A stored value longer than the limit is shown whole; the limit only
         // keeps the user from typing more (see laengeNachfuehren).
-        if (m_art.maxLaenge > 0)
-            m_zeile->setMaxLength(int(std::max<qsizetype>(m_art.maxLaenge, text.size())));
-        m_zeile->setText(text);
+        // Each change is news to a screen reader (a moved caret counts as the
+        // focus there), so what is already so is left alone.
+        const int grenze = int(std::max<qsizetype>(m_art.maxLaenge, text.size()));
+        if (m_art.maxLaenge > 0 && m_zeile->maxLength() != grenze)
+            m_zeile->setMaxLength(grenze);
+        if (m_zeile->text() != text)
+            m_zeile->setText(text);
         // A long value shows from its beginning, not from its end.
-        m_zeile->setCursorPosition(0);
+        if (m_zeile->cursorPosition() != 0)
+            m_zeile->setCursorPosition(0);
     } else if (m_mehrzeilig) {
-        m_mehrzeilig->setPlainText(text);
+        if (m_mehrzeilig->toPlainText() != text)
+            m_mehrzeilig->setPlainText(text);
         m_mehrzeilig->moveCursor(QTextCursor::Start);
     } else
         m_auswahl->setCurrentIndex(m_auswahl->findText(text, Qt::MatchExactly));
@@ -167,8 +175,7 @@ QString FormularFeld::fehler() const
 
 void FormularFeld::setFehler(const QString& meldung)
 {
-    m_fehler->setText(meldung);
-    m_fehler->setVisible(!meldung.isEmpty());
+    m_fehler->zeige(meldung);
     // A screen reader reads the message together with the field.
     eingabe()->setAccessibleDescription(meldung);
     // Only a failed check keeps the field under watch; clearing the message

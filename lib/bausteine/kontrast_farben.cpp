@@ -22,6 +22,18 @@ QColor KontrastFarben::rahmen(const QPalette& palette)
     return istDunkel(palette) ? QColor(0x8a8a8a) : QColor(0x767676);
 }
 
+QColor KontrastFarben::fokus(const QPalette& palette)
+{
+    QColor farbe = palette.color(QPalette::Highlight);
+    const QColor fenster = palette.color(QPalette::Window);
+    const QColor feld = palette.color(QPalette::Base);
+    const bool dunkel = istDunkel(palette);
+    for (int schritt = 0; schritt < 24 && qMin(verhaeltnis(farbe, fenster), verhaeltnis(farbe, feld)) < 3.0;
+         ++schritt)
+        farbe = dunkel ? farbe.lighter(110) : farbe.darker(110);
+    return farbe;
+}
+
 qreal KontrastFarben::verhaeltnis(const QColor& a, const QColor& b)
 {
     const qreal la = leuchtdichte(a), lb = leuchtdichte(b);

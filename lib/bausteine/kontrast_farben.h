@@ -12,6 +12,9 @@ public:
     static bool istDunkel(const QPalette& palette);
     // Outlines of inputs, check boxes and bubbles: at least 3:1.
     static QColor rahmen(const QPalette& palette);
+    // The keyboard focus ring: the highlight colour, darkened (lightened on
+    // the dark theme) until it stands 3:1 against window and input background.
+    static QColor fokus(const QPalette& palette);
     // The WCAG contrast ratio of two opaque colours, 1 to 21.
     static qreal verhaeltnis(const QColor& a, const QColor& b);
     // The colour as text on the background: unchanged when it reaches

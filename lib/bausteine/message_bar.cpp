@@ -1,5 +1,7 @@
 #include "bausteine/message_bar.h"
 
+#include "bausteine/zugang.h"
+
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +15,7 @@ MessageBar::MessageBar(QWidget* parent)
     , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("messageBar"));
-    setAccessibleName(QStringLiteral("Meldung"));
+    Zugang::setRolle(this, QAccessible::Notification);
     setAutoFillBackground(true);
     // The bar keeps the same dark look in both themes, as message bars usually do.
     setStyleSheet(QStringLiteral(
@@ -52,20 +54,27 @@ void MessageBar::zeige(const QString& message, const QString& detail, std::optio
     m_label->setToolTip(detail.isEmpty() ? QString() : QStringLiteral("Technische Angabe: ") + detail);
     m_ausloesen = aktion ? aktion->ausloesen : nullptr;
     m_aktion->setText(aktion ? aktion->text : QString());
-    m_aktion->setAccessibleName(aktion ? aktion->text : QString());
+    m_aktion->setAccessibleName(!aktion ? QString() : aktion->name.isEmpty() ? aktion->text : aktion->name);
     m_aktion->setVisible(aktion.has_value());
+    // The notification's name is what a reader speaks when it shows.
+    setAccessibleName(message);
     anordnen();
+    const bool warSichtbar = isVisible();
     show();
     raise();
     m_timer->start(aktion ? anzeigeDauerMitAktionMs : anzeigeDauerMs);
-    QAccessibleEvent event(m_label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // Showing announces it; a bar already shown announces the new message.
+    if (warSichtbar)
+        Zugang::melden(this);
 }
 
 void MessageBar::verbergen()
 {
     m_timer->stop();
     m_ausloesen = nullptr;
+    // Orca speaks a notification also as it goes; without a name that is
+    // one word, not the whole message again.
+    setAccessibleName(QString());
     m_aktion->hide();
     hide();
 }

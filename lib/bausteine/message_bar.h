@@ -15,12 +15,16 @@ class QTimer;
 struct MeldungsAktion {
     QString text;
     std::function<void()> ausloesen;
+    // What a screen reader says of the button, when the text alone does not
+    // say what it does ("Rückgängig: Diensteinsatz wiederherstellen").
+    QString name = {};
 };
 
 // The transient message at the bottom of the window; it goes away by itself
 // after a few seconds. A new message replaces the one shown. The detail (the
 // library's own words behind a failure) is the message's tool-tip, for
-// whoever helps the user.
+// whoever helps the user. Screen readers hear every message as a notification,
+// also one that replaces another or repeats it.
 class APP_EXPORT MessageBar : public QFrame {
     Q_OBJECT
 public:

@@ -9,12 +9,38 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int indexRolle = Qt::UserRole;
 constexpr int eintragHoehe = 44;
+constexpr int trennerRolle = Qt::UserRole + 1;
+constexpr int trennerHoehe = 9;
+
+// A divider is drawn under the entry before it, not as an entry of its own: a
+// screen reader would count it and stop on it.
+class TrennerDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.data(trennerRolle).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem eintrag(option);
+        eintrag.rect.setHeight(option.rect.height() - trennerHoehe);
+        QStyledItemDelegate::paint(painter, eintrag, index);
+        const int y = eintrag.rect.bottom() + 1 + trennerHoehe / 2;
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(option.rect.left() + 12, y, option.rect.right() - 12, y);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -23,7 +49,8 @@ SeitenMenue::SeitenMenue(Seite seite, QWidget* parent)
     , m_seite(seite)
 {
     setObjectName(seite == Seite::Links ? QStringLiteral("startMenue") : QStringLiteral("endMenue"));
-    setAccessibleName(QStringLiteral("Menü"));
+    const QString name = seite == Seite::Links ? QStringLiteral("Hauptmenü") : QStringLiteral("Weitere Aktionen");
+    setAccessibleName(name);
     setFocusPolicy(Qt::NoFocus);
 
     m_panel = new QFrame(this);
@@ -36,7 +63,8 @@ SeitenMenue::SeitenMenue(Seite seite, QWidget* parent)
 
     m_liste = new QListWidget(m_panel);
     m_liste->setObjectName(QStringLiteral("eintraege"));
-    m_liste->setAccessibleName(QStringLiteral("Menüeinträge"));
+    m_liste->setAccessibleName(name);
+    m_liste->setItemDelegate(new TrennerDelegate(m_liste));
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setIconSize(QSize(24, 24));
     // Entries read as a menu: a little larger than body text.
@@ -103,15 +131,11 @@ void SeitenMenue::fuegeEintragHinzu(int index, const QIcon& symbol, const QStrin
 
 void SeitenMenue::fuegeTrennerHinzu()
 {
-    auto* eintrag = new QListWidgetItem(m_liste);
-    eintrag->setFlags(Qt::NoItemFlags);
-    eintrag->setSizeHint(QSize(0, 9));
-    auto* linie = new QFrame;
-    linie->setObjectName(QStringLiteral("trenner"));
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    linie->setContentsMargins(12, 0, 12, 0);
-    m_liste->setItemWidget(eintrag, linie);
+    if (m_liste->count() == 0)
+        return;
+    QListWidgetItem* davor = m_liste->item(m_liste->count() - 1);
+    davor->setData(trennerRolle, true);
+    davor->setSizeHint(QSize(0, eintragHoehe + trennerHoehe));
 }
 
 void SeitenMenue::setFussText(const QString& text)

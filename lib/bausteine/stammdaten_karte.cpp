@@ -2,12 +2,20 @@
 
 #include "bausteine/kurz_text.h"
 #include "bausteine/symbol_button.h"
+#include "bausteine/zugang.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString defaultBedeutung =
+    QStringLiteral("Default: wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt");
+
+} // namespace
 
 StammdatenKarte::StammdatenKarte(qint64 id, const QString& titel, const QString& text, bool istDefault,
                                  QWidget* parent)
@@ -20,7 +28,7 @@ StammdatenKarte::StammdatenKarte(qint64 id, const QString& titel, const QString&
     , m_loeschen(new SymbolButton(Symbol::Papierkorb, QStringLiteral("Löschen"), this))
 {
     setObjectName(QStringLiteral("karte_%1").arg(id));
-    setAccessibleName(titel);
+    Zugang::setRolle(this, QAccessible::ListItem);
 
     m_titel->setObjectName(QStringLiteral("kartenTitel"));
     m_titel->setTextFormat(Qt::PlainText);
@@ -35,14 +43,14 @@ StammdatenKarte::StammdatenKarte(qint64 id, const QString& titel, const QString&
     m_text->setWordWrap(true);
 
     m_default->setObjectName(QStringLiteral("defaultCheckBox"));
-    m_default->setAccessibleName(QStringLiteral("Default"));
-    m_default->setAccessibleDescription(titel);
-    m_default->setToolTip(QStringLiteral("Als Standard vorauswählen"));
+    m_default->setToolTip(defaultBedeutung);
     m_default->setChecked(istDefault);
     m_bearbeiten->setObjectName(QStringLiteral("bearbeitenButton"));
-    m_bearbeiten->setAccessibleDescription(titel);
     m_loeschen->setObjectName(QStringLiteral("loeschenButton"));
-    m_loeschen->setAccessibleDescription(titel);
+    QString ganz = titel;
+    for (const QString& zeile : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        ganz += QStringLiteral(", ") + zeile.trimmed();
+    setZugangsNamen(ganz, titel);
 
     connect(m_default, &QCheckBox::clicked, this, &StammdatenKarte::defaultGeklickt);
     connect(m_bearbeiten, &QToolButton::clicked, this, &StammdatenKarte::bearbeitenGeklickt);
@@ -61,6 +69,18 @@ StammdatenKarte::StammdatenKarte(qint64 id, const QString& titel, const QString&
     layout->addSpacing(6);
     layout->addWidget(m_bearbeiten, 0, Qt::AlignVCenter);
     layout->addWidget(m_loeschen, 0, Qt::AlignVCenter);
+}
+
+void StammdatenKarte::setZugangsNamen(const QString& ganz, const QString& kurzName)
+{
+    const QString kurz = kurzName.trimmed();
+    setAccessibleName(ganz);
+    m_default->setAccessibleName(QStringLiteral("Default: ") + kurz);
+    m_default->setAccessibleDescription(defaultBedeutung);
+    m_bearbeiten->setAccessibleName(kurz + QStringLiteral(" bearbeiten"));
+    m_loeschen->setAccessibleName(kurz + QStringLiteral(" löschen"));
+    for (QWidget* knopf : {static_cast<QWidget*>(m_bearbeiten), static_cast<QWidget*>(m_loeschen)})
+        knopf->setAccessibleDescription(ganz);
 }
 
 QString StammdatenKarte::titel() const

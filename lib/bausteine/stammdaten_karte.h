@@ -10,7 +10,8 @@ class QLabel;
 class SymbolButton;
 
 // One entry of a master-data list: a title line, the lines below it, and at the
-// end the default check box, an edit and a delete button.
+// end the default check box, an edit and a delete button. It is an entry of
+// the list its parent is.
 class APP_EXPORT StammdatenKarte : public QFrame {
     Q_OBJECT
 public:
@@ -18,6 +19,10 @@ public:
 
     StammdatenKarte(qint64 id, const QString& titel, const QString& text, bool istDefault,
                     QWidget* parent = nullptr);
+
+    // What a screen reader hears: the card by its whole text, its controls by
+    // what they do to which record ("Trauung mehr als 45 Min. löschen").
+    void setZugangsNamen(const QString& ganz, const QString& kurz);
 
     qint64 id() const { return m_id; }
     QString titel() const;

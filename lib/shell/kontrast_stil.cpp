@@ -3,7 +3,10 @@
 #include "bausteine/kontrast_farben.h"
 
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -14,8 +17,33 @@ QColor umrissFarbe(const QStyleOption* option)
     if (!(option->state & QStyle::State_Enabled))
         return option->palette.color(QPalette::Disabled, QPalette::WindowText);
     if (option->state & QStyle::State_HasFocus)
-        return option->palette.color(QPalette::Highlight);
+        return KontrastFarben::fokus(option->palette);
     return KontrastFarben::rahmen(option->palette);
+}
+
+// Qt's styles show the focus only after a key has moved it (a dialog's first
+// button, a click into a field); here it shows whenever a control has it.
+class FokusImmer {
+public:
+    explicit FokusImmer(const QStyleOption* option)
+        : m_option(const_cast<QStyleOption*>(option))
+        , m_vorher(option->state)
+    {
+        if (m_option->state & QStyle::State_HasFocus)
+            m_option->state |= QStyle::State_KeyboardFocusChange;
+    }
+    ~FokusImmer() { m_option->state = m_vorher; }
+    FokusImmer(const FokusImmer&) = delete;
+    FokusImmer& operator=(const FokusImmer&) = delete;
+
+private:
+    QStyleOption* m_option;
+    QStyle::State m_vorher;
+};
+
+bool hatFokus(const QStyleOption* option)
+{
+    return (option->state & QStyle::State_HasFocus) && (option->state & QStyle::State_Enabled);
 }
 
 void umriss(QPainter* painter, const QRectF& rect, const QColor& farbe, qreal breite, qreal radius)
@@ -46,10 +74,11 @@ void KontrastStil::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 {
     if (element == PE_FrameFocusRect) {
         // A clear ring, not Fusion's faint frame.
-        umriss(painter, QRectF(option->rect).adjusted(-1, -1, 1, 1),
-               option->palette.color(QPalette::Highlight), 2, 3);
+        umriss(painter, QRectF(option->rect).adjusted(-1, -1, 1, 1), KontrastFarben::fokus(option->palette), 2,
+               3);
         return;
     }
+    const FokusImmer fokus(option);
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     const bool textFeld = element == PE_Frame && qobject_cast<const QAbstractScrollArea*>(widget) &&
                           widget->focusPolicy() != Qt::NoFocus;
@@ -81,7 +110,51 @@ void KontrastStil::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 void KontrastStil::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const
 {
+    const FokusImmer fokus(option);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_ComboBox)
         umriss(painter, QRectF(option->rect), umrissFarbe(option), option->state & State_HasFocus ? 2 : 1, 3);
+    else if ((control == CC_ToolButton || control == CC_SpinBox) && hatFokus(option))
+        umriss(painter, QRectF(option->rect), KontrastFarben::fokus(option->palette), 2, 3);
+}
+
+void KontrastStil::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const FokusImmer fokus(option);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && hatFokus(option))
+        umriss(painter, QRectF(option->rect), KontrastFarben::fokus(option->palette), 2, 3);
+}
+
+int KontrastStil::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // A text field's content covers all but its frame: the frame must be as
+    // wide as the ring, or the ring shows only one pixel deep.
+    if (metric == PM_DefaultFrameWidth &&
+        (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)))
+        return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void KontrastStil::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // A scroll area paints its frame, and with it the ring, only when asked.
+    if (qobject_cast<QAbstractScrollArea*>(widget))
+        widget->installEventFilter(this);
+}
+
+void KontrastStil::unpolish(QWidget* widget)
+{
+    if (qobject_cast<QAbstractScrollArea*>(widget))
+        widget->removeEventFilter(this);
+    QProxyStyle::unpolish(widget);
+}
+
+bool KontrastStil::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        static_cast<QWidget*>(watched)->update();
+    return QProxyStyle::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include "programm.h"
 #include "shell/color_scheme_reader.h"
+#include "shell/enter_drueckt_knopf.h"
+#include "shell/fokus_zuerst.h"
 #include "shell/kontrast_stil.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
@@ -43,6 +45,8 @@ void MyApp::einrichten()
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(Programm::appId());
     QApplication::setStyle(new KontrastStil);
+    EnterDruecktKnopf::einrichten();
+    FokusZuerst::einrichten();
     QLocale::setDefault(locale());
     installiereUebersetzung(QStringLiteral("qtbase"));
     Schriften::registrieren();

@@ -1,5 +1,6 @@
 #include "shell/navigator.h"
 
+#include "bausteine/zugang.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
 #include "shell/seite.h"
@@ -142,6 +143,12 @@ void Navigator::resizeEvent(QResizeEvent* event)
 QWidget* Navigator::rahmeFuer(Seite* seite)
 {
     auto* rahmen = new QWidget;
+    rahmen->setObjectName(QStringLiteral("seitenRahmen"));
+    // A named pane: a screen reader says the screen's title as the keyboard
+    // enters it, on opening and on coming back.
+    Zugang::setRolle(rahmen, QAccessible::Pane);
+    rahmen->setAccessibleName(seite->titel());
+    connect(seite, &Seite::titelGeaendert, rahmen, &QWidget::setAccessibleName);
     auto* layout = new QVBoxLayout(rahmen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

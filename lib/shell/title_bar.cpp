@@ -1,10 +1,65 @@
 #include "shell/title_bar.h"
 
+#include "bausteine/zugang.h"
+
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QShortcut>
 #include <QToolButton>
+
+namespace {
+
+// Whether a popup was open when the last Escape was pressed. A drop-down's
+// list closes itself while Qt asks the focus widget about the key, before
+// the shortcut runs, so the shortcut alone cannot tell any more.
+class PopupBeiEscape : public QObject {
+public:
+    static bool warOffen()
+    {
+        const bool offen = instanz().m_offen;
+        instanz().m_offen = false;
+        return offen;
+    }
+
+    static void einrichten() { instanz(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Asked about one key press several times (the list closes at the
+        // first); the release ends the press, so no answer outlives its key.
+        if (event->type() == QEvent::ShortcutOverride) {
+            const bool escape = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+            if (!escape)
+                m_offen = false;
+            else if (QApplication::activePopupWidget())
+                m_offen = true;
+        } else if (event->type() == QEvent::KeyRelease) {
+            m_offen = false;
+        }
+        return false;
+    }
+
+private:
+    static PopupBeiEscape& instanz()
+    {
+        static PopupBeiEscape* filter = [] {
+            auto* f = new PopupBeiEscape;
+            f->setParent(qApp);
+            qApp->installEventFilter(f);
+            return f;
+        }();
+        return *filter;
+    }
+
+    bool m_offen = false;
+};
+
+} // namespace
 
 TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
     : QFrame(parent)
@@ -32,10 +87,26 @@ TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
         // Escape and Alt+Left leave the screen, as the arrow does, wherever the
         // focus is inside the screen's frame.
         QWidget* bereich = parent ? parent : this;
+        PopupBeiEscape::einrichten();
         for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)}) {
             auto* shortcut = new QShortcut(keys, bereich);
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-            connect(shortcut, &QShortcut::activated, this, &TitleBar::zurueck);
+            connect(shortcut, &QShortcut::activated, this, [this] {
+                // A popup of the screen (a drop-down's list, a calendar, a
+                // context menu) counts as inside it, so its keys reach this
+                // shortcut too: the popup closes, the screen stays.
+                if (PopupBeiEscape::warOffen()) {
+                    // A drop-down closes its list itself, so that it knows.
+                    if (QWidget* popup = QApplication::activePopupWidget()) {
+                        if (auto* auswahl = qobject_cast<QComboBox*>(popup->parentWidget()))
+                            auswahl->hidePopup();
+                        else
+                            popup->close();
+                    }
+                    return;
+                }
+                emit zurueck();
+            });
         }
     }
 
@@ -45,6 +116,7 @@ TitleBar::TitleBar(const QString& titel, bool mitZurueck, QWidget* parent)
     font.setBold(true);
     m_titel->setFont(font);
     m_titel->setAccessibleName(titel);
+    Zugang::setRolle(m_titel, QAccessible::Heading);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 6, 16, 6);

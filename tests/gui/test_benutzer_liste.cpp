@@ -60,10 +60,13 @@ void TestBenutzerListe::kartenZeigenNummerNameStrasseOrt()
     QCOMPARE(alle.at(0)->text(), QStringLiteral("Kirchweg 3\n12345 Lindmoos\n"));
     QCOMPARE(alle.at(1)->titel(), QStringLiteral("%1 - Ohne").arg(ohne));
     QCOMPARE(alle.at(2)->titel(), QStringLiteral("3 - "));
-    for (StammdatenKarte* k : alle) {
-        QCOMPARE(k->defaultBox()->accessibleName(), QStringLiteral("Default"));
-        QCOMPARE(k->teil(StammdatenKarte::Teil::Bearbeiten)->accessibleName(), QStringLiteral("Bearbeiten"));
-        QCOMPARE(k->teil(StammdatenKarte::Teil::Loeschen)->accessibleName(), QStringLiteral("Löschen"));
+    // Each control names its card: the user's name, or the title without one.
+    const QStringList namen = {QStringLiteral("Maxi"), QStringLiteral("Ohne"), QStringLiteral("3 -")};
+    for (int i = 0; i < alle.size(); ++i) {
+        StammdatenKarte* k = alle.at(i);
+        QCOMPARE(k->defaultBox()->accessibleName(), QStringLiteral("Default: ") + namen.at(i));
+        QCOMPARE(k->teil(StammdatenKarte::Teil::Bearbeiten)->accessibleName(), namen.at(i) + QStringLiteral(" bearbeiten"));
+        QCOMPARE(k->teil(StammdatenKarte::Teil::Loeschen)->accessibleName(), namen.at(i) + QStringLiteral(" löschen"));
         QVERIFY(k->isVisible());
     }
 }

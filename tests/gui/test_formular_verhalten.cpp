@@ -456,8 +456,8 @@ void TestFormularVerhalten::deutscheTooltipsUndLizenzseite()
     QTRY_VERIFY(liste->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id)));
     auto* karte = liste->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id));
     QWidget* box = karte->teil(StammdatenKarte::Teil::Default);
-    QCOMPARE(box->accessibleName(), QStringLiteral("Default"));
-    QCOMPARE(box->toolTip(), QStringLiteral("Als Standard vorauswählen"));
+    QCOMPARE(box->accessibleName(), QStringLiteral("Default: Maxi"));
+    QCOMPARE(box->toolTip(), QStringLiteral("Default: wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt"));
     QCOMPARE(karte->teil(StammdatenKarte::Teil::Bearbeiten)->toolTip(), QStringLiteral("Bearbeiten"));
     QCOMPARE(karte->teil(StammdatenKarte::Teil::Loeschen)->toolTip(), QStringLiteral("Löschen (Entf)"));
 

@@ -48,6 +48,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("benutzer"), QStringLiteral("gewaehlteBenutzerNr"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("dienst"), QStringLiteral("bearbeiteDienstNr"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("text"), QStringLiteral("line edit text"), QStringLiteral("name=text")});
+    parser.addOption({QStringLiteral("focus"), QStringLiteral("objectName of a widget to give the keyboard focus"),
+                      QStringLiteral("name")});
     parser.process(app);
 
     if (parser.isSet(QStringLiteral("docs"))) {
@@ -75,6 +77,16 @@ int main(int argc, char* argv[])
                     knopf->click();
                 else
                     qWarning("no visible button %s", qPrintable(name));
+            // Given by the program, not by a key: the ring must show all the same.
+            if (parser.isSet(QStringLiteral("focus"))) {
+                if (auto* ziel = host.findChild<QWidget*>(parser.value(QStringLiteral("focus")))) {
+                    // Without a window manager (Xvfb) nobody activates the window.
+                    QApplication::setActiveWindow(ziel->window());
+                    ziel->setFocus(Qt::OtherFocusReason);
+                }
+                else
+                    qWarning("no widget %s", qPrintable(parser.value(QStringLiteral("focus"))));
+            }
         });
         QTimer::singleShot(100 + parser.value(QStringLiteral("wait")).toInt(), &host, [&] {
             const QString datei = parser.value(QStringLiteral("out"));

@@ -21,7 +21,7 @@ QList<StammdatenListenSeite::Eintrag> BenutzerSeite::ladeEintraege()
     for (const Benutzer& b : std::as_const(m_benutzer))
         eintraege.append({b.benutzerId, b.istDefault,
                           QString::number(b.benutzerId) + QStringLiteral(" - ") + b.name,
-                          b.strasse + QStringLiteral("\n") + b.ort + QStringLiteral("\n")});
+                          b.strasse + QStringLiteral("\n") + b.ort + QStringLiteral("\n"), {}, b.name});
     return eintraege;
 }
 

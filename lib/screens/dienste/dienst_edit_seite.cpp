@@ -310,8 +310,7 @@ void DienstEditSeite::_updateRecord()
     // Every check runs, so that every message shows at once.
     const auto pruefeAuswahl = [](IdAuswahl* auswahl, FehlerText* fehler, const QString& meldung) {
         const bool fehlt = !auswahl->gewaehlteId();
-        fehler->setText(fehlt ? meldung : QString());
-        fehler->setVisible(fehlt);
+        fehler->zeige(fehlt ? meldung : QString());
         return !fehlt;
     };
     bool gueltig = pruefeAuswahl(m_gemeinde, m_gemeindeFehler, QStringLiteral("Kein Dienstgeber angelegt"));

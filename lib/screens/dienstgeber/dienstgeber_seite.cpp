@@ -35,7 +35,7 @@ QList<StammdatenListenSeite::Eintrag> DienstgeberSeite::ladeEintraege()
     for (const Gemeinde& g : std::as_const(m_gemeinden))
         eintraege.append({g.gemeindeId, g.istDefault,
                           QString::number(g.gemeindeId) + QStringLiteral(" - ") + g.name,
-                          g.strasse + QStringLiteral("\n") + g.ort});
+                          g.strasse + QStringLiteral("\n") + g.ort, {}, g.name});
     return eintraege;
 }
 

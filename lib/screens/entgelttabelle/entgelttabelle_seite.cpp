@@ -19,11 +19,17 @@ QList<StammdatenListenSeite::Eintrag> EntgeltTabelleSeite::ladeEintraege()
 {
     m_entgelte = m_tabelle.alle();
     QList<Eintrag> eintraege;
-    for (const Entgelt& e : std::as_const(m_entgelte))
+    for (const Entgelt& e : std::as_const(m_entgelte)) {
+        const QString faktor = FeldWerte::zahlText(e.stundenFaktor, e.stundenFaktorFremd);
+        // Heard as a whole, since seven cards share each group; the factor
+        // with a German decimal comma, as a German voice reads it.
+        const QString vorlesen = QStringLiteral("Gruppe ") + e.gruppe + QStringLiteral(", ") + e.artDesDienstes +
+                                 QStringLiteral(", ") + QString(faktor).replace(QLatin1Char('.'), QLatin1Char(',')) +
+                                 QStringLiteral(" Stunden");
         eintraege.append({e.entgeltId, e.istDefault, QStringLiteral("Gruppe: ") + e.gruppe,
-                          e.artDesDienstes + QStringLiteral("\n") +
-                              FeldWerte::zahlText(e.stundenFaktor, e.stundenFaktorFremd) +
-                              QStringLiteral(" Std.")});
+                          e.artDesDienstes + QStringLiteral("\n") + faktor + QStringLiteral(" Std."), vorlesen,
+                          e.artDesDienstes});
+    }
     return eintraege;
 }
 

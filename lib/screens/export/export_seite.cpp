@@ -173,6 +173,8 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     auto* button = new HervorgehobenerButton(QStringLiteral("Daten exportieren"), mitte);
     button->setObjectName(QStringLiteral("exportButton"));
     button->setToolTip(m_art.buttonTipp);
+    // The note above is read with the button it leads to.
+    button->setAccessibleDescription(m_art.hinweis);
     button->setMinimumHeight(36);
     button->setMinimumWidth(150);
     connect(button, &QPushButton::clicked, this, &ExportSeite::exportieren);
@@ -194,7 +196,7 @@ QWidget* ExportSeite::datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QSt
     feld = new DatumZeitFeld(zeile);
     feld->setObjectName(name);
     feld->setPlatzhalter(platzhalter);
-    feld->setAccessibleName(label);
+    feld->setFeldName(label);
     titel->setBuddy(feld);
 
     // As the form fields: the symbol in front of the input, the label above it.
@@ -294,7 +296,8 @@ void ExportSeite::exportieren()
         _showSnackBar(ergebnis.meldung);
         return;
     }
-    _showSnackBar(ergebnis.meldung, MeldungsAktion{QStringLiteral("Öffnen"), oeffnen(*ergebnis.pfad)});
+    _showSnackBar(ergebnis.meldung, MeldungsAktion{QStringLiteral("Öffnen"), oeffnen(*ergebnis.pfad),
+                                                         QStringLiteral("Exportierte Datei öffnen")});
 }
 
 std::function<void()> ExportSeite::oeffnen(const QString& pfad)

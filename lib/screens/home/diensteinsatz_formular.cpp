@@ -10,6 +10,7 @@
 #include "bausteine/symbol_button.h"
 #include "bausteine/tab_folge.h"
 #include "bausteine/zahl_text.h"
+#include "bausteine/zugang.h"
 #include "screens/home/entgelt_einrichtung.h"
 
 #include <QHBoxLayout>
@@ -179,6 +180,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
                    m_entgeltEinrichtung->zufuegenButton(), m_entgeltEinrichtung->importButton(),
                    m_entgeltEinrichtung->infoButton(), m_beginn->eingabe(), m_ende->eingabe(),
                    m_km->eingabe(), m_bemerkung->eingabe(), m_speichern, m_zuruecksetzen, m_anzahl});
+    Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
 }
 
@@ -247,6 +249,10 @@ void DiensteinsatzFormular::zeige(const Stand& stand)
     m_entgeltEinrichtung->setVisible(!stand.entgeltNr);
     const bool bereit = stand.bereit();
     m_hinweis->setVisible(!bereit);
+    // The hint is read with the first drop-down that still waits for a choice.
+    FeldRahmen* offen = !stand.benutzerNr ? m_benutzerRahmen : !stand.gemeindeNr ? m_gemeindeRahmen : m_entgeltRahmen;
+    for (FeldRahmen* rahmen : {m_benutzerRahmen, m_gemeindeRahmen, m_entgeltRahmen})
+        rahmen->setHinweis(!bereit && rahmen == offen ? hinweisText().simplified() : QString());
     for (QWidget* feld : {static_cast<QWidget*>(m_beginnRahmen), static_cast<QWidget*>(m_endeRahmen),
                           static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_bemerkung)})
         feld->setVisible(bereit);

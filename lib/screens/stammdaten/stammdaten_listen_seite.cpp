@@ -1,6 +1,7 @@
 #include "screens/stammdaten/stammdaten_listen_seite.h"
 
 #include "bausteine/runder_add_button.h"
+#include "bausteine/zugang.h"
 #include "dialoge/ja_nein_dialog.h"
 #include "fehler/fehler.h"
 
@@ -38,8 +39,12 @@ StammdatenListenSeite::StammdatenListenSeite(std::unique_ptr<StammdatenTabelle> 
     auto* spalte = new QHBoxLayout(m_inhalt);
     spalte->setContentsMargins(16, 16, 16, 16 + 56 + addButtonRand);
     auto* mitte = new QWidget(m_inhalt);
+    mitte->setObjectName(QStringLiteral("kartenListe"));
     mitte->setMaximumWidth(maxInhaltsBreite);
     mitte->setLayout(m_kartenLayout);
+    // The cards are its only children: a reader counts them as the entries.
+    Zugang::setRolle(mitte, QAccessible::List);
+    m_liste = mitte;
     m_kartenLayout->setContentsMargins(0, 0, 0, 0);
     m_kartenLayout->setSpacing(10);
     m_kartenLayout->addStretch(1);
@@ -193,6 +198,9 @@ void StammdatenListenSeite::zeichneListe()
     for (int position = 0; position < m_eintraege.size(); ++position) {
         const Eintrag& eintrag = m_eintraege.at(position);
         auto* karte = new StammdatenKarte(eintrag.id, eintrag.titel, eintrag.text, eintrag.istDefault);
+        if (!eintrag.vorleseName.isEmpty() || !eintrag.kurzName.isEmpty())
+            karte->setZugangsNamen(eintrag.vorleseName.isEmpty() ? karte->accessibleName() : eintrag.vorleseName,
+                                   eintrag.kurzName.isEmpty() ? eintrag.titel : eintrag.kurzName);
         connect(karte, &StammdatenKarte::defaultGeklickt, this,
                 [this, position](bool setzen) { changeDefault(position, idAn(position), setzen); });
         connect(karte, &StammdatenKarte::bearbeitenGeklickt, this,
@@ -232,6 +240,7 @@ void StammdatenListenSeite::showEvent(QShowEvent* event)
     // takes the order only now.
     Seite::showEvent(event);
     ordneTabReihenfolge();
+    m_liste->setAccessibleName(titel());
 }
 
 std::optional<StammdatenListenSeite::FokusZiel> StammdatenListenSeite::aktuellerFokus() const

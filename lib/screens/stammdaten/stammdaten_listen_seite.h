@@ -44,6 +44,10 @@ protected:
         bool istDefault = false;
         QString titel;
         QString text;
+        // What a screen reader hears of the card and of its controls; by
+        // default the card's lines and its title.
+        QString vorleseName = {};
+        QString kurzName = {};
     };
     // Loads the table's records in the order the database returns them, keeps
     // them and returns what their cards show, position by position. Throws
@@ -55,6 +59,10 @@ protected:
     struct LoeschFrage {
         QString titel;
         QString text;
+        // What a screen reader hears of the card and of its controls; by
+        // default the card's lines and its title.
+        QString vorleseName = {};
+        QString kurzName = {};
     };
     // Title and text of the confirmation for the record at position.
     virtual LoeschFrage loeschFrage(int position, const LoeschZaehlung& zaehlung) const = 0;
@@ -99,6 +107,7 @@ private:
     QList<StammdatenKarte*> m_karten;
     QScrollArea* m_scroll;
     QWidget* m_inhalt;
+    QWidget* m_liste = nullptr;
     QVBoxLayout* m_kartenLayout;
     RunderAddButton* m_addButton;
     // Where the keyboard was when a form opened, to return there afterwards.

@@ -112,6 +112,8 @@ UeberMichSeite::UeberMichSeite(QWidget* parent)
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Not a Tab stop of its own: it has no name and nothing to say.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     auto* mitte = new QWidget;
     auto* zentriert = new QHBoxLayout(mitte);

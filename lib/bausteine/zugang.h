@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app_global.h"
+
+#include <QAccessible>
+
+class QWidget;
+
+// What a screen reader learns beyond what Qt tells it of plain widgets: the
+// role of a container that is a list, a list entry, a screen or a message,
+// and that a message shows something new.
+namespace Zugang {
+
+// Gives the widget this role for assistive technology. Call it before the
+// widget is first asked about (in its constructor): the answer is kept.
+APP_EXPORT void setRolle(QWidget* widget, QAccessible::Role rolle);
+
+// Tells screen readers that the widget, a notification, shows its text anew,
+// so that they speak it again even when it was already on the screen.
+APP_EXPORT void melden(QWidget* widget);
+
+// Puts the container's children in the order of its layout, which is the
+// order a screen reader walks them in (by default it is the order they were
+// made in). Also their stacking order: not for containers with overlays.
+APP_EXPORT void ordneNachLayout(QWidget* behaelter);
+
+// The widget's name as a screen reader reads it ("" without an interface).
+APP_EXPORT QString name(QObject* objekt);
+
+} // namespace Zugang
