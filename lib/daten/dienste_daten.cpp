@@ -14,7 +14,7 @@ QString nummer(std::optional<qint64> nr)
 
 QString zaehlAbfrage(std::optional<qint64> benutzerNr)
 {
-    return QStringLiteral("            SELECT count(*) as anzahl FROM Dienste\n"
+    return QStringLiteral("            SELECT count(benutzer_id) as anzahl FROM Dienste\n"
                           "            WHERE benutzer_id = ") +
            nummer(benutzerNr) + QStringLiteral("\n          ");
 }
