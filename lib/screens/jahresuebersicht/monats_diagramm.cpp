@@ -46,8 +46,12 @@ MonatsDiagramm::MonatsDiagramm(QWidget* parent)
 void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
 {
     m_chart->removeAllSeries();
-    for (QAbstractAxis* achse : m_chart->axes())
+    // A removed axis is handed back, not deleted: each year shown would
+    // otherwise leave its two axes behind.
+    for (QAbstractAxis* achse : m_chart->axes()) {
         m_chart->removeAxis(achse);
+        delete achse;
+    }
 
     const bool inEuro = u.verguetung(u.gesamt).has_value();
     auto* reihe = new QStackedBarSeries;
