@@ -47,7 +47,8 @@ const icu::SimpleDateFormat* formatFor(const QString& skeleton)
     // ICU's default would name 1 March 1500 "20.2.1500".
     std::unique_ptr<icu::GregorianCalendar> kalender;
     if (U_SUCCESS(status))
-        kalender = std::make_unique<icu::GregorianCalendar>(icu::TimeZone::createTimeZone("UTC"), german, status);
+        kalender =
+            std::make_unique<icu::GregorianCalendar>(icu::TimeZone::createTimeZone("UTC"), german, status);
     if (U_SUCCESS(status))
         kalender->setGregorianChange(-std::numeric_limits<double>::max(), status);
     if (U_FAILURE(status))

@@ -31,8 +31,8 @@ const QString dienstAbfrage =
                    "ORDER BY d.datum_von, d.dienste_id");
 
 // Counted from the index alone, without reading a service.
-const QString anzahlAbfrage = QStringLiteral(
-    "SELECT count(*) FROM Dienste WHERE benutzer_id = ? AND datum_von >= ? AND datum_von < ?");
+const QString anzahlAbfrage =
+    QStringLiteral("SELECT count(*) FROM Dienste WHERE benutzer_id = ? AND datum_von >= ? AND datum_von < ?");
 
 // Both master tables hold a handful of rows; reading them whole is cheaper
 // than naming their texts in every service row.
@@ -96,8 +96,8 @@ std::optional<JahresBenutzer> JahresUebersichtDaten::benutzer(qint64 benutzerNr)
     return leseBenutzer(db, benutzerNr);
 }
 
-void JahresUebersichtDaten::durchlaufeBeginne(qint64 benutzerNr,
-                                             const std::function<std::optional<qint64>(qint64)>& weiter) const
+void JahresUebersichtDaten::durchlaufeBeginne(
+    qint64 benutzerNr, const std::function<std::optional<qint64>(qint64)>& weiter) const
 {
     Database db = Database::openReadOnly(m_pfad);
     PreparedStatement s = db.prepare(beginnAbfrage);

@@ -62,11 +62,13 @@ public:
     // for it, until weiter says stop. A caller after the years of 100 000
     // services reads one start per year; starts stored as text are no time
     // and are left out.
-    void durchlaufeBeginne(qint64 benutzerNr, const std::function<std::optional<qint64>(qint64)>& weiter) const;
+    void durchlaufeBeginne(qint64 benutzerNr,
+                           const std::function<std::optional<qint64>(qint64)>& weiter) const;
     // Hands on the user, employers and pay rates first, then the services
     // that start in [vonMs, bisMs) one by one, ordered by start: a year may
     // hold 100 000, and none is kept here.
-    void lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs, const std::function<void(const JahresDaten&)>& stamm,
+    void lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
+              const std::function<void(const JahresDaten&)>& stamm,
               const std::function<void(const JahresDienst&)>& jeDienst) const;
 
 private:

@@ -26,19 +26,20 @@ QList<int> JahresUebersicht::ladeJahre(const QString& datenbankPfad, qint64 benu
     // start of the following year.
     const Ortszeit ortszeit;
     std::set<int, std::greater<>> gefunden;
-    JahresUebersichtDaten(datenbankPfad).durchlaufeBeginne(benutzerNr, [&](qint64 beginn) -> std::optional<qint64> {
-        const QDate tag = ortszeit.tag(beginn);
-        if (tag.isValid()) {
-            gefunden.insert(tag.year());
-            if (const qint64 naechstesJahr = grenzen(tag.year()).second; naechstesJahr > beginn)
-                return naechstesJahr;
-        }
-        // A start that is no day, or whose year has no end Qt can name, adds
-        // no year; the search goes on just after it.
-        if (beginn == std::numeric_limits<qint64>::max())
-            return std::nullopt;
-        return beginn + 1;
-    });
+    JahresUebersichtDaten(datenbankPfad)
+        .durchlaufeBeginne(benutzerNr, [&](qint64 beginn) -> std::optional<qint64> {
+            const QDate tag = ortszeit.tag(beginn);
+            if (tag.isValid()) {
+                gefunden.insert(tag.year());
+                if (const qint64 naechstesJahr = grenzen(tag.year()).second; naechstesJahr > beginn)
+                    return naechstesJahr;
+            }
+            // A start that is no day, or whose year has no end Qt can name, adds
+            // no year; the search goes on just after it.
+            if (beginn == std::numeric_limits<qint64>::max())
+                return std::nullopt;
+            return beginn + 1;
+        });
     return QList<int>(gefunden.begin(), gefunden.end());
 }
 
@@ -90,8 +91,8 @@ public:
         const JahresUebersicht::Werte werte{1, entgelt->stundenFaktor.value_or(0.0), km.km};
         m_u.gemeinden[*stelle].monate[m_monat].addiere(werte);
         m_u.monate[m_monat].addiere(werte);
-        m_u.fahrten.push_back({d.dienstId, tag, gemeinde->name, entgelt->gruppe, entgelt->artDesDienstes, d.km,
-                               km.km, km.keineZahl});
+        m_u.fahrten.push_back({d.dienstId, tag, gemeinde->name, entgelt->gruppe, entgelt->artDesDienstes,
+                               d.km, km.km, km.keineZahl});
         if (km.keineZahl)
             ++m_u.keineZahl;
     }

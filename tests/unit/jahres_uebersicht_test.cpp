@@ -28,14 +28,22 @@ TEST(Kilometer, LiestDeutscheUndEnglischeDezimalzahlen)
         bool keineZahl;
     };
     const Fall faelle[] = {
-        {QStringLiteral("12,5"), 12.5, false},   {QStringLiteral("12.5"), 12.5, false},
-        {QStringLiteral("7"), 7.0, false},       {QStringLiteral(" 7,25 "), 7.25, false},
-        {QStringLiteral("3 km"), 3.0, false},    {QStringLiteral(",5"), 0.5, false},
-        {QString(), 0.0, false},                 {std::nullopt, 0.0, false},
-        {QStringLiteral("   "), 0.0, false},     {QStringLiteral("ca. 5"), 0.0, true},
-        {QStringLiteral("1.234,5"), 0.0, true},  {QStringLiteral("-5"), 0.0, true},
-        {QStringLiteral(","), 0.0, true},        {QStringLiteral("km"), 0.0, true},
-        {QStringLiteral("1e3"), 0.0, true},      {QStringLiteral("zwölf"), 0.0, true},
+        {QStringLiteral("12,5"), 12.5, false},
+        {QStringLiteral("12.5"), 12.5, false},
+        {QStringLiteral("7"), 7.0, false},
+        {QStringLiteral(" 7,25 "), 7.25, false},
+        {QStringLiteral("3 km"), 3.0, false},
+        {QStringLiteral(",5"), 0.5, false},
+        {QString(), 0.0, false},
+        {std::nullopt, 0.0, false},
+        {QStringLiteral("   "), 0.0, false},
+        {QStringLiteral("ca. 5"), 0.0, true},
+        {QStringLiteral("1.234,5"), 0.0, true},
+        {QStringLiteral("-5"), 0.0, true},
+        {QStringLiteral(","), 0.0, true},
+        {QStringLiteral("km"), 0.0, true},
+        {QStringLiteral("1e3"), 0.0, true},
+        {QStringLiteral("zwölf"), 0.0, true},
     };
     for (const Fall& f : faelle) {
         const Kilometer k = Kilometer::lies(f.text);
@@ -90,8 +98,9 @@ TEST_F(JahresUebersichtTest, JahreNachOrtszeitNeuesteZuerst)
     // years between are skipped, and nothing makes the search go round.
     Database db = Database::open(pfad);
     const auto dienst = [&](const SqlValue& von, qint64 entgelt = 1) {
-        db.execute("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von) VALUES (?, ?, ?, ?)",
-                   {b.maxi, b.marien, entgelt, von});
+        db.execute(
+            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von) VALUES (?, ?, ?, ?)",
+            {b.maxi, b.marien, entgelt, von});
     };
     dienst(JahresBeispiel::ms(1969, 6, 1, 10, 0));
     dienst(double(JahresBeispiel::ms(2001, 5, 1, 10, 0)) + 0.5);
@@ -173,11 +182,14 @@ TEST_F(JahresUebersichtTest, OhneStundensatzKeineVerguetung)
 TEST_F(JahresUebersichtTest, FreibetragUndUeberschreitung)
 {
     JahresUebersicht u = JahresUebersicht::lade(pfad, b.maxi, 2026);
-    EXPECT_EQ(JahresTexte::freibetrag(u), QStringLiteral("240,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
+    EXPECT_EQ(JahresTexte::freibetrag(u),
+              QStringLiteral("240,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
     EXPECT_EQ(JahresTexte::ueberschritten(u), QString());
     u.benutzer->stundenSatz = 286.6666666; // 12 h: 3.439,99 €
-    EXPECT_EQ(JahresTexte::freibetrag(u), QStringLiteral("3.440,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
-    EXPECT_EQ(JahresTexte::ueberschritten(u), QStringLiteral("Der Freibetrag ist um 140,00 € überschritten."));
+    EXPECT_EQ(JahresTexte::freibetrag(u),
+              QStringLiteral("3.440,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
+    EXPECT_EQ(JahresTexte::ueberschritten(u),
+              QStringLiteral("Der Freibetrag ist um 140,00 € überschritten."));
     u.benutzer->stundenSatz = 275.0; // exactly the allowance
     EXPECT_EQ(JahresTexte::ueberschritten(u), QString());
     EXPECT_DOUBLE_EQ(*u.freibetragAnteil(), 1.0);
@@ -185,7 +197,8 @@ TEST_F(JahresUebersichtTest, FreibetragUndUeberschreitung)
 
 TEST_F(JahresUebersichtTest, CsvFeldMitSemikolonWirdZitiert)
 {
-    EXPECT_EQ(JahresCsv::feld(QStringLiteral("Kirche; Nord \"alt\"")), QStringLiteral("\"Kirche; Nord \"\"alt\"\"\""));
+    EXPECT_EQ(JahresCsv::feld(QStringLiteral("Kirche; Nord \"alt\"")),
+              QStringLiteral("\"Kirche; Nord \"\"alt\"\"\""));
     EXPECT_EQ(JahresCsv::feld(QStringLiteral("St. Marien")), QStringLiteral("St. Marien"));
 }
 
