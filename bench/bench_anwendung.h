@@ -9,6 +9,8 @@ inline QApplication& anwendung()
     static char name[] = "benchmarks";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's own globals may be gone first, and the
+    // process crashed after the last benchmark had reported.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }

@@ -78,6 +78,6 @@ void BM_BildschirmMitLangenTexten(benchmark::State& state)
         benchmark::DoNotOptimize(seite->grab());
     }
 }
-BENCHMARK(BM_BildschirmMitLangenTexten)->DenseRange(0, 15)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BildschirmMitLangenTexten)->DenseRange(0, 16)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <QTimeZone>
+#include <limits>
 #include <map>
 #include <memory>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
@@ -39,12 +41,20 @@ const icu::SimpleDateFormat* formatFor(const QString& skeleton)
     std::unique_ptr<icu::SimpleDateFormat> format;
     if (U_SUCCESS(status))
         format = std::make_unique<icu::SimpleDateFormat>(pattern, german, status);
+    // Dates arrive as the local calendar day at noon UTC, so no time-zone
+    // shift can move them to a neighbouring day. The calendar is Gregorian
+    // also before 1582, as QDate's, the date fields' and the workbook's:
+    // ICU's default would name 1 March 1500 "20.2.1500".
+    std::unique_ptr<icu::GregorianCalendar> kalender;
+    if (U_SUCCESS(status))
+        kalender =
+            std::make_unique<icu::GregorianCalendar>(icu::TimeZone::createTimeZone("UTC"), german, status);
+    if (U_SUCCESS(status))
+        kalender->setGregorianChange(-std::numeric_limits<double>::max(), status);
     if (U_FAILURE(status))
         format.reset();
     else
-        // Dates arrive as the local calendar day at noon UTC, so no time-zone
-        // shift can move them to a neighbouring day.
-        format->adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
+        format->adoptCalendar(kalender.release());
     return formats.emplace(skeleton, std::move(format)).first->second.get();
 }
 

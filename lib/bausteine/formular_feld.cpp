@@ -3,16 +3,20 @@
 #include "bausteine/fehler_text.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/info_button.h"
+#include "bausteine/kurz_text.h"
 #include "bausteine/symbol_bild.h"
+#include "bausteine/zahl_text.h"
 #include "bausteine/zugang.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -111,6 +115,28 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
         layout->addWidget(m_zaehler, 2, 2, Qt::AlignRight | Qt::AlignTop);
         zaehlerAktualisieren();
     }
+    if (m_zeile || m_mehrzeilig) {
+        m_lang = new QWidget(this);
+        m_lang->setObjectName(art.objektName + QStringLiteral("Lang"));
+        m_langHinweis = new QLabel(m_lang);
+        m_langHinweis->setFont(kleiner(m_langHinweis->font()));
+        m_langHinweis->setWordWrap(true);
+        m_leeren = new QPushButton(QStringLiteral("Text leeren"), m_lang);
+        m_leeren->setObjectName(art.objektName + QStringLiteral("Leeren"));
+        m_leeren->setToolTip(QStringLiteral("Den gespeicherten Text durch einen leeren ersetzen, der sich "
+                                            "bearbeiten lässt (erst Speichern ändert ihn)"));
+        connect(m_leeren, &QPushButton::clicked, this, [this] {
+            setzeLangenText(std::nullopt);
+            zeigeInEingabe(QString());
+            this->eingabe()->setFocus(Qt::OtherFocusReason);
+        });
+        auto* langLayout = new QHBoxLayout(m_lang);
+        langLayout->setContentsMargins(0, 0, 0, 0);
+        langLayout->addWidget(m_langHinweis, 1);
+        langLayout->addWidget(m_leeren, 0, Qt::AlignTop);
+        layout->addWidget(m_lang, 3, 1, 1, 2);
+        m_lang->hide();
+    }
     if (!art.infoText.isEmpty()) {
         m_info = new InfoButton(art.infoText, art.infoName, this);
         m_info->setObjectName(art.objektName + QStringLiteral("Info"));
@@ -127,6 +153,8 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
 
 QString FormularFeld::text() const
 {
+    if (m_langerText)
+        return *m_langerText;
     if (m_zeile)
         return m_zeile->text();
     if (m_mehrzeilig)
@@ -140,6 +168,21 @@ void FormularFeld::setText(const QString& text)
     // (19,20 to 19.20, say) is for saving.
     if (m_prueftLaufend)
         return;
+    if (m_auswahl) {
+        m_auswahl->setCurrentIndex(m_auswahl->findText(text, Qt::MatchExactly));
+        return;
+    }
+    if (text.size() > langerText) {
+        setzeLangenText(text);
+        zeigeInEingabe(KurzText::anzeige(text, KurzText::zeile));
+        return;
+    }
+    setzeLangenText(std::nullopt);
+    zeigeInEingabe(text);
+}
+
+void FormularFeld::zeigeInEingabe(const QString& text)
+{
     if (m_zeile) {
         // A stored value longer than the limit is shown whole; the limit only
         // keeps the user from typing more (see laengeNachfuehren).
@@ -157,8 +200,23 @@ void FormularFeld::setText(const QString& text)
         if (m_mehrzeilig->toPlainText() != text)
             m_mehrzeilig->setPlainText(text);
         m_mehrzeilig->moveCursor(QTextCursor::Start);
-    } else
-        m_auswahl->setCurrentIndex(m_auswahl->findText(text, Qt::MatchExactly));
+    }
+}
+
+void FormularFeld::setzeLangenText(std::optional<QString> text)
+{
+    const bool lang = text.has_value();
+    if (lang)
+        m_langHinweis->setText(QStringLiteral("Gespeicherter Text mit %1 Zeichen, zu lang, um ihn hier zu "
+                                              "bearbeiten. Er bleibt beim Speichern unverändert.")
+                                   .arg(zahlText(text->size())));
+    m_langerText = std::move(text);
+    m_lang->setVisible(lang);
+    if (m_zeile)
+        m_zeile->setReadOnly(lang);
+    else
+        m_mehrzeilig->setReadOnly(lang);
+    eingabe()->setAccessibleDescription(lang ? m_langHinweis->text() : fehler());
 }
 
 QString FormularFeld::pruefen()

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class FehlerText;
 class InfoButton;
@@ -15,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class SymbolBild;
 
 // What one field of a master-data form is.
@@ -42,13 +44,24 @@ struct APP_EXPORT FeldArt {
 // is the drop-down's current entry for a drop-down ("" while none is chosen).
 // A field whose check failed is outlined in red; from then on every edit runs
 // the check again, so outline and message go as soon as the input is right.
+//
+// A stored text longer than langerText is not handed to the input: Qt lays
+// out the whole text of an input, which for a megabyte of emoji takes
+// minutes. The input shows its beginning, read-only, with a note and a
+// button that empties the field; until then text() is the stored text,
+// whole, so saving keeps it as it is.
 class APP_EXPORT FormularFeld : public QWidget {
     Q_OBJECT
 public:
     explicit FormularFeld(const FeldArt& art, QWidget* parent = nullptr);
 
+    static constexpr qsizetype langerText = 10000;
+
     QString text() const;
     void setText(const QString& text);
+    // The text is too long to edit here and is kept as stored.
+    bool istLangerText() const { return m_langerText.has_value(); }
+    QPushButton* leerenButton() const { return m_leeren; }
 
     // Runs the field's check, shows its message (or none) and returns it.
     QString pruefen();
@@ -81,6 +94,8 @@ private:
     void zaehlerAktualisieren();
     void laengeNachfuehren();
     void bearbeitet();
+    void zeigeInEingabe(const QString& text);
+    void setzeLangenText(std::optional<QString> text);
 
     FeldArt m_art;
     SymbolBild* m_symbol;
@@ -91,6 +106,10 @@ private:
     FehlerText* m_fehler;
     QLabel* m_zaehler = nullptr;
     InfoButton* m_info = nullptr;
+    QWidget* m_lang = nullptr;
+    QLabel* m_langHinweis = nullptr;
+    QPushButton* m_leeren = nullptr;
+    std::optional<QString> m_langerText;
     bool m_nachpruefen = false; // the check failed since the last reset
     bool m_prueftLaufend = false;
 };

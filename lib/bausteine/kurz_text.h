@@ -12,6 +12,9 @@
 namespace KurzText {
 
 constexpr qsizetype grenze = 2000;
+// For a label that wraps or a cell that is measured: Qt lays such a text out
+// again for every width it is asked about, and a line shows far less.
+constexpr qsizetype zeile = 200;
 
 // The text itself when it is short enough, otherwise its first characters
 // (never half of a surrogate pair) and "…".

@@ -54,9 +54,12 @@ int Ortszeit::abstand(qint64 millisekunden) const
 
 QDate Ortszeit::tag(qint64 millisekunden) const
 {
-    // Beyond ±300 000 years: as the rest of the program converts them.
+    // Beyond ±300 000 years a stored time is no day of any calendar a report
+    // prints: Qt could still name a day for some of them and not for others,
+    // and ICU names another, so each document said something else. Every
+    // report leaves such a date empty.
     if (millisekunden < -grenze || millisekunden > grenze)
-        return QDateTime::fromMSecsSinceEpoch(millisekunden).date();
+        return {};
     const qint64 lokal = millisekunden + qint64(abstand(millisekunden)) * 1000;
     // Whole days, rounded towards the past also before 1970.
     const qint64 tage = lokal / msProTag - (lokal % msProTag < 0 ? 1 : 0);

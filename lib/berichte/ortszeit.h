@@ -18,6 +18,7 @@ public:
     Ortszeit();
     explicit Ortszeit(const QTimeZone& zone);
 
+    // No day (an invalid QDate) for a time beyond ±300 000 years.
     QDate tag(qint64 millisekunden) const;
 
 private:

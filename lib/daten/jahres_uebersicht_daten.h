@@ -4,8 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
-#include <vector>
 
 // The user as the year's overview needs it: the name for the title and the
 // hourly rate the hours are paid at (none when the form left it empty).
@@ -39,13 +39,14 @@ struct APP_EXPORT JahresDienst {
     std::optional<QString> km;
 };
 
-// Everything of one stretch of time: the services whose start lies in it,
-// with the employers and pay rates they name.
+// What the services of a stretch of time name: their user, the employers
+// and the pay rates.
 struct APP_EXPORT JahresDaten {
     std::optional<JahresBenutzer> benutzer;
     QList<JahresGemeinde> gemeinden;
     QList<JahresEntgelt> entgelte;
-    std::vector<JahresDienst> dienste;
+    // How many services will follow at most, to make room for them at once.
+    qint64 hoechstensDienste = 0;
 };
 
 // The reads of the year's overview. Like the reports, a service counts only
@@ -56,10 +57,19 @@ public:
     explicit JahresUebersichtDaten(QString pfad);
 
     std::optional<JahresBenutzer> benutzer(qint64 benutzerNr) const;
-    // The start of every service of the user, in no particular order.
-    std::vector<qint64> dienstBeginne(qint64 benutzerNr) const;
-    // The services that start in [vonMs, bisMs), ordered by start.
-    JahresDaten lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs) const;
+    // Walks the user's services by start without reading each: hands on the
+    // earliest start, then the earliest at or after the point weiter names
+    // for it, until weiter says stop. A caller after the years of 100 000
+    // services reads one start per year; starts stored as text are no time
+    // and are left out.
+    void durchlaufeBeginne(qint64 benutzerNr,
+                           const std::function<std::optional<qint64>(qint64)>& weiter) const;
+    // Hands on the user, employers and pay rates first, then the services
+    // that start in [vonMs, bisMs) one by one, ordered by start: a year may
+    // hold 100 000, and none is kept here.
+    void lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
+              const std::function<void(const JahresDaten&)>& stamm,
+              const std::function<void(const JahresDienst&)>& jeDienst) const;
 
 private:
     QString m_pfad;

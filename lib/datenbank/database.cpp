@@ -459,7 +459,7 @@ int PreparedStatement::column(const char* name) const
 
 bool PreparedStatement::isNull(int column) const
 {
-    return column < 0 || !m_hasRow || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return type(column) == SQLITE_NULL;
 }
 
 SqlValue PreparedStatement::textValue(int column) const
@@ -467,11 +467,16 @@ SqlValue PreparedStatement::textValue(int column) const
     return columnValue(m_stmt, column);
 }
 
+int PreparedStatement::type(int column) const
+{
+    return column < 0 || !m_hasRow ? SQLITE_NULL : sqlite3_column_type(m_stmt, column);
+}
+
 qint64 PreparedStatement::integer(int column) const
 {
-    if (isNull(column))
+    switch (type(column)) {
+    case SQLITE_NULL:
         return 0;
-    switch (sqlite3_column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
         return sqlite3_column_int64(m_stmt, column);
     case SQLITE_FLOAT:
@@ -483,9 +488,9 @@ qint64 PreparedStatement::integer(int column) const
 
 double PreparedStatement::real(int column) const
 {
-    if (isNull(column))
+    switch (type(column)) {
+    case SQLITE_NULL:
         return 0.0;
-    switch (sqlite3_column_type(m_stmt, column)) {
     case SQLITE_INTEGER:
         return static_cast<double>(sqlite3_column_int64(m_stmt, column));
     case SQLITE_FLOAT:
@@ -520,11 +525,12 @@ QString PreparedStatement::text(int column) const
 
 QByteArrayView PreparedStatement::utf8(int column) const
 {
-    if (isNull(column))
+    const int art = type(column);
+    if (art == SQLITE_NULL)
         return {};
     // SQLite's own text of a real differs from SqlValue's ("0.1" against
     // "0.10000000000000001"); no two readers of one value may disagree.
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_FLOAT) {
+    if (art == SQLITE_FLOAT) {
         m_realText = text(column).toUtf8();
         return m_realText;
     }
@@ -534,7 +540,7 @@ QByteArrayView PreparedStatement::utf8(int column) const
 
 SqlValue PreparedStatement::value(int column) const
 {
-    if (isNull(column))
+    if (column < 0 || !m_hasRow)
         return {};
     return columnValue(m_stmt, column);
 }

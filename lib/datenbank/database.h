@@ -18,7 +18,8 @@ public:
     // Opens the file for reading and writing and creates it when it is missing.
     static Database open(const QString& path);
     // Opens an existing file for reading only; nothing is created or written,
-    // not even a hot journal rolled back.
+    // not even a hot journal rolled back. The connection may pass from one
+    // thread to another, but only one may use it at a time.
     static Database openReadOnly(const QString& path);
     // As openReadOnly, for a file that came from elsewhere: a symbolic link
     // in its place is refused instead of followed.

@@ -57,6 +57,8 @@ public:
 
 private:
     void bind(const SqlValues& values);
+    // SQLite's type of the column in the current row; NULL without one.
+    int type(int column) const;
     SqlValue textValue(int column) const;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;

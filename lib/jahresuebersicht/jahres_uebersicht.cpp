@@ -10,8 +10,8 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <set>
-#include <tuple>
 
 void JahresUebersicht::Werte::addiere(const Werte& andere)
 {
@@ -20,26 +20,27 @@ void JahresUebersicht::Werte::addiere(const Werte& andere)
     km += andere.km;
 }
 
-QList<int> JahresUebersicht::jahre(const std::vector<qint64>& beginne, const Ortszeit& ortszeit)
-{
-    // Services come in runs of the same year; the year's bounds are looked up
-    // again only when a start leaves them.
-    std::set<int, std::greater<>> gefunden;
-    qint64 von = 1;
-    qint64 bis = 0;
-    for (qint64 beginn : beginne) {
-        if (beginn >= von && beginn < bis)
-            continue;
-        const int jahr = ortszeit.tag(beginn).year();
-        gefunden.insert(jahr);
-        std::tie(von, bis) = grenzen(jahr);
-    }
-    return QList<int>(gefunden.begin(), gefunden.end());
-}
-
 QList<int> JahresUebersicht::ladeJahre(const QString& datenbankPfad, qint64 benutzerNr)
 {
-    return jahre(JahresUebersichtDaten(datenbankPfad).dienstBeginne(benutzerNr), Ortszeit());
+    // One start per year is read: after each, the search goes on at the
+    // start of the following year.
+    const Ortszeit ortszeit;
+    std::set<int, std::greater<>> gefunden;
+    JahresUebersichtDaten(datenbankPfad)
+        .durchlaufeBeginne(benutzerNr, [&](qint64 beginn) -> std::optional<qint64> {
+            const QDate tag = ortszeit.tag(beginn);
+            if (tag.isValid()) {
+                gefunden.insert(tag.year());
+                if (const qint64 naechstesJahr = grenzen(tag.year()).second; naechstesJahr > beginn)
+                    return naechstesJahr;
+            }
+            // A start that is no day, or whose year has no end Qt can name, adds
+            // no year; the search goes on just after it.
+            if (beginn == std::numeric_limits<qint64>::max())
+                return std::nullopt;
+            return beginn + 1;
+        });
+    return QList<int>(gefunden.begin(), gefunden.end());
 }
 
 std::pair<qint64, qint64> JahresUebersicht::grenzen(int jahr)
@@ -49,62 +50,107 @@ std::pair<qint64, qint64> JahresUebersicht::grenzen(int jahr)
             QDateTime(QDate(jahr + 1, 1, 1), QTime(0, 0), zone).toMSecsSinceEpoch()};
 }
 
-JahresUebersicht JahresUebersicht::berechne(int jahr, const JahresDaten& daten, const Ortszeit& ortszeit)
-{
-    JahresUebersicht u;
-    u.jahr = jahr;
-    u.benutzer = daten.benutzer;
+namespace {
 
-    QHash<qint64, const JahresEntgelt*> entgelte;
-    for (const JahresEntgelt& e : daten.entgelte)
-        entgelte.insert(e.entgeltId, &e);
-    QHash<qint64, const JahresGemeinde*> gemeindeRecords;
-    for (const JahresGemeinde& g : daten.gemeinden)
-        gemeindeRecords.insert(g.gemeindeId, &g);
+// Adds up the services of the year one by one, as they are read.
+class Rechner {
+public:
+    Rechner(JahresUebersicht& u, const JahresDaten& daten)
+        : m_u(u)
+    {
+        m_u.benutzer = daten.benutzer;
+        m_gemeinden.reserve(daten.gemeinden.size());
+        for (const JahresGemeinde& g : daten.gemeinden)
+            m_gemeinden.insert(g.gemeindeId, g);
+        for (const JahresEntgelt& e : daten.entgelte)
+            m_entgelte.insert(e.entgeltId, e);
+        m_u.fahrten.reserve(size_t(std::max<qint64>(0, daten.hoechstensDienste)));
+    }
 
-    QHash<qint64, int> gemeindeStelle;
-    u.fahrten.reserve(daten.dienste.size());
-    for (const JahresDienst& d : daten.dienste) {
-        const JahresEntgelt* entgelt = entgelte.value(d.entgeltId);
-        const JahresGemeinde* gemeinde = gemeindeRecords.value(d.gemeindeId);
-        if (!entgelt || !gemeinde)
-            continue;
-        const QDate tag = ortszeit.tag(d.datumVon);
-        if (tag.year() != jahr)
-            continue;
-        auto stelle = gemeindeStelle.find(d.gemeindeId);
-        if (stelle == gemeindeStelle.end()) {
-            stelle = gemeindeStelle.insert(d.gemeindeId, int(u.gemeinden.size()));
-            u.gemeinden.append({d.gemeindeId, gemeinde->name, {}, {}});
+    void nimm(const JahresDienst& d)
+    {
+        const auto entgelt = m_entgelte.constFind(d.entgeltId);
+        const auto gemeinde = m_gemeinden.constFind(d.gemeindeId);
+        if (entgelt == m_entgelte.cend() || gemeinde == m_gemeinden.cend())
+            return;
+        // Services come by start: the calendar is asked once a day.
+        const QDate tag = m_ortszeit.tag(d.datumVon);
+        if (tag != m_tag) {
+            m_tag = tag;
+            m_jahr = tag.year();
+            m_monat = tag.month() - 1;
         }
-        const Kilometer km = Kilometer::lies(d.km);
-        const Werte werte{1, entgelt->stundenFaktor.value_or(0.0), km.km};
-        u.gemeinden[*stelle].monate[tag.month() - 1].addiere(werte);
-        u.monate[tag.month() - 1].addiere(werte);
-        u.fahrten.push_back({d.dienstId, tag, gemeinde->name, entgelt->gruppe, entgelt->artDesDienstes, d.km,
-                             km.km, km.keineZahl});
+        if (m_jahr != m_u.jahr)
+            return;
+        auto stelle = m_stelle.find(d.gemeindeId);
+        if (stelle == m_stelle.end()) {
+            stelle = m_stelle.insert(d.gemeindeId, int(m_u.gemeinden.size()));
+            m_u.gemeinden.append({d.gemeindeId, gemeinde->name, {}, {}});
+        }
+        const Kilometer km = kilometer(d.km);
+        const JahresUebersicht::Werte werte{1, entgelt->stundenFaktor.value_or(0.0), km.km};
+        m_u.gemeinden[*stelle].monate[m_monat].addiere(werte);
+        m_u.monate[m_monat].addiere(werte);
+        m_u.fahrten.push_back({d.dienstId, tag, gemeinde->name, entgelt->gruppe, entgelt->artDesDienstes,
+                               d.km, km.km, km.keineZahl});
         if (km.keineZahl)
-            ++u.keineZahl;
+            ++m_u.keineZahl;
     }
 
-    for (Gemeinde& g : u.gemeinden) {
-        for (const Werte& m : g.monate)
-            g.summe.addiere(m);
-        u.gesamt.addiere(g.summe);
+    void schliesse()
+    {
+        for (JahresUebersicht::Gemeinde& g : m_u.gemeinden) {
+            for (const JahresUebersicht::Werte& m : g.monate)
+                g.summe.addiere(m);
+            m_u.gesamt.addiere(g.summe);
+        }
+        QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+        std::stable_sort(m_u.gemeinden.begin(), m_u.gemeinden.end(),
+                         [&](const JahresUebersicht::Gemeinde& a, const JahresUebersicht::Gemeinde& b) {
+                             const int vergleich = collator.compare(a.name, b.name);
+                             return vergleich != 0 ? vergleich < 0 : a.gemeindeId < b.gemeindeId;
+                         });
     }
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    std::stable_sort(u.gemeinden.begin(), u.gemeinden.end(), [&](const Gemeinde& a, const Gemeinde& b) {
-        const int vergleich = collator.compare(a.name, b.name);
-        return vergleich != 0 ? vergleich < 0 : a.gemeindeId < b.gemeindeId;
-    });
-    return u;
-}
+
+private:
+    // The same few texts again and again: each is read once.
+    Kilometer kilometer(const std::optional<QString>& text)
+    {
+        if (!text)
+            return {};
+        if (const auto gelesen = m_km.constFind(*text); gelesen != m_km.cend())
+            return *gelesen;
+        const Kilometer km = Kilometer::lies(text);
+        if (m_km.size() < 4096)
+            m_km.insert(*text, km);
+        return km;
+    }
+
+    JahresUebersicht& m_u;
+    const Ortszeit m_ortszeit;
+    QHash<qint64, JahresGemeinde> m_gemeinden;
+    QHash<qint64, JahresEntgelt> m_entgelte;
+    QHash<qint64, int> m_stelle;
+    QHash<QString, Kilometer> m_km;
+    QDate m_tag;
+    int m_jahr = 0;
+    int m_monat = 0;
+};
+
+} // namespace
 
 JahresUebersicht JahresUebersicht::lade(const QString& datenbankPfad, qint64 benutzerNr, int jahr)
 {
     const auto [von, bis] = grenzen(jahr);
-    const JahresDaten daten = JahresUebersichtDaten(datenbankPfad).lade(benutzerNr, von, bis);
-    return berechne(jahr, daten, Ortszeit());
+    JahresUebersicht u;
+    u.jahr = jahr;
+    std::optional<Rechner> rechner;
+    JahresUebersichtDaten(datenbankPfad)
+        .lade(
+            benutzerNr, von, bis, [&](const JahresDaten& daten) { rechner.emplace(u, daten); },
+            [&](const JahresDienst& d) { rechner->nimm(d); });
+    rechner->schliesse();
+    return u;
 }
 
 std::optional<double> JahresUebersicht::verguetung(const Werte& werte) const

@@ -10,8 +10,6 @@
 #include <optional>
 #include <vector>
 
-class Ortszeit;
-
 // What one year brought a user: services, hours (the pay rates' hour factors,
 // as the workbook counts them) and km per employer and month, the pay at the
 // user's hourly rate, the tax-free allowance, and every trip.
@@ -56,12 +54,10 @@ public:
     int keineZahl = 0;
 
     // The years that hold services, newest first, each once.
-    static QList<int> jahre(const std::vector<qint64>& beginne, const Ortszeit& ortszeit);
     static QList<int> ladeJahre(const QString& datenbankPfad, qint64 benutzerNr);
     // [start of the year, start of the next) in local time, in milliseconds.
     static std::pair<qint64, qint64> grenzen(int jahr);
 
-    static JahresUebersicht berechne(int jahr, const JahresDaten& daten, const Ortszeit& ortszeit);
     // Reads and computes in one go (the screen, the export tool).
     static JahresUebersicht lade(const QString& datenbankPfad, qint64 benutzerNr, int jahr);
 

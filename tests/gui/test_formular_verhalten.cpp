@@ -3,6 +3,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/help_bubble.h"
 #include "bausteine/info_button.h"
+#include "bausteine/kurz_text.h"
 #include "bausteine/kontrast_farben.h"
 #include "bausteine/stammdaten_karte.h"
 #include "bausteine/symbol_button.h"
@@ -96,6 +97,7 @@ private slots:
     void fehlerRahmenKommtUndGeht();
     void nachpruefenSchreibtNichtUm();
     void langeWerteVonVorn();
+    void ueberlangeWerteBleibenGanz();
     void bemerkungenDreiZeilenHoch();
     void kontrast_data();
     void kontrast();
@@ -324,6 +326,56 @@ void TestFormularVerhalten::langeWerteVonVorn()
     QPlainTextEdit* bemerkung = feld(seite, QStringLiteral("bemerkung"))->mehrzeilig();
     QCOMPARE(bemerkung->textCursor().position(), 0);
     QCOMPARE(bemerkung->verticalScrollBar()->value(), 0);
+}
+
+// A stored text too long to lay out in an input: its beginning is shown,
+// read-only; saving keeps it whole until "Text leeren" replaces it.
+void TestFormularVerhalten::ueberlangeWerteBleibenGanz()
+{
+    FensterUmgebung u;
+    const QString lang = QString::fromUtf8("🎹 Orgel ").repeated(2000); // 18 000 characters
+    const qint64 id = u.benutzer(QStringLiteral("Maxi"), lang);
+    u.db().execute(QStringLiteral("UPDATE Benutzer SET bemerkung = ? WHERE benutzer_id = ?"), {lang, id});
+    bearbeiteBenutzerNr = id;
+    auto* seite = u.oeffne<BenutzerAddSeite>(Route::benutzerBearbeiten);
+    FormularFeld* strasse = feld(seite, QStringLiteral("strasse"));
+    FormularFeld* bemerkung = feld(seite, QStringLiteral("bemerkung"));
+    for (FormularFeld* f : {strasse, bemerkung}) {
+        QVERIFY(f->istLangerText());
+        QCOMPARE(f->text(), lang);
+        QVERIFY(f->leerenButton()->isVisible());
+        auto* hinweis = f->findChild<QWidget*>(f->objectName() + QStringLiteral("Lang"));
+        QVERIFY(hinweis && hinweis->isVisible());
+        QVERIFY(f->eingabe()->accessibleDescription().contains(QStringLiteral("18.000 Zeichen")));
+    }
+    QVERIFY(strasse->zeile()->isReadOnly());
+    QVERIFY(strasse->zeile()->text().size() <= KurzText::zeile + 1);
+    QVERIFY(lang.startsWith(strasse->zeile()->text().chopped(1)));
+    QVERIFY(bemerkung->mehrzeilig()->isReadOnly());
+
+    tippe(seite, QStringLiteral("ort"), QStringLiteral("Tavik"));
+    seite->speichern();
+    ResultRow zeile = u.db().query(QStringLiteral("SELECT strasse, bemerkung, ort FROM Benutzer WHERE "
+                                                  "benutzer_id = ?"),
+                                   {id})
+                          .value(0);
+    QCOMPARE(zeile[QStringLiteral("strasse")].toText(), lang);
+    QCOMPARE(zeile[QStringLiteral("bemerkung")].toText(), lang);
+    QCOMPARE(zeile[QStringLiteral("ort")].toText(), QStringLiteral("Tavik"));
+
+    seite = u.oeffne<BenutzerAddSeite>(Route::benutzerBearbeiten);
+    strasse = feld(seite, QStringLiteral("strasse"));
+    strasse->leerenButton()->click();
+    QVERIFY(!strasse->istLangerText());
+    QVERIFY(!strasse->zeile()->isReadOnly());
+    QCOMPARE(strasse->text(), QString());
+    QVERIFY(!strasse->leerenButton()->isVisible());
+    QTest::keyClicks(strasse->zeile(), QStringLiteral("Kirchweg 3"));
+    seite->speichern();
+    zeile = u.db().query(QStringLiteral("SELECT strasse, bemerkung FROM Benutzer WHERE benutzer_id = ?"), {id})
+                .value(0);
+    QCOMPARE(zeile[QStringLiteral("strasse")].toText(), QStringLiteral("Kirchweg 3"));
+    QCOMPARE(zeile[QStringLiteral("bemerkung")].toText(), lang);
 }
 
 void TestFormularVerhalten::bemerkungenDreiZeilenHoch()

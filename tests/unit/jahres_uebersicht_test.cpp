@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -81,10 +82,28 @@ protected:
 
 TEST_F(JahresUebersichtTest, JahreNachOrtszeitNeuesteZuerst)
 {
-    const auto beginne = JahresUebersichtDaten(pfad).dienstBeginne(b.maxi);
-    EXPECT_EQ(beginne.size(), 6u) << "the service of the deleted pay rate is not read";
-    EXPECT_EQ(JahresUebersicht::jahre(beginne, Ortszeit()), (QList<int>{2026, 2025}));
-    EXPECT_TRUE(JahresUebersicht::jahre({}, Ortszeit()).isEmpty());
+    EXPECT_EQ(JahresUebersicht::ladeJahre(pfad, b.maxi), (QList<int>{2026, 2025}))
+        << "2025 by New Year's Eve in local time; the deleted pay rate's service adds no year";
+    EXPECT_TRUE(JahresUebersicht::ladeJahre(pfad, 4711).isEmpty());
+
+    // Starts another program may have stored: each year is found once, the
+    // years between are skipped, and nothing makes the search go round.
+    Database db = Database::open(pfad);
+    const auto dienst = [&](const SqlValue& von, qint64 entgelt = 1) {
+        db.execute(
+            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von) VALUES (?, ?, ?, ?)",
+            {b.maxi, b.marien, entgelt, von});
+    };
+    dienst(JahresBeispiel::ms(1969, 6, 1, 10, 0));
+    dienst(double(JahresBeispiel::ms(2001, 5, 1, 10, 0)) + 0.5);
+    dienst(JahresBeispiel::ms(2031, 1, 1, 10, 0), 999); // no such pay rate
+    dienst(QStringLiteral("gestern"));
+    dienst(SqlValue());
+    dienst(1e19);
+    dienst(-1e19);
+    dienst(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(JahresUebersicht::ladeJahre(pfad, b.maxi), (QList<int>{2026, 2025, 2001, 1969}))
+        << "a start that is no day (text, ±1e19, infinity) is no year";
 }
 
 TEST_F(JahresUebersichtTest, SummenJeDienstgeberUndMonat)
@@ -155,11 +174,14 @@ TEST_F(JahresUebersichtTest, OhneStundensatzKeineVerguetung)
 TEST_F(JahresUebersichtTest, FreibetragUndUeberschreitung)
 {
     JahresUebersicht u = JahresUebersicht::lade(pfad, b.maxi, 2026);
-    EXPECT_EQ(JahresTexte::freibetrag(u), QStringLiteral("240,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
+    EXPECT_EQ(JahresTexte::freibetrag(u),
+              QStringLiteral("240,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
     EXPECT_EQ(JahresTexte::ueberschritten(u), QString());
     u.benutzer->stundenSatz = 286.6666666; // 12 h: 3.439,99 €
-    EXPECT_EQ(JahresTexte::freibetrag(u), QStringLiteral("3.440,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
-    EXPECT_EQ(JahresTexte::ueberschritten(u), QStringLiteral("Der Freibetrag ist um 140,00 € überschritten."));
+    EXPECT_EQ(JahresTexte::freibetrag(u),
+              QStringLiteral("3.440,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"));
+    EXPECT_EQ(JahresTexte::ueberschritten(u),
+              QStringLiteral("Der Freibetrag ist um 140,00 € überschritten."));
     u.benutzer->stundenSatz = 275.0; // exactly the allowance
     EXPECT_EQ(JahresTexte::ueberschritten(u), QString());
     EXPECT_DOUBLE_EQ(*u.freibetragAnteil(), 1.0);
@@ -167,7 +189,8 @@ TEST_F(JahresUebersichtTest, FreibetragUndUeberschreitung)
 
 TEST_F(JahresUebersichtTest, CsvFeldMitSemikolonWirdZitiert)
 {
-    EXPECT_EQ(JahresCsv::feld(QStringLiteral("Kirche; Nord \"alt\"")), QStringLiteral("\"Kirche; Nord \"\"alt\"\"\""));
+    EXPECT_EQ(JahresCsv::feld(QStringLiteral("Kirche; Nord \"alt\"")),
+              QStringLiteral("\"Kirche; Nord \"\"alt\"\"\""));
     EXPECT_EQ(JahresCsv::feld(QStringLiteral("St. Marien")), QStringLiteral("St. Marien"));
 }
 

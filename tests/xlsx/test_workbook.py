@@ -431,6 +431,68 @@ class WorkbookTest(unittest.TestCase):
         self.assertIn("Excel-Datei nach", vorher.lauf.stdout)
 
 
+class BothDocumentsTest(unittest.TestCase):
+    """A service's start as the pay statement and the report form show it: the same day in both.
+
+    The form names a service's day only in its list of longer occasional
+    services (group D above the group's smallest factor), so the service is one.
+    A start another program stored as a huge or infinite real is no day: both
+    leave the date empty, neither makes one up.
+    """
+
+    FAELLE = {
+        "New Year's Day": (ms(2024, 1, 1, 10, 0), (1, 1, 2024)),
+        "before the Gregorian calendar's start": (ms(1500, 3, 1, 12, 0), (1, 3, 1500)),
+        "1e19": (1e19, None),
+        "-1e19": (-1e19, None),
+        "+Inf": (float("inf"), None),
+    }
+
+    @staticmethod
+    def tag(text):
+        """(day, month, year) of "1.3.1500" or "01.03.1500"; None without a date."""
+        if not text or not text.strip():
+            return None
+        treffer = re.fullmatch(r"(\d{1,2})\.(\d{1,2})\.(-?\d+)", text.strip())
+        return tuple(int(t) for t in treffer.groups()) if treffer else text
+
+    def test_pdf_and_workbook_name_the_same_day(self):
+        for fall, (beginn, erwartet) in self.FAELLE.items():
+            with self.subTest(fall), tempfile.TemporaryDirectory() as tmp:
+                db_pfad = os.path.join(tmp, "tavikdienste.db")
+                db = sqlite3.connect(db_pfad)
+                with open(SCHEMA, encoding="utf-8") as f:
+                    db.executescript(f.read())
+                db.execute("INSERT INTO Benutzer (benutzer_id, name, strasse, ort, stundenSatz) "
+                           "VALUES (1, 'Anna', 'Weg', 'Ort', 10.0)")
+                db.execute("INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) VALUES (1, 'Kirche', '')")
+                db.execute("INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, "
+                           "entgeltDefault) VALUES (1, 'D', 'Taufe', 1.0, 0), (2, 'D', 'Trauung', 1.5, 0)")
+                db.execute("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
+                           "stundenGenau, km, bemerkung) VALUES (1, 1, 2, ?, ?, 3600000, '', '')", (beginn, beginn))
+                db.commit()
+                db.close()
+
+                mappe = Export(tmp, db_pfad, "--benutzer", "1", "--gemeinde", "1")
+                _, werte = mappe.mappen()
+                zelle = werte.worksheets[0]["A12"].value
+                self.assertEqual(werte.worksheets[0]["C12"].value, "D | Trauung")
+                im_blatt = (zelle.day, zelle.month, zelle.year) if isinstance(zelle, datetime.datetime) \
+                    else self.tag(zelle)
+
+                pdf = os.path.join(tmp, "mitteilung.pdf")
+                lauf = subprocess.run([EXPORT, "pdf", "--db", db_pfad, "--benutzer", "1", "--gemeinde", "1",
+                                       "--out", pdf], capture_output=True, text=True)
+                self.assertEqual(lauf.returncode, 0, lauf.stderr)
+                text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True).stdout
+                zeile = re.search(r"^(.*)\bTrauung\s+0,5\s*$", text, re.MULTILINE)
+                self.assertIsNotNone(zeile, text)
+                im_formular = self.tag(zeile.group(1))
+
+                self.assertEqual(im_blatt, erwartet)
+                self.assertEqual(im_formular, erwartet)
+
+
 class PinnedSheetsTest(unittest.TestCase):
     """The sheets and their texts for a small fixed database, byte for byte as they have always been written.
 

@@ -7,6 +7,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/id_auswahl.h"
+#include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
 #include "bausteine/tab_folge.h"
@@ -257,9 +258,11 @@ QString DienstEditSeite::updateDienstInfo() const
     if (!m_dienst)
         return {};
     const DienstListenZeile& z = m_dienst->zeile;
-    return QStringLiteral("Diensteinsatz von ") + z.nutzerName + QStringLiteral("\nbei ") + z.gemeindeName +
+    return QStringLiteral("Diensteinsatz von ") + KurzText::anzeige(z.nutzerName, KurzText::zeile) +
+           QStringLiteral("\nbei ") + KurzText::anzeige(z.gemeindeName, KurzText::zeile) +
            QStringLiteral("\nvon ") + convertIntToWoDateTime(z.datumVon.value_or(0)) +
-           QStringLiteral("\nbis ") + convertIntToWoDateTime(z.datumBis.value_or(0)) + u'\n' + z.dienstart;
+           QStringLiteral("\nbis ") + convertIntToWoDateTime(z.datumBis.value_or(0)) + u'\n' +
+           KurzText::anzeige(z.dienstart, KurzText::zeile);
 }
 
 void DienstEditSeite::zeigeGeladenenDienst()

@@ -3,6 +3,7 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/hervorgehobener_button.h"
+#include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
 #include "fehler/fehler.h"
@@ -122,8 +123,10 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     QWidget* mitte = spalte->parentWidget();
     spalte->addWidget(ueberschrift(QStringLiteral("für:"), QStringLiteral("fuer"), mitte));
     const Benutzer benutzer = m_daten.benutzer().value_or(Benutzer());
-    auto* absender = new QLabel(
-        benutzer.name + QStringLiteral("\n") + benutzer.strasse + QStringLiteral("\n") + benutzer.ort, mitte);
+    auto* absender = new QLabel(KurzText::anzeige(benutzer.name, KurzText::zeile) + QStringLiteral("\n") +
+                                    KurzText::anzeige(benutzer.strasse, KurzText::zeile) +
+                                    QStringLiteral("\n") + KurzText::anzeige(benutzer.ort, KurzText::zeile),
+                                mitte);
     absender->setObjectName(QStringLiteral("benutzer"));
     absender->setTextInteractionFlags(Qt::TextSelectableByMouse);
     absender->setWordWrap(true);
@@ -135,7 +138,7 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     const QString tipp = QStringLiteral("Dienstgeber an- oder abwählen (Leertaste); alle wählen (Strg+A)");
     const QStringList namen = m_daten.gemeindeNamen();
     for (int i = 0; i < namen.size(); ++i) {
-        const QString& name = namen.at(i);
+        const QString name = KurzText::anzeige(namen.at(i), KurzText::zeile);
         auto* haken = new QCheckBox(mitte);
         haken->setObjectName(QStringLiteral("gemeinde_%1").arg(i));
         haken->setAccessibleName(name);

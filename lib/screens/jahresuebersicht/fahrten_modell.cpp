@@ -1,6 +1,7 @@
 #include "screens/jahresuebersicht/fahrten_modell.h"
 
 #include "bausteine/datum_text.h"
+#include "bausteine/kurz_text.h"
 #include "jahresuebersicht/jahres_texte.h"
 
 #include <QFont>
@@ -39,19 +40,22 @@ QVariant FahrtenModell::data(const QModelIndex& index, int role) const
         case Datum:
             return DatumText::skeleton(f.datum, QStringLiteral("yMMMEd"));
         case Dienstgeber:
-            return f.gemeinde;
+            return KurzText::anzeige(f.gemeinde, KurzText::zeile);
         case Art:
-            return f.gruppe + QStringLiteral(" | ") + f.artDesDienstes;
+            return KurzText::anzeige(f.gruppe + QStringLiteral(" | ") + f.artDesDienstes, KurzText::zeile);
         case Kilometer:
-            return markiert ? QStringLiteral("„%1“ ⚠").arg(f.kmText.value_or(QString())) : JahresTexte::km(f.km);
+            return markiert
+                       ? QStringLiteral("„%1“ ⚠").arg(KurzText::anzeige(f.kmText.value_or(QString()), 60))
+                       : JahresTexte::km(f.km);
         default:
             return {};
         }
     case Qt::ToolTipRole:
         if (markiert)
-            return QStringLiteral("„%1“ ist keine Zahl und zählt 0 km. Im Diensteinsatz lässt sich die Angabe "
-                                  "berichtigen.")
-                .arg(f.kmText.value_or(QString()));
+            return QStringLiteral(
+                       "„%1“ ist keine Zahl und zählt 0 km. Im Diensteinsatz lässt sich die Angabe "
+                       "berichtigen.")
+                .arg(KurzText::anzeige(f.kmText.value_or(QString()), KurzText::zeile));
         return {};
     case Qt::ForegroundRole:
         return markiert ? QVariant(m_warnFarbe) : QVariant();

@@ -2,6 +2,7 @@
 
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/kontrast_farben.h"
+#include "bausteine/kurz_text.h"
 #include "fehler/fehler.h"
 #include "jahresuebersicht/jahres_csv.h"
 #include "jahresuebersicht/jahres_pdf.h"
@@ -265,7 +266,7 @@ void JahresuebersichtSeite::zeige()
 {
     const JahresUebersicht& u = *m_u;
     if (u.benutzer)
-        setTitel(QStringLiteral("Jahresübersicht – ") + u.benutzer->name);
+        setTitel(QStringLiteral("Jahresübersicht – ") + KurzText::anzeige(u.benutzer->name, KurzText::zeile));
     const auto verguetung = u.verguetung(u.gesamt);
     m_zahlen[Diensteinsaetze]->setText(QString::number(u.gesamt.dienste));
     m_zahlen[Stunden]->setText(JahresTexte::stunden(u.gesamt.stunden));

@@ -1,6 +1,7 @@
 #include "screens/jahresuebersicht/monats_diagramm.h"
 
 #include "bausteine/kontrast_farben.h"
+#include "bausteine/kurz_text.h"
 #include "jahresuebersicht/jahres_texte.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
 
@@ -57,7 +58,8 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
     auto* reihe = new QStackedBarSeries;
     for (int g = 0; g < u.gemeinden.size(); ++g) {
         const auto& gemeinde = u.gemeinden[g];
-        auto* satz = new QBarSet(gemeinde.name);
+        const QString name = KurzText::anzeige(gemeinde.name, KurzText::zeile);
+        auto* satz = new QBarSet(name);
         satz->setColor(farben[g % std::size(farben)]);
         satz->setBorderColor(Qt::transparent);
         QStringList tipps;
@@ -66,7 +68,7 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
             const auto betrag = u.verguetung(w);
             satz->append(inEuro ? *betrag : w.stunden);
             tipps << QStringLiteral("%1, %2\n%3, %4 Stunden%5")
-                         .arg(gemeinde.name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
+                         .arg(name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
                               JahresTexte::stunden(w.stunden),
                               betrag ? QStringLiteral(", ") + JahresTexte::euro(*betrag) : QString());
         }

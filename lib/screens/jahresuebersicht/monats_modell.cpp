@@ -1,5 +1,6 @@
 #include "screens/jahresuebersicht/monats_modell.h"
 
+#include "bausteine/kurz_text.h"
 #include "jahresuebersicht/jahres_texte.h"
 
 #include <QFont>
@@ -47,7 +48,8 @@ QVariant MonatsModell::wert(const Zeile& z, int spalte, bool anzeigen) const
 {
     switch (spalte) {
     case Dienstgeber:
-        return z.art == Art::Gesamt ? QStringLiteral("Gesamt") : m_u.gemeinden[z.gruppe].name;
+        return z.art == Art::Gesamt ? QStringLiteral("Gesamt")
+                                    : KurzText::anzeige(m_u.gemeinden[z.gruppe].name, KurzText::zeile);
     case Monat:
         if (!anzeigen)
             return z.monat;
@@ -98,7 +100,8 @@ QVariant MonatsModell::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal)
         return {};
-    static const char* const namen[] = {"Dienstgeber", "Monat", "Dienste", "Stunden", "Vergütung", "Kilometer"};
+    static const char* const namen[] = {"Dienstgeber", "Monat",     "Dienste",
+                                        "Stunden",     "Vergütung", "Kilometer"};
     if (role == Qt::DisplayRole && section >= 0 && section < Spalten)
         return QString::fromUtf8(namen[section]);
     if (role == Qt::TextAlignmentRole)
