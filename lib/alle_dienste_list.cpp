@@ -255,8 +255,9 @@ void AlleDiensteList::loesche(int gezeigteZeile)
         if (seite)
             seite->stelleGeloeschtenWiederHer();
     };
-    _showSnackBar(geloeschtMeldung(dienst), MeldungsAktion{QStringLiteral("Rückgängig"), rueckgaengig,
-                                                            QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen")});
+    _showSnackBar(geloeschtMeldung(dienst),
+                  MeldungsAktion{QStringLiteral("Rückgängig"), rueckgaengig,
+                                 QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen")});
 }
 
 void AlleDiensteList::stelleGeloeschtenWiederHer()

@@ -49,7 +49,8 @@ SeitenMenue::SeitenMenue(Seite seite, QWidget* parent)
     , m_seite(seite)
 {
     setObjectName(seite == Seite::Links ? QStringLiteral("startMenue") : QStringLiteral("endMenue"));
-    const QString name = seite == Seite::Links ? QStringLiteral("Hauptmenü") : QStringLiteral("Weitere Aktionen");
+    const QString name =
+        seite == Seite::Links ? QStringLiteral("Hauptmenü") : QStringLiteral("Weitere Aktionen");
     setAccessibleName(name);
     setFocusPolicy(Qt::NoFocus);
 

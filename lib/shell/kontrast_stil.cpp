@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextEdit>
 
 namespace {
 
@@ -74,8 +74,8 @@ void KontrastStil::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 {
     if (element == PE_FrameFocusRect) {
         // A clear ring, not Fusion's faint frame.
-        umriss(painter, QRectF(option->rect).adjusted(-1, -1, 1, 1), KontrastFarben::fokus(option->palette), 2,
-               3);
+        umriss(painter, QRectF(option->rect).adjusted(-1, -1, 1, 1), KontrastFarben::fokus(option->palette),
+               2, 3);
         return;
     }
     const FokusImmer fokus(option);

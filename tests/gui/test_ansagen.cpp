@@ -136,7 +136,8 @@ void TestAnsagen::pruefMeldungUnterDemFeldMitFokus()
 
     ende->setFehler(QStringLiteral("Bitte Dienstende eingeben."));
     QCOMPARE(gemeldet(), QStringList{QStringLiteral("Bitte Dienstende eingeben.")});
-    QCOMPARE(zugang(ende->eingabe())->text(QAccessible::Description), QStringLiteral("Bitte Dienstende eingeben."));
+    QCOMPARE(zugang(ende->eingabe())->text(QAccessible::Description),
+             QStringLiteral("Bitte Dienstende eingeben."));
     // Another message in its place is spoken too; the same one again is not news.
     ende->setFehler(QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
     ende->setFehler(QStringLiteral("Das Dienstende liegt vor dem Dienstbeginn."));
@@ -173,7 +174,6 @@ void TestAnsagen::seitenTitelBeimOeffnen()
         u.navigator.pop(seite);
     }
 }
-
 
 QTEST_MAIN(TestAnsagen)
 #include "test_ansagen.moc"

@@ -65,8 +65,10 @@ void TestBenutzerListe::kartenZeigenNummerNameStrasseOrt()
     for (int i = 0; i < alle.size(); ++i) {
         StammdatenKarte* k = alle.at(i);
         QCOMPARE(k->defaultBox()->accessibleName(), QStringLiteral("Default: ") + namen.at(i));
-        QCOMPARE(k->teil(StammdatenKarte::Teil::Bearbeiten)->accessibleName(), namen.at(i) + QStringLiteral(" bearbeiten"));
-        QCOMPARE(k->teil(StammdatenKarte::Teil::Loeschen)->accessibleName(), namen.at(i) + QStringLiteral(" löschen"));
+        QCOMPARE(k->teil(StammdatenKarte::Teil::Bearbeiten)->accessibleName(),
+                 namen.at(i) + QStringLiteral(" bearbeiten"));
+        QCOMPARE(k->teil(StammdatenKarte::Teil::Loeschen)->accessibleName(),
+                 namen.at(i) + QStringLiteral(" löschen"));
         QVERIFY(k->isVisible());
     }
 }

@@ -3,8 +3,8 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/help_bubble.h"
 #include "bausteine/info_button.h"
-#include "bausteine/kurz_text.h"
 #include "bausteine/kontrast_farben.h"
+#include "bausteine/kurz_text.h"
 #include "bausteine/stammdaten_karte.h"
 #include "bausteine/symbol_button.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
@@ -355,9 +355,10 @@ void TestFormularVerhalten::ueberlangeWerteBleibenGanz()
 
     tippe(seite, QStringLiteral("ort"), QStringLiteral("Tavik"));
     seite->speichern();
-    ResultRow zeile = u.db().query(QStringLiteral("SELECT strasse, bemerkung, ort FROM Benutzer WHERE "
-                                                  "benutzer_id = ?"),
-                                   {id})
+    ResultRow zeile = u.db()
+                          .query(QStringLiteral("SELECT strasse, bemerkung, ort FROM Benutzer WHERE "
+                                                "benutzer_id = ?"),
+                                 {id})
                           .value(0);
     QCOMPARE(zeile[QStringLiteral("strasse")].toText(), lang);
     QCOMPARE(zeile[QStringLiteral("bemerkung")].toText(), lang);
@@ -372,7 +373,8 @@ void TestFormularVerhalten::ueberlangeWerteBleibenGanz()
     QVERIFY(!strasse->leerenButton()->isVisible());
     QTest::keyClicks(strasse->zeile(), QStringLiteral("Kirchweg 3"));
     seite->speichern();
-    zeile = u.db().query(QStringLiteral("SELECT strasse, bemerkung FROM Benutzer WHERE benutzer_id = ?"), {id})
+    zeile = u.db()
+                .query(QStringLiteral("SELECT strasse, bemerkung FROM Benutzer WHERE benutzer_id = ?"), {id})
                 .value(0);
     QCOMPARE(zeile[QStringLiteral("strasse")].toText(), QStringLiteral("Kirchweg 3"));
     QCOMPARE(zeile[QStringLiteral("bemerkung")].toText(), lang);
@@ -509,7 +511,8 @@ void TestFormularVerhalten::deutscheTooltipsUndLizenzseite()
     auto* karte = liste->findChild<StammdatenKarte*>(QStringLiteral("karte_%1").arg(id));
     QWidget* box = karte->teil(StammdatenKarte::Teil::Default);
     QCOMPARE(box->accessibleName(), QStringLiteral("Default: Maxi"));
-    QCOMPARE(box->toolTip(), QStringLiteral("Default: wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt"));
+    QCOMPARE(box->toolTip(),
+             QStringLiteral("Default: wird auf der Seite zur Erfassung der Diensteinsätze vorausgewählt"));
     QCOMPARE(karte->teil(StammdatenKarte::Teil::Bearbeiten)->toolTip(), QStringLiteral("Bearbeiten"));
     QCOMPARE(karte->teil(StammdatenKarte::Teil::Loeschen)->toolTip(), QStringLiteral("Löschen (Entf)"));
 

@@ -79,16 +79,32 @@ void TestZugang::namenUndRollen()
     };
     const QString karte = QStringLiteral("karte_%1/").arg(b.trauung);
     const QList<Zeile> tabelle = {
-        {{}, QStringLiteral("dienstbeginn/eingabe"), QAccessible::EditableText, QStringLiteral("Dienstbeginn")},
-        {{}, QStringLiteral("dienstbeginn/waehlen"), QAccessible::Button,
+        {{},
+         QStringLiteral("dienstbeginn/eingabe"),
+         QAccessible::EditableText,
+         QStringLiteral("Dienstbeginn")},
+        {{},
+         QStringLiteral("dienstbeginn/waehlen"),
+         QAccessible::Button,
          QStringLiteral("Kalender für Dienstbeginn öffnen")},
-        {{}, QStringLiteral("dienstbeginn/loeschen"), QAccessible::Button, QStringLiteral("Dienstbeginn löschen")},
+        {{},
+         QStringLiteral("dienstbeginn/loeschen"),
+         QAccessible::Button,
+         QStringLiteral("Dienstbeginn löschen")},
         {{}, QStringLiteral("dienstende/eingabe"), QAccessible::EditableText, QStringLiteral("Dienstende")},
-        {{}, QStringLiteral("dienstende/waehlen"), QAccessible::Button,
+        {{},
+         QStringLiteral("dienstende/waehlen"),
+         QAccessible::Button,
          QStringLiteral("Kalender für Dienstende öffnen")},
-        {{}, QStringLiteral("benutzerAuswahl"), QAccessible::ComboBox, QStringLiteral("Benutzer"),
+        {{},
+         QStringLiteral("benutzerAuswahl"),
+         QAccessible::ComboBox,
+         QStringLiteral("Benutzer"),
          QStringLiteral("Insgesamt 1 Benutzer")},
-        {{}, QStringLiteral("entgeltAuswahl"), QAccessible::ComboBox, QStringLiteral("Vergütungstabelle"),
+        {{},
+         QStringLiteral("entgeltAuswahl"),
+         QAccessible::ComboBox,
+         QStringLiteral("Vergütungstabelle"),
          QStringLiteral("Insgesamt 1 Pauschalvergütung")},
         {{}, QStringLiteral("kmEingabe"), QAccessible::EditableText, QStringLiteral("Entfernungskilometer")},
         {{}, QStringLiteral("bemerkungEingabe"), QAccessible::EditableText, QStringLiteral("Bemerkungen")},
@@ -102,8 +118,8 @@ void TestZugang::namenUndRollen()
          QStringLiteral("Export ab Datum")},
         {Route::excelExport, QStringLiteral("exportBis/waehlen"), QAccessible::Button,
          QStringLiteral("Kalender für Export bis Datum öffnen")},
-        {Route::pdfExport, QStringLiteral("exportButton"), QAccessible::Button, QStringLiteral("Daten exportieren"),
-         QStringLiteral("Vokal- und Instrumentalchorleitung")},
+        {Route::pdfExport, QStringLiteral("exportButton"), QAccessible::Button,
+         QStringLiteral("Daten exportieren"), QStringLiteral("Vokal- und Instrumentalchorleitung")},
         {Route::entgelttabelle, QStringLiteral("kartenListe"), QAccessible::List,
          QStringLiteral("Entgelt/Vergütung verwalten")},
         {Route::entgelttabelle, karte.chopped(1), QAccessible::ListItem,
@@ -140,7 +156,8 @@ void TestZugang::namenUndRollen()
         }
         const QString wo = z.route + QLatin1Char(' ') + z.pfad;
         // The home screen's menus lie over the whole window, not in the screen.
-        QWidget* w = findeUnter(z.route.isEmpty() ? static_cast<QWidget*>(&u.navigator) : u.navigator.oberste(), z.pfad);
+        QWidget* w = findeUnter(
+            z.route.isEmpty() ? static_cast<QWidget*>(&u.navigator) : u.navigator.oberste(), z.pfad);
         QVERIFY2(w, qPrintable(wo));
         QAccessibleInterface* i = zugang(w);
         QVERIFY2(i, qPrintable(wo));
@@ -152,7 +169,8 @@ void TestZugang::namenUndRollen()
 
     // The lists count their entries only: the menu's divider is none, and the
     // pay-rate list holds its one card.
-    QAccessibleInterface* tabellenListe = zugang(findeUnter(u.navigator.oberste(), QStringLiteral("kartenListe")));
+    QAccessibleInterface* tabellenListe =
+        zugang(findeUnter(u.navigator.oberste(), QStringLiteral("kartenListe")));
     QCOMPARE(tabellenListe->childCount(), 1);
     u.navigator.pop(u.navigator.oberste());
     auto* menue = u.navigator.findChild<SeitenMenue*>(QStringLiteral("startMenue"));
@@ -250,8 +268,8 @@ void TestZugang::fokusRingAbDemErstenMoment()
         layout->addWidget(knoepfe);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        for (QWidget* ziel : {static_cast<QWidget*>(knoepfe->button(QDialogButtonBox::Ok)),
-                              static_cast<QWidget*>(text)}) {
+        for (QWidget* ziel :
+             {static_cast<QWidget*>(knoepfe->button(QDialogButtonBox::Ok)), static_cast<QWidget*>(text)}) {
             ziel->setFocus(Qt::OtherFocusReason);
             QTRY_VERIFY(ziel->hasFocus());
             const QImage bild = ziel->grab().toImage();

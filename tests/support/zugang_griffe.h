@@ -20,7 +20,8 @@ struct ZugangsBestand {
 inline ZugangsBestand fuelleFuerZugang(FensterUmgebung& u)
 {
     ZugangsBestand b;
-    b.anna = u.benutzer(QStringLiteral("Anna Berg"), QStringLiteral("Lindenweg 3"), QStringLiteral("Tavik"), true);
+    b.anna =
+        u.benutzer(QStringLiteral("Anna Berg"), QStringLiteral("Lindenweg 3"), QStringLiteral("Tavik"), true);
     b.marien = u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), {}, true);
     b.trauung = u.entgelt(QStringLiteral("D"), QStringLiteral("Trauung mehr als 45 Min."), 2.25, true);
     b.dienst = u.dienst(b.anna, b.marien, b.trauung, QDateTime(QDate(2025, 3, 15), QTime(10, 0)),

@@ -28,14 +28,22 @@ TEST(Kilometer, LiestDeutscheUndEnglischeDezimalzahlen)
         bool keineZahl;
     };
     const Fall faelle[] = {
-        {QStringLiteral("12,5"), 12.5, false},   {QStringLiteral("12.5"), 12.5, false},
-        {QStringLiteral("7"), 7.0, false},       {QStringLiteral(" 7,25 "), 7.25, false},
-        {QStringLiteral("3 km"), 3.0, false},    {QStringLiteral(",5"), 0.5, false},
-        {QString(), 0.0, false},                 {std::nullopt, 0.0, false},
-        {QStringLiteral("   "), 0.0, false},     {QStringLiteral("ca. 5"), 0.0, true},
-        {QStringLiteral("1.234,5"), 0.0, true},  {QStringLiteral("-5"), 0.0, true},
-        {QStringLiteral(","), 0.0, true},        {QStringLiteral("km"), 0.0, true},
-        {QStringLiteral("1e3"), 0.0, true},      {QStringLiteral("zwölf"), 0.0, true},
+        {QStringLiteral("12,5"), 12.5, false},
+        {QStringLiteral("12.5"), 12.5, false},
+        {QStringLiteral("7"), 7.0, false},
+        {QStringLiteral(" 7,25 "), 7.25, false},
+        {QStringLiteral("3 km"), 3.0, false},
+        {QStringLiteral(",5"), 0.5, false},
+        {QString(), 0.0, false},
+        {std::nullopt, 0.0, false},
+        {QStringLiteral("   "), 0.0, false},
+        {QStringLiteral("ca. 5"), 0.0, true},
+        {QStringLiteral("1.234,5"), 0.0, true},
+        {QStringLiteral("-5"), 0.0, true},
+        {QStringLiteral(","), 0.0, true},
+        {QStringLiteral("km"), 0.0, true},
+        {QStringLiteral("1e3"), 0.0, true},
+        {QStringLiteral("zwölf"), 0.0, true},
     };
     for (const Fall& f : faelle) {
         const Kilometer k = Kilometer::lies(f.text);

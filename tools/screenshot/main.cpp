@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("benutzer"), QStringLiteral("gewaehlteBenutzerNr"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("dienst"), QStringLiteral("bearbeiteDienstNr"), QStringLiteral("n")});
     parser.addOption({QStringLiteral("text"), QStringLiteral("line edit text"), QStringLiteral("name=text")});
-    parser.addOption({QStringLiteral("focus"), QStringLiteral("objectName of a widget to give the keyboard focus"),
+    parser.addOption({QStringLiteral("focus"),
+                      QStringLiteral("objectName of a widget to give the keyboard focus"),
                       QStringLiteral("name")});
     parser.process(app);
 
@@ -83,8 +84,7 @@ int main(int argc, char* argv[])
                     // Without a window manager (Xvfb) nobody activates the window.
                     QApplication::setActiveWindow(ziel->window());
                     ziel->setFocus(Qt::OtherFocusReason);
-                }
-                else
+                } else
                     qWarning("no widget %s", qPrintable(parser.value(QStringLiteral("focus"))));
             }
         });

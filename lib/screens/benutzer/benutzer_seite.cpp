@@ -19,9 +19,12 @@ QList<StammdatenListenSeite::Eintrag> BenutzerSeite::ladeEintraege()
     m_benutzer = m_tabelle.alle();
     QList<Eintrag> eintraege;
     for (const Benutzer& b : std::as_const(m_benutzer))
-        eintraege.append({b.benutzerId, b.istDefault,
+        eintraege.append({b.benutzerId,
+                          b.istDefault,
                           QString::number(b.benutzerId) + QStringLiteral(" - ") + b.name,
-                          b.strasse + QStringLiteral("\n") + b.ort + QStringLiteral("\n"), {}, b.name});
+                          b.strasse + QStringLiteral("\n") + b.ort + QStringLiteral("\n"),
+                          {},
+                          b.name});
     return eintraege;
 }
 

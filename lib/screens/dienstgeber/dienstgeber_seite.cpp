@@ -33,9 +33,12 @@ QList<StammdatenListenSeite::Eintrag> DienstgeberSeite::ladeEintraege()
     m_gemeinden = m_tabelle.alle();
     QList<Eintrag> eintraege;
     for (const Gemeinde& g : std::as_const(m_gemeinden))
-        eintraege.append({g.gemeindeId, g.istDefault,
+        eintraege.append({g.gemeindeId,
+                          g.istDefault,
                           QString::number(g.gemeindeId) + QStringLiteral(" - ") + g.name,
-                          g.strasse + QStringLiteral("\n") + g.ort, {}, g.name});
+                          g.strasse + QStringLiteral("\n") + g.ort,
+                          {},
+                          g.name});
     return eintraege;
 }
 

@@ -23,12 +23,13 @@ QList<StammdatenListenSeite::Eintrag> EntgeltTabelleSeite::ladeEintraege()
         const QString faktor = FeldWerte::zahlText(e.stundenFaktor, e.stundenFaktorFremd);
         // Heard as a whole, since seven cards share each group; the factor
         // with a German decimal comma, as a German voice reads it.
-        const QString vorlesen = QStringLiteral("Gruppe ") + e.gruppe + QStringLiteral(", ") + e.artDesDienstes +
-                                 QStringLiteral(", ") + QString(faktor).replace(QLatin1Char('.'), QLatin1Char(',')) +
+        const QString vorlesen = QStringLiteral("Gruppe ") + e.gruppe + QStringLiteral(", ") +
+                                 e.artDesDienstes + QStringLiteral(", ") +
+                                 QString(faktor).replace(QLatin1Char('.'), QLatin1Char(',')) +
                                  QStringLiteral(" Stunden");
         eintraege.append({e.entgeltId, e.istDefault, QStringLiteral("Gruppe: ") + e.gruppe,
-                          e.artDesDienstes + QStringLiteral("\n") + faktor + QStringLiteral(" Std."), vorlesen,
-                          e.artDesDienstes});
+                          e.artDesDienstes + QStringLiteral("\n") + faktor + QStringLiteral(" Std."),
+                          vorlesen, e.artDesDienstes});
     }
     return eintraege;
 }

@@ -300,7 +300,7 @@ void ExportSeite::exportieren()
         return;
     }
     _showSnackBar(ergebnis.meldung, MeldungsAktion{QStringLiteral("Öffnen"), oeffnen(*ergebnis.pfad),
-                                                         QStringLiteral("Exportierte Datei öffnen")});
+                                                   QStringLiteral("Exportierte Datei öffnen")});
 }
 
 std::function<void()> ExportSeite::oeffnen(const QString& pfad)

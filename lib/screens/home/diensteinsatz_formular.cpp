@@ -250,7 +250,9 @@ void DiensteinsatzFormular::zeige(const Stand& stand)
     const bool bereit = stand.bereit();
     m_hinweis->setVisible(!bereit);
     // The hint is read with the first drop-down that still waits for a choice.
-    FeldRahmen* offen = !stand.benutzerNr ? m_benutzerRahmen : !stand.gemeindeNr ? m_gemeindeRahmen : m_entgeltRahmen;
+    FeldRahmen* offen = !stand.benutzerNr   ? m_benutzerRahmen
+                        : !stand.gemeindeNr ? m_gemeindeRahmen
+                                            : m_entgeltRahmen;
     for (FeldRahmen* rahmen : {m_benutzerRahmen, m_gemeindeRahmen, m_entgeltRahmen})
         rahmen->setHinweis(!bereit && rahmen == offen ? hinweisText().simplified() : QString());
     for (QWidget* feld : {static_cast<QWidget*>(m_beginnRahmen), static_cast<QWidget*>(m_endeRahmen),

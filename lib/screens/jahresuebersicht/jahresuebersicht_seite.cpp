@@ -60,7 +60,8 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_diagramm(new MonatsDiagramm(this))
     , m_monate(new MonatsModell(this))
     , m_sortierung(new MonatsSortierung(this))
-    , m_monatsTabelle(tabelle(this, QStringLiteral("monatsTabelle"), QStringLiteral("Dienstgeber und Monate")))
+    , m_monatsTabelle(
+          tabelle(this, QStringLiteral("monatsTabelle"), QStringLiteral("Dienstgeber und Monate")))
     , m_fahrten(new FahrtenModell(this))
     , m_fahrtenHinweis(new QLabel(this))
     , m_fahrtenSumme(new QLabel(this))
@@ -77,9 +78,11 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     m_jahr->setAccessibleName(QStringLiteral("Jahr"));
     m_jahr->setToolTip(QStringLiteral("Das Jahr der Übersicht (Bild↑ neuer, Bild↓ älter)"));
     m_jahr->setMinimumContentsLength(6);
-    connect(m_jahr, &QComboBox::activated, this, [this](int stelle) { zeigeJahr(m_jahr->itemData(stelle).toInt()); });
+    connect(m_jahr, &QComboBox::activated, this,
+            [this](int stelle) { zeigeJahr(m_jahr->itemData(stelle).toInt()); });
     m_csv->setObjectName(QStringLiteral("csvSpeichern"));
-    m_csv->setToolTip(QStringLiteral("Die Summen je Dienstgeber und Monat für eine Tabellenkalkulation speichern"));
+    m_csv->setToolTip(
+        QStringLiteral("Die Summen je Dienstgeber und Monat für eine Tabellenkalkulation speichern"));
     m_pdf->setObjectName(QStringLiteral("pdfSpeichern"));
     m_pdf->setToolTip(QStringLiteral("Übersicht und Fahrtenliste als PDF-Datei speichern"));
     connect(m_csv, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernAlsCsv);
@@ -102,8 +105,8 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     auto* ueberblick = new QWidget(m_reiter);
     auto* zahlen = new QHBoxLayout;
     zahlen->setSpacing(10);
-    const QStringList titel{QStringLiteral("Diensteinsätze"), QStringLiteral("Stunden"), QStringLiteral("Vergütung"),
-                            QStringLiteral("Kilometer")};
+    const QStringList titel{QStringLiteral("Diensteinsätze"), QStringLiteral("Stunden"),
+                            QStringLiteral("Vergütung"), QStringLiteral("Kilometer")};
     for (int i = 0; i < titel.size(); ++i) {
         auto* kachel = new QFrame(ueberblick);
         kachel->setFrameShape(QFrame::StyledPanel);
@@ -162,7 +165,8 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     m_monatsTabelle->setSortingEnabled(true);
     m_monatsTabelle->sortByColumn(-1, Qt::AscendingOrder);
     m_monatsTabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_monatsTabelle->horizontalHeader()->setSectionResizeMode(MonatsModell::Dienstgeber, QHeaderView::Stretch);
+    m_monatsTabelle->horizontalHeader()->setSectionResizeMode(MonatsModell::Dienstgeber,
+                                                              QHeaderView::Stretch);
 
     m_fahrtenTabelle->setModel(m_fahrten);
     // Widths from the header and a sample, not from every one of many rows.
@@ -226,9 +230,10 @@ void JahresuebersichtSeite::_updateList()
     for (int jahr : jahre)
         m_jahr->addItem(QString::number(jahr), jahr);
     const bool leer = jahre.isEmpty();
-    m_leer->setText(gewaehlteBenutzerNr ? QStringLiteral("Noch keine Diensteinsätze erfasst: die Übersicht zeigt "
-                                                         "jedes Jahr, sobald es einen Dienst enthält.")
-                                        : QStringLiteral("Es ist kein Benutzer ausgewählt."));
+    m_leer->setText(gewaehlteBenutzerNr
+                        ? QStringLiteral("Noch keine Diensteinsätze erfasst: die Übersicht zeigt "
+                                         "jedes Jahr, sobald es einen Dienst enthält.")
+                        : QStringLiteral("Es ist kein Benutzer ausgewählt."));
     m_leer->setVisible(leer);
     m_reiter->setVisible(!leer);
     m_jahr->setEnabled(!leer);
@@ -246,7 +251,8 @@ void JahresuebersichtSeite::zeigeJahr(int jahr)
     if (!gewaehlteBenutzerNr)
         return;
     try {
-        m_u = std::make_shared<const JahresUebersicht>(JahresUebersicht::lade(m_datenbank, *gewaehlteBenutzerNr, jahr));
+        m_u = std::make_shared<const JahresUebersicht>(
+            JahresUebersicht::lade(m_datenbank, *gewaehlteBenutzerNr, jahr));
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Die Jahresübersicht konnte nicht geladen werden."), fehler);
         return;
@@ -356,9 +362,11 @@ void JahresuebersichtSeite::speichern(bool pdf)
     const QString art = pdf ? QStringLiteral("PDF") : QStringLiteral("CSV");
     try {
         const QByteArray bytes = pdf ? JahresPdf::dokument(*m_u) : JahresCsv::text(*m_u);
-        const QString name =
-            QStringLiteral("jahresuebersicht_%1.%2").arg(m_u->jahr).arg(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
-        const auto pfad = Plattform::saveFileDialog().save(this, QStringLiteral("Dateinamen auswählen:"), name, bytes);
+        const QString name = QStringLiteral("jahresuebersicht_%1.%2")
+                                 .arg(m_u->jahr)
+                                 .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
+        const auto pfad =
+            Plattform::saveFileDialog().save(this, QStringLiteral("Dateinamen auswählen:"), name, bytes);
         if (!pfad) {
             _showSnackBar(QStringLiteral("Abbruch"));
             return;

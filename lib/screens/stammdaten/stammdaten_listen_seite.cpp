@@ -199,7 +199,8 @@ void StammdatenListenSeite::zeichneListe()
         const Eintrag& eintrag = m_eintraege.at(position);
         auto* karte = new StammdatenKarte(eintrag.id, eintrag.titel, eintrag.text, eintrag.istDefault);
         if (!eintrag.vorleseName.isEmpty() || !eintrag.kurzName.isEmpty())
-            karte->setZugangsNamen(eintrag.vorleseName.isEmpty() ? karte->accessibleName() : eintrag.vorleseName,
+            karte->setZugangsNamen(eintrag.vorleseName.isEmpty() ? karte->accessibleName()
+                                                                 : eintrag.vorleseName,
                                    eintrag.kurzName.isEmpty() ? eintrag.titel : eintrag.kurzName);
         connect(karte, &StammdatenKarte::defaultGeklickt, this,
                 [this, position](bool setzen) { changeDefault(position, idAn(position), setzen); });
