@@ -2,10 +2,8 @@
 
 #include "datenbank/database.h"
 
+#include <QSet>
 #include <cmath>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -22,13 +20,14 @@ const QString beginnAbfrage =
                    "  AND d.datum_von >= ? AND typeof(d.datum_von) IN ('integer', 'real')\n"
                    "ORDER BY d.datum_von LIMIT 1");
 
+// The year's services straight from the index on (benutzer_id, datum_von).
+// Whether their employer and pay rate exist is looked up in the two master
+// tables read before: the same rows as the reports' joins, without two
+// lookups per service.
 const QString dienstAbfrage =
-    QStringLiteral("SELECT d.dienste_id, d.gemeinde_id, d.entgelt_id, d.datum_von, d.km\n"
-                   "FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
-                   "WHERE b.benutzer_id = ? AND d.benutzer_id = b.benutzer_id\n"
-                   "  AND d.gemeinde_id = g.gemeinde_id AND d.entgelt_id = e.entgelt_id\n"
-                   "  AND d.datum_von >= ? AND d.datum_von < ?\n"
-                   "ORDER BY d.datum_von, d.dienste_id");
+    QStringLiteral("SELECT dienste_id, gemeinde_id, entgelt_id, datum_von, km FROM Dienste\n"
+                   "WHERE benutzer_id = ? AND datum_von >= ? AND datum_von < ?\n"
+                   "ORDER BY datum_von, dienste_id");
 
 // Counted from the index alone, without reading a service.
 const QString anzahlAbfrage =
@@ -59,29 +58,13 @@ std::optional<JahresBenutzer> leseBenutzer(Database& db, qint64 benutzerNr)
     return b;
 }
 
-// The km texts of a year's services repeat the few of their employers: each
-// distinct text becomes one shared QString instead of one per service.
-class TextVorrat {
-public:
-    QString text(QByteArrayView utf8)
-    {
-        const std::string_view schluessel(utf8.data(), size_t(utf8.size()));
-        if (const auto gefunden = m_texte.find(schluessel); gefunden != m_texte.end())
-            return gefunden->second;
-        QString text = QString::fromUtf8(utf8);
-        // Texts typed one by one are not kept for ever.
-        if (m_texte.size() < 4096 && utf8.size() <= 256)
-            m_texte.emplace(std::string(schluessel), text);
-        return text;
-    }
-
-private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texte;
-};
+// A reference to a master row: only a stored integer names one, as in the
+// joins of the reports (a text or a fraction matches no row).
+std::optional<qint64> verweis(const PreparedStatement& s, int spalte)
+{
+    const SqlValue wert = s.value(spalte);
+    return wert.type() == SqlValue::Type::Integer ? std::optional<qint64>(wert.toInt()) : std::nullopt;
+}
 
 } // namespace
 
@@ -137,20 +120,32 @@ void JahresUebersichtDaten::lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
     if (a.step())
         daten.hoechstensDienste = a.integer(0);
     stamm(daten);
+    if (!daten.benutzer)
+        return;
 
-    TextVorrat kmTexte;
+    QSet<qint64> gemeinden;
+    for (const JahresGemeinde& gemeinde : std::as_const(daten.gemeinden))
+        gemeinden.insert(gemeinde.gemeindeId);
+    QSet<qint64> entgelte;
+    for (const JahresEntgelt& entgelt : std::as_const(daten.entgelte))
+        entgelte.insert(entgelt.entgeltId);
     PreparedStatement d = db.prepare(dienstAbfrage);
     d.start({SqlValue(benutzerNr), SqlValue(vonMs), SqlValue(bisMs)});
     JahresDienst dienst;
     while (d.step()) {
+        const std::optional<qint64> gemeinde = verweis(d, 1);
+        const std::optional<qint64> entgelt = verweis(d, 2);
+        if (!gemeinde || !entgelt || !gemeinden.contains(*gemeinde) || !entgelte.contains(*entgelt))
+            continue;
         dienst.dienstId = d.integer(0);
-        dienst.gemeindeId = d.integer(1);
-        dienst.entgeltId = d.integer(2);
+        dienst.gemeindeId = *gemeinde;
+        dienst.entgeltId = *entgelt;
         dienst.datumVon = d.integer(3);
+        // The statement shares the few km texts of a year between its services.
         if (d.isNull(4))
             dienst.km.reset();
         else
-            dienst.km = kmTexte.text(d.utf8(4));
+            dienst.km = d.text(4);
         jeDienst(dienst);
     }
 }
