@@ -161,8 +161,10 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
 
+    // A text too long to edit brings its "Text leeren" right after its field.
     setzeTabFolge({m_gemeinde, m_entgelt, m_von->eingabe(), m_bis->eingabe(), m_km->eingabe(),
-                   m_bemerkung->eingabe(), m_speichern, m_zuruecksetzen});
+                   m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern,
+                   m_zuruecksetzen});
     setFocusProxy(m_gemeinde);
 
     auto* sichern = new QShortcut(QKeySequence::Save, this);
