@@ -9,6 +9,12 @@ if [ ! -x "$launcher" ]; then
     echo "at-spi-bus-launcher is missing (package at-spi2-core)" >&2
     exit 1
 fi
+# Under the sanitizers: libxkbcommon-x11 (the X keyboard map, loaded only on
+# an X server) hands strndup a buffer without a terminating NUL, which strndup
+# allows; ASan's strict string check reads on to a NUL and reports it.
+case "${ASAN_OPTIONS:-}" in
+*strict_string_checks=1*) export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0" ;;
+esac
 laufzeit=$(mktemp -d)
 trap 'rm -rf "$laufzeit"' EXIT
 export XDG_RUNTIME_DIR="$laufzeit" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
