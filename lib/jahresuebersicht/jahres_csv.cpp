@@ -11,7 +11,9 @@ QString zeile(const JahresUebersicht& u, const QString& gemeinde, const QString&
               const JahresUebersicht::Werte& w)
 {
     const auto verguetung = u.verguetung(w);
-    return QStringList{JahresCsv::feld(gemeinde), monat, QString::number(w.dienste),
+    return QStringList{JahresCsv::feld(gemeinde),
+                       monat,
+                       QString::number(w.dienste),
                        JahresTexte::zahl(w.stunden, 2, false),
                        verguetung ? JahresTexte::zahl(*verguetung, 2, false) : QString(),
                        JahresTexte::zahl(w.km, 1, false)}

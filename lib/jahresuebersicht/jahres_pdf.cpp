@@ -45,7 +45,8 @@ QString verguetungText(const JahresUebersicht& u, const JahresUebersicht::Werte&
 PdfElementPtr linie(double breite)
 {
     return PdfPaintArea::make(breite, 1.0,
-                              {{{QPointF(0, 0.5), QPointF(breite, 0.5)}, false,
+                              {{{QPointF(0, 0.5), QPointF(breite, 0.5)},
+                                false,
                                 {PdfPaintStyle::Mode::Stroke, {0.6, 0.6, 0.6}, 0.5}}});
 }
 
@@ -53,16 +54,15 @@ PdfElementPtr kennzahlen(const JahresUebersicht& u)
 {
     const PdfTextStyle wert = PdfTextStyle{}.withSize(16).withBold();
     const auto verguetung = u.verguetung(u.gesamt);
-    return PdfTable::make({Breite::flex(), Breite::flex(), Breite::flex(), Breite::flex()},
-                          {{zelle(QStringLiteral("Diensteinsätze"), grau), zelle(QStringLiteral("Stunden"), grau),
-                            zelle(QStringLiteral("Vergütung"), grau), zelle(QStringLiteral("Kilometer"), grau)},
-                           {zelle(QString::number(u.gesamt.dienste), wert),
-                            zelle(JahresTexte::stunden(u.gesamt.stunden), wert),
-                            zelle(verguetung ? JahresTexte::euro(*verguetung)
-                                             : QStringLiteral("Kein Stundensatz hinterlegt"),
-                                  verguetung ? wert : standard.withBold()),
-                            zelle(JahresTexte::km(u.gesamt.km), wert)}},
-                          {0, 2, 8, 2});
+    return PdfTable::make(
+        {Breite::flex(), Breite::flex(), Breite::flex(), Breite::flex()},
+        {{zelle(QStringLiteral("Diensteinsätze"), grau), zelle(QStringLiteral("Stunden"), grau),
+          zelle(QStringLiteral("Vergütung"), grau), zelle(QStringLiteral("Kilometer"), grau)},
+         {zelle(QString::number(u.gesamt.dienste), wert), zelle(JahresTexte::stunden(u.gesamt.stunden), wert),
+          zelle(verguetung ? JahresTexte::euro(*verguetung) : QStringLiteral("Kein Stundensatz hinterlegt"),
+                verguetung ? wert : standard.withBold()),
+          zelle(JahresTexte::km(u.gesamt.km), wert)}},
+        {0, 2, 8, 2});
 }
 
 // The allowance as a bar: green, amber above 90 %, red above 100 %.
@@ -71,12 +71,13 @@ PdfElementPtr freibetragBalken(const JahresUebersicht& u, double breite)
     const double hoehe = 10.0;
     const double anteil = std::clamp(u.freibetragAnteil().value_or(0.0), 0.0, 1.0);
     const double roh = u.freibetragAnteil().value_or(0.0);
-    const PdfColor farbe = roh > 1.0 ? PdfColor{0.78, 0.16, 0.16} : roh > 0.9 ? PdfColor{0.93, 0.6, 0.0}
-                                                                              : PdfColor{0.2, 0.6, 0.3};
+    const PdfColor farbe = roh > 1.0   ? PdfColor{0.78, 0.16, 0.16}
+                           : roh > 0.9 ? PdfColor{0.93, 0.6, 0.0}
+                                       : PdfColor{0.2, 0.6, 0.3};
     QList<PdfPaintArea::Path> pfade;
     const auto rechteck = [&](double bis, const PdfColor& c, PdfPaintStyle::Mode art) {
-        pfade.append({{QPointF(0, 0), QPointF(bis, 0), QPointF(bis, hoehe), QPointF(0, hoehe)}, true,
-                      {art, c, 0.5}});
+        pfade.append(
+            {{QPointF(0, 0), QPointF(bis, 0), QPointF(bis, hoehe), QPointF(0, hoehe)}, true, {art, c, 0.5}});
     };
     rechteck(breite, {0.9, 0.9, 0.9}, PdfPaintStyle::Mode::Fill);
     if (anteil > 0.0)
@@ -105,9 +106,11 @@ PdfElementPtr monatsTabelle(const JahresUebersicht& u)
                           werte(g.monate[m], standard));
             erste = false;
         }
-        zeilen.append(PdfTable::Row{zelle(QString()), zelle(QStringLiteral("Summe"), fett)} + werte(g.summe, fett));
+        zeilen.append(PdfTable::Row{zelle(QString()), zelle(QStringLiteral("Summe"), fett)} +
+                      werte(g.summe, fett));
     }
-    zeilen.append(PdfTable::Row{zelle(QStringLiteral("Gesamt"), fett), zelle(QString())} + werte(u.gesamt, fett));
+    zeilen.append(PdfTable::Row{zelle(QStringLiteral("Gesamt"), fett), zelle(QString())} +
+                  werte(u.gesamt, fett));
     return PdfTable::make({Breite::flex(), Breite::intrinsic(), Breite::intrinsic(), Breite::intrinsic(),
                            Breite::intrinsic(), Breite::intrinsic()},
                           zeilen, {0, 2, 10, 2});
@@ -116,9 +119,11 @@ PdfElementPtr monatsTabelle(const JahresUebersicht& u)
 PdfElements ersteSeite(const JahresUebersicht& u, const QDateTime& erstellt, double breite)
 {
     PdfElements e;
-    e << PdfText::make(QStringLiteral("Jahresübersicht %1").arg(u.jahr), PdfTextStyle{}.withSize(20).withBold());
+    e << PdfText::make(QStringLiteral("Jahresübersicht %1").arg(u.jahr),
+                       PdfTextStyle{}.withSize(20).withBold());
     e << PdfText::make((u.benutzer ? u.benutzer->name + QStringLiteral(" · ") : QString()) +
-                           QStringLiteral("erstellt am ") + DatumText::skeleton(erstellt.date(), QStringLiteral("yMMMMd")),
+                           QStringLiteral("erstellt am ") +
+                           DatumText::skeleton(erstellt.date(), QStringLiteral("yMMMMd")),
                        grau);
     e << PdfSpace::make(16) << kennzahlen(u) << PdfSpace::make(14);
     e << PdfText::make(QStringLiteral("Übungsleiterfreibetrag"), fett) << PdfSpace::make(4);
@@ -126,8 +131,8 @@ PdfElements ersteSeite(const JahresUebersicht& u, const QDateTime& erstellt, dou
     e << PdfText::make(JahresTexte::freibetrag(u), standard);
     if (const QString ueber = JahresTexte::ueberschritten(u); !ueber.isEmpty())
         e << PdfText::make(ueber, fett.withBold().withSize(10));
-    e << PdfText::make(QStringLiteral("Geschätzt aus Stunden × Stundensatz; maßgeblich ist die Steuererklärung."),
-                       klein);
+    e << PdfText::make(
+        QStringLiteral("Geschätzt aus Stunden × Stundensatz; maßgeblich ist die Steuererklärung."), klein);
     e << PdfSpace::make(16) << PdfText::make(QStringLiteral("Dienste je Dienstgeber und Monat"), fett)
       << PdfSpace::make(4) << linie(breite) << monatsTabelle(u);
     return e;
@@ -145,9 +150,9 @@ PdfElements fahrtenSeiten(const JahresUebersicht& u, double breite)
                    zelle(QStringLiteral("Art des Dienstes"), fett), zahl(QStringLiteral("km"), fett)});
     const PdfTextStyle markiert{10, false, true, false, PdfFontFamily::Theme, {0.7, 0.1, 0.1}};
     for (const JahresUebersicht::Fahrt& f : u.fahrten) {
-        const PdfTable::Cell km = f.keineZahl
-                                      ? zahl(QStringLiteral("„%1“ zählt 0").arg(f.kmText.value_or(QString())), markiert)
-                                      : zahl(JahresTexte::km(f.km));
+        const PdfTable::Cell km =
+            f.keineZahl ? zahl(QStringLiteral("„%1“ zählt 0").arg(f.kmText.value_or(QString())), markiert)
+                        : zahl(JahresTexte::km(f.km));
         zeilen.append({zelle(DatumText::yMd(f.datum)), zelle(f.gemeinde),
                        zelle(f.gruppe + QStringLiteral(" | ") + f.artDesDienstes), km});
     }
@@ -163,8 +168,9 @@ PdfElementPtr fusszeile(const JahresUebersicht& u, int seite, int seiten)
 {
     const QString wer = QStringLiteral("Jahresübersicht %1").arg(u.jahr) +
                         (u.benutzer ? QStringLiteral(" · ") + u.benutzer->name : QString());
-    return PdfTable::make({Breite::flex(), Breite::fixed(12), Breite::intrinsic()},
-                          {{zelle(wer, klein), {}, zelle(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten), klein)}});
+    return PdfTable::make(
+        {Breite::flex(), Breite::fixed(12), Breite::intrinsic()},
+        {{zelle(wer, klein), {}, zelle(QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten), klein)}});
 }
 
 } // namespace

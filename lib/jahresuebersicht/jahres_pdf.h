@@ -12,5 +12,6 @@ class JahresUebersicht;
 // they need, every page with "Seite x von y". Throws Fehler.
 class APP_EXPORT JahresPdf {
 public:
-    static QByteArray dokument(const JahresUebersicht& u, const QDateTime& erstellt = QDateTime::currentDateTime());
+    static QByteArray dokument(const JahresUebersicht& u,
+                               const QDateTime& erstellt = QDateTime::currentDateTime());
 };

@@ -45,7 +45,8 @@ QString JahresTexte::freibetrag(const JahresUebersicht& u)
     if (!betrag)
         return QStringLiteral("Ohne Stundensatz lässt sich der Übungsleiterfreibetrag von %1 nicht schätzen.")
             .arg(euro(u.freibetrag()));
-    return QStringLiteral("%1 von %2 Übungsleiterfreibetrag (geschätzt)").arg(euro(*betrag), euro(u.freibetrag()));
+    return QStringLiteral("%1 von %2 Übungsleiterfreibetrag (geschätzt)")
+        .arg(euro(*betrag), euro(u.freibetrag()));
 }
 
 QString JahresTexte::ueberschritten(const JahresUebersicht& u)

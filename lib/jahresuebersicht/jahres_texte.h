@@ -16,8 +16,8 @@ public:
     static QString euro(double wert) { return zahl(wert, 2) + QStringLiteral(" €"); }
     static QString stunden(double wert) { return zahl(wert, 2); }
     static QString km(double wert) { return zahl(wert, 1); }
-    static QString monat(int monat);      // 1 → "Januar"
-    static QString monatKurz(int monat);  // 1 → "Jan."
+    static QString monat(int monat);     // 1 → "Januar"
+    static QString monatKurz(int monat); // 1 → "Jan."
 
     // "2.140,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"
     static QString freibetrag(const JahresUebersicht& u);

@@ -83,7 +83,8 @@ Geschnitten schneide(const PdfMetrics& metrics, const PdfPageFormat& format, con
     if (footer)
         footerRoom = footer(99, 99)->layout(metrics, format.contentWidth())->height() + kFooterGap;
     PdfBlockPtr content = PdfColumn(elements).layout(metrics, format.contentWidth());
-    auto slices = PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight() - footerRoom);
+    auto slices =
+        PdfPaginator::slices(content->height(), content->breaks(), format.contentHeight() - footerRoom);
     return {std::move(content), std::move(slices)};
 }
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QWidget>
 #include <QMouseEvent>
+#include <QWidget>
 #include <QWindow>
 
 EingabeSperre::EingabeSperre(QObject* parent)
@@ -143,8 +143,9 @@ bool EingabeSperre::eventFilter(QObject* ziel, QEvent* ereignis)
             if (QWindow* fenster = fensterVon(widget)) {
                 const auto* maus = static_cast<QMouseEvent*>(ereignis);
                 const QPointF imFenster = widget->mapTo(widget->window(), maus->position());
-                QMouseEvent umgesetzt(maus->type(), imFenster, imFenster, maus->globalPosition(), maus->button(),
-                                      maus->buttons(), maus->modifiers(), maus->pointingDevice());
+                QMouseEvent umgesetzt(maus->type(), imFenster, imFenster, maus->globalPosition(),
+                                      maus->button(), maus->buttons(), maus->modifiers(),
+                                      maus->pointingDevice());
                 halte(fenster, &umgesetzt, false);
                 return true;
             }

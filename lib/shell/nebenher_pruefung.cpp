@@ -2,7 +2,8 @@
 
 #include <QMetaObject>
 
-NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, Pruefer pruefer, QObject* parent)
+NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, Pruefer pruefer,
+                                   QObject* parent)
     : QObject(parent)
     , m_antwort(std::move(antwort))
 {

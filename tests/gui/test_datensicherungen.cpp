@@ -250,8 +250,9 @@ void TestDatensicherungen::tausenderPunkte()
         Database d = u.db();
         Transaction tx(d);
         for (int i = 0; i < 1234; ++i)
-            d.execute(QStringLiteral("INSERT INTO Dienste (benutzer_id, datum_von, datum_bis) VALUES (?, 0, 1)"),
-                      {s.benutzer});
+            d.execute(
+                QStringLiteral("INSERT INTO Dienste (benutzer_id, datum_von, datum_bis) VALUES (?, 0, 1)"),
+                {s.benutzer});
         tx.commit();
     }
     s.mit(0, QDate(2026, 12, 1));

@@ -52,12 +52,12 @@ void TestFensterPlatz::innenRahmen_data()
     // The frame adds 5 on three sides and 30 above.
     QTest::newRow("Platz genug") << QSize(1100, 780) << QRect(0, 0, 1920, 1080) << QRect(410, 162, 1100, 780)
                                  << QSize(800, 600);
-    QTest::newRow("200 % auf 1920×1080") << QSize(1100, 780) << QRect(0, 0, 960, 540)
-                                         << QRect(5, 30, 950, 505) << QSize(800, 505);
-    QTest::newRow("zu klein gewünscht") << QSize(640, 480) << QRect(100, 0, 1280, 1024)
-                                        << QRect(340, 224, 800, 600) << QSize(800, 600);
-    QTest::newRow("zweiter Bildschirm mit Leiste") << QSize(1100, 780) << QRect(1920, 40, 1920, 1040)
-                                                   << QRect(2330, 182, 1100, 780) << QSize(800, 600);
+    QTest::newRow("200 % auf 1920×1080")
+        << QSize(1100, 780) << QRect(0, 0, 960, 540) << QRect(5, 30, 950, 505) << QSize(800, 505);
+    QTest::newRow("zu klein gewünscht")
+        << QSize(640, 480) << QRect(100, 0, 1280, 1024) << QRect(340, 224, 800, 600) << QSize(800, 600);
+    QTest::newRow("zweiter Bildschirm mit Leiste")
+        << QSize(1100, 780) << QRect(1920, 40, 1920, 1040) << QRect(2330, 182, 1100, 780) << QSize(800, 600);
 }
 
 void TestFensterPlatz::innenRahmen()

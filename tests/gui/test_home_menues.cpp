@@ -127,14 +127,12 @@ void TestHomeMenues::startMenueEintraegeUndKopf()
     QCOMPARE(eintraege(menue, false),
              QStringList({QStringLiteral("Persönliche Daten"), QStringLiteral("Dienststelle(n) verwalten"),
                           QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Jahresübersicht"),
-                          QStringLiteral("Einstellungen"),
-                          QStringLiteral("Heller/Dunkler Modus"), QStringLiteral("Info"),
-                          QStringLiteral("Datensicherungen")}));
+                          QStringLiteral("Einstellungen"), QStringLiteral("Heller/Dunkler Modus"),
+                          QStringLiteral("Info"), QStringLiteral("Datensicherungen")}));
     QCOMPARE(eintraege(menue, true),
              QStringList({QStringLiteral("Persönliche Daten"), QStringLiteral("Dienststelle(n) verwalten"),
                           QStringLiteral("Vergütungstabelle festlegen"), QStringLiteral("Jahresübersicht"),
-                          QStringLiteral("Info"),
-                          QStringLiteral("Datensicherungen")}));
+                          QStringLiteral("Info"), QStringLiteral("Datensicherungen")}));
     QCOMPARE(menue->fussText(), QStringLiteral("Version: 1.1.0 Beta"));
     auto* bild = menue->findChild<QLabel*>(QStringLiteral("menueKopfBild"));
     QVERIFY(bild);

@@ -80,7 +80,8 @@ void TestJahresuebersicht::zeigtZahlenTabellenUndFahrten()
     const QAbstractItemModel* monate = seite->monatsTabelle()->model();
     QAbstractItemModelTester pruefer(const_cast<QAbstractItemModel*>(monate),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(spalte(monate, 1), (QStringList{"Januar", "März", "Summe", "Januar", "Februar", "Dezember", "Summe", ""}));
+    QCOMPARE(spalte(monate, 1),
+             (QStringList{"Januar", "März", "Summe", "Januar", "Februar", "Dezember", "Summe", ""}));
     QCOMPARE(spalte(monate, 0).last(), QStringLiteral("Gesamt"));
     QCOMPARE(spalte(monate, 4).last(), QStringLiteral("240,00 €"));
 
@@ -89,7 +90,8 @@ void TestJahresuebersicht::zeigtZahlenTabellenUndFahrten()
     QCOMPARE(fahrten->index(1, 3).data().toString(), QStringLiteral("„ca. 5“ ⚠"));
     QVERIFY(!fahrten->index(1, 3).data(Qt::ToolTipRole).toString().isEmpty());
     QCOMPARE(fahrten->index(4, 3).data().toString(), QStringLiteral("7,0"));
-    QCOMPARE(seite->fahrtenHinweis()->text(), QStringLiteral("1 Kilometerangabe ist keine Zahl und zählt 0."));
+    QCOMPARE(seite->fahrtenHinweis()->text(),
+             QStringLiteral("1 Kilometerangabe ist keine Zahl und zählt 0."));
 }
 
 void TestJahresuebersicht::jahrWechselnMitBildTasten()
@@ -115,10 +117,14 @@ void TestJahresuebersicht::freibetragInDreiFarben_data()
     QTest::addColumn<double>("satz");
     QTest::addColumn<QString>("stufe");
     QTest::addColumn<QString>("ueber");
-    QTest::newRow("unter 90 %") << 20.0 << "gruen" << "";
-    QTest::newRow("über 90 %") << 250.0 << "bernstein" << ""; // 3.000 of 3.300
-    QTest::newRow("genau 100 %") << 275.0 << "bernstein" << "";
-    QTest::newRow("über 100 %") << 286.6666666 << "rot" << "Der Freibetrag ist um 140,00 € überschritten.";
+    QTest::newRow("unter 90 %") << 20.0 << "gruen"
+                                << "";
+    QTest::newRow("über 90 %") << 250.0 << "bernstein"
+                               << ""; // 3.000 of 3.300
+    QTest::newRow("genau 100 %") << 275.0 << "bernstein"
+                                 << "";
+    QTest::newRow("über 100 %") << 286.6666666 << "rot"
+                                << "Der Freibetrag ist um 140,00 € überschritten.";
 }
 
 void TestJahresuebersicht::freibetragInDreiFarben()
@@ -140,7 +146,8 @@ void TestJahresuebersicht::ohneStundensatzZumBenutzerformular()
     FensterUmgebung u;
     const auto b = JahresBeispiel::schreibe(u.datenbankPfad());
     auto* seite = oeffne(u, b.moritz);
-    QCOMPARE(seite->zahl(JahresuebersichtSeite::Verguetung)->text(), QStringLiteral("Kein Stundensatz hinterlegt"));
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Verguetung)->text(),
+             QStringLiteral("Kein Stundensatz hinterlegt"));
     QVERIFY(!seite->stundensatzButton()->isHidden());
     QVERIFY(seite->freibetragBalken()->isHidden());
     QVERIFY(seite->freibetragText()->text().startsWith(QStringLiteral("Ohne Stundensatz")));
@@ -166,11 +173,14 @@ void TestJahresuebersicht::sortierenHaeltSummenUndGesamt()
     tabelle->sortByColumn(4, Qt::DescendingOrder); // Vergütung
     const QAbstractItemModel* m = tabelle->model();
     // Zum Guten Hirten (140 €) before St. Marien (100 €); months by amount, their sum below them.
-    QCOMPARE(spalte(m, 0), (QStringList{"Zum Guten Hirten", "Zum Guten Hirten", "Zum Guten Hirten",
-                                        "Zum Guten Hirten", "St. Marien", "St. Marien", "St. Marien", "Gesamt"}));
-    QCOMPARE(spalte(m, 1), (QStringList{"Dezember", "Januar", "Februar", "Summe", "Januar", "März", "Summe", ""}));
+    QCOMPARE(spalte(m, 0),
+             (QStringList{"Zum Guten Hirten", "Zum Guten Hirten", "Zum Guten Hirten", "Zum Guten Hirten",
+                          "St. Marien", "St. Marien", "St. Marien", "Gesamt"}));
+    QCOMPARE(spalte(m, 1),
+             (QStringList{"Dezember", "Januar", "Februar", "Summe", "Januar", "März", "Summe", ""}));
     tabelle->sortByColumn(4, Qt::AscendingOrder);
-    QCOMPARE(spalte(m, 1), (QStringList{"März", "Januar", "Summe", "Januar", "Februar", "Dezember", "Summe", ""}));
+    QCOMPARE(spalte(m, 1),
+             (QStringList{"März", "Januar", "Summe", "Januar", "Februar", "Dezember", "Summe", ""}));
 }
 
 void TestJahresuebersicht::speichertCsvUndPdf()
@@ -183,7 +193,8 @@ void TestJahresuebersicht::speichertCsvUndPdf()
     QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("csvSpeichern")), Qt::LeftButton);
     QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("jahresuebersicht_2026.csv"));
     QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + csv + QStringLiteral(" gespeichert."));
-    QVERIFY(lies(csv).startsWith("\xEF\xBB\xBF" "Dienstgeber;Monat;"));
+    QVERIFY(lies(csv).startsWith("\xEF\xBB\xBF"
+                                 "Dienstgeber;Monat;"));
 
     const QString pdf = QDir(u.platform.documentsPath()).filePath(QStringLiteral("jahr.pdf"));
     u.platform.saveFileDialog().setNextFileName(pdf);

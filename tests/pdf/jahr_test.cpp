@@ -2,8 +2,8 @@
 // (the PDF with poppler), and a German line with exit code 2 and nothing
 // written for every refusal.
 
-#include "jahres_beispiel.h"
 #include "export_lauf.h"
+#include "jahres_beispiel.h"
 #include "jahresuebersicht/jahres_pdf.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
 #include "pdf_leser.h"
@@ -31,10 +31,18 @@ protected:
         b = JahresBeispiel::schreibe(db);
     }
     QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
-    QStringList argumente(const QString& aus, qint64 benutzer, const QString& jahr = QStringLiteral("2026")) const
+    QStringList argumente(const QString& aus, qint64 benutzer,
+                          const QString& jahr = QStringLiteral("2026")) const
     {
-        return {QStringLiteral("jahr"), QStringLiteral("--db"), db, QStringLiteral("--benutzer"),
-                QString::number(benutzer), QStringLiteral("--jahr"), jahr, QStringLiteral("--out"), aus};
+        return {QStringLiteral("jahr"),
+                QStringLiteral("--db"),
+                db,
+                QStringLiteral("--benutzer"),
+                QString::number(benutzer),
+                QStringLiteral("--jahr"),
+                jahr,
+                QStringLiteral("--out"),
+                aus};
     }
 
     QTemporaryDir ordner;
@@ -66,17 +74,19 @@ TEST_F(JahrTest, PdfMitZahlenFreibetragUndFahrten)
     ASSERT_TRUE(pdf.gueltig());
     ASSERT_EQ(pdf.seiten(), 2);
     const QString erste = flach(pdf, 0);
-    for (const QString& teil : {QStringLiteral("Jahresübersicht 2026"), QStringLiteral("Maxi"),
-                                QStringLiteral("240,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"),
-                                QStringLiteral("St. Marien Januar 1 3,00 60,00 € 12,5"),
-                                QStringLiteral("Summe 3 7,00 140,00 € 7,0"),
-                                QStringLiteral("Gesamt 5 12,00 240,00 € 19,5"), QStringLiteral("Seite 1 von 2")})
+    for (const QString& teil :
+         {QStringLiteral("Jahresübersicht 2026"), QStringLiteral("Maxi"),
+          QStringLiteral("240,00 € von 3.300,00 € Übungsleiterfreibetrag (geschätzt)"),
+          QStringLiteral("St. Marien Januar 1 3,00 60,00 € 12,5"),
+          QStringLiteral("Summe 3 7,00 140,00 € 7,0"), QStringLiteral("Gesamt 5 12,00 240,00 € 19,5"),
+          QStringLiteral("Seite 1 von 2")})
         EXPECT_TRUE(erste.contains(teil)) << teil.toStdString() << "\n" << erste.toStdString();
     EXPECT_FALSE(erste.contains(QStringLiteral("überschritten")));
     const QString zweite = flach(pdf, 1);
     for (const QString& teil :
          {QStringLiteral("Fahrten 2026"), QStringLiteral("1 Kilometerangabe ist keine Zahl und zählt 0."),
-          QStringLiteral("„ca. 5“ zählt 0"), QStringLiteral("1.1.2026 St. Marien A | Hauptgottesdienst mit Abendmahl 12,5"),
+          QStringLiteral("„ca. 5“ zählt 0"),
+          QStringLiteral("1.1.2026 St. Marien A | Hauptgottesdienst mit Abendmahl 12,5"),
           QStringLiteral("Summe 19,5"), QStringLiteral("Seite 2 von 2")})
         EXPECT_TRUE(zweite.contains(teil)) << teil.toStdString() << "\n" << zweite.toStdString();
     EXPECT_EQ(pdf.info("Author"), QStringLiteral("Maxi"));
@@ -87,13 +97,15 @@ TEST_F(JahrTest, PdfOhneStundensatzUndUeberschritten)
     JahresUebersicht u = JahresUebersicht::lade(db, b.moritz, 2026);
     const QString ohne = flach(PdfLeser(JahresPdf::dokument(u)), 0);
     // The figure wraps in its column: "Kein Stundensatz" above "hinterlegt".
-    EXPECT_TRUE(ohne.contains(QStringLiteral("1 2,00 Kein Stundensatz 3,0 hinterlegt"))) << ohne.toStdString();
+    EXPECT_TRUE(ohne.contains(QStringLiteral("1 2,00 Kein Stundensatz 3,0 hinterlegt")))
+        << ohne.toStdString();
     EXPECT_TRUE(ohne.contains(QStringLiteral("Gesamt 1 2,00 – 3,0"))) << ohne.toStdString();
 
     u = JahresUebersicht::lade(db, b.maxi, 2026);
     u.benutzer->stundenSatz = 286.6666666;
     const QString ueber = flach(PdfLeser(JahresPdf::dokument(u)), 0);
-    EXPECT_TRUE(ueber.contains(QStringLiteral("Der Freibetrag ist um 140,00 € überschritten."))) << ueber.toStdString();
+    EXPECT_TRUE(ueber.contains(QStringLiteral("Der Freibetrag ist um 140,00 € überschritten.")))
+        << ueber.toStdString();
 }
 
 TEST_F(JahrTest, FahrtenUeberMehrereSeitenGezaehlt)
@@ -118,15 +130,16 @@ TEST_F(JahrTest, FalscheEingabenSchreibenNichts)
 {
     const QString aus = pfad(QStringLiteral("nichts.csv"));
     const QList<QStringList> faelle = {
-        {QStringLiteral("jahr"), QStringLiteral("--db"), db, QStringLiteral("--benutzer"), QStringLiteral("1"),
-         QStringLiteral("--out"), aus},
+        {QStringLiteral("jahr"), QStringLiteral("--db"), db, QStringLiteral("--benutzer"),
+         QStringLiteral("1"), QStringLiteral("--out"), aus},
         argumente(aus, b.maxi, QStringLiteral("26")),
         argumente(aus, b.maxi, QStringLiteral("zwanzig")),
         argumente(pfad(QStringLiteral("jahr.txt")), b.maxi),
         argumente(aus, 99),
         argumente(aus, b.maxi) << QStringLiteral("--gemeinde") << QStringLiteral("1"),
-        {QStringLiteral("jahr"), QStringLiteral("--db"), pfad(QStringLiteral("fehlt.db")), QStringLiteral("--benutzer"),
-         QStringLiteral("1"), QStringLiteral("--jahr"), QStringLiteral("2026"), QStringLiteral("--out"), aus},
+        {QStringLiteral("jahr"), QStringLiteral("--db"), pfad(QStringLiteral("fehlt.db")),
+         QStringLiteral("--benutzer"), QStringLiteral("1"), QStringLiteral("--jahr"), QStringLiteral("2026"),
+         QStringLiteral("--out"), aus},
     };
     for (int i = 0; i < faelle.size(); ++i) {
         const Lauf lauf = starte(faelle[i]);

@@ -522,8 +522,8 @@ TEST_F(PdfBerichtTest, ALongParishNameWrapsAtItsBlanksAndSeitStaysWithTheWholeDa
 TEST_F(PdfBerichtTest, AWordLongerThanTheLibraryTakesIsShortenedAndTheReportWritten)
 {
     const QString riesig = QString::fromUtf8("🎹").repeated(20000); // 80 000 bytes in UTF-8
-    const qint64 gemeinde = f.gemeinde({{QStringLiteral("name"), riesig},
-                                        {QStringLiteral("ort"), QString(70000, QLatin1Char('x'))}});
+    const qint64 gemeinde = f.gemeinde(
+        {{QStringLiteral("name"), riesig}, {QStringLiteral("ort"), QString(70000, QLatin1Char('x'))}});
     dienst(gemeinde, kPredigtC, BerichtFixture::zeit(2024, 6, 2));
     const PdfLeser pdf = bericht({gemeinde});
     EXPECT_GE(pdf.seiten(), 1);

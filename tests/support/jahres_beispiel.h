@@ -45,7 +45,8 @@ struct JahresBeispiel {
                    "VALUES ('D', 'Taufe', 1.5, 0)");
         const qint64 geloescht = db.lastInsertId();
 
-        const auto dienst = [&](qint64 benutzer, qint64 gemeinde, qint64 entgelt, qint64 von, const SqlValue& km) {
+        const auto dienst = [&](qint64 benutzer, qint64 gemeinde, qint64 entgelt, qint64 von,
+                                const SqlValue& km) {
             db.execute("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
                        "stundenGenau, km, bemerkung) VALUES (?, ?, ?, ?, ?, 3600000, ?, '')",
                        {benutzer, gemeinde, entgelt, von, von + 3600000, km});

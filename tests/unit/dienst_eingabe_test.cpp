@@ -79,11 +79,20 @@ TEST(DienstEingabe, PruefungenVonBeginnUndEnde)
         // Tests run in Europe/Berlin: 2:00 became 3:00 on 31 March 2024. The
         // field's own reading says why there is no start; the end has nothing
         // to be compared with.
-        {"Beginn in der Zeitumstellung", {}, QStringLiteral("310320240230"),
-         QDateTime(QDate(2024, 3, 31), QTime(1, 0)), QStringLiteral("Diese Uhrzeit gibt es am 31.03.2024 nicht"),
-         {}, Fall::Beginn},
-        {"nach der Zeitumstellung", {}, QStringLiteral("310320240300"), QDateTime(QDate(2024, 3, 31), QTime(4, 0)),
-         {}, {}, Fall::Keins},
+        {"Beginn in der Zeitumstellung",
+         {},
+         QStringLiteral("310320240230"),
+         QDateTime(QDate(2024, 3, 31), QTime(1, 0)),
+         QStringLiteral("Diese Uhrzeit gibt es am 31.03.2024 nicht"),
+         {},
+         Fall::Beginn},
+        {"nach der Zeitumstellung",
+         {},
+         QStringLiteral("310320240300"),
+         QDateTime(QDate(2024, 3, 31), QTime(4, 0)),
+         {},
+         {},
+         Fall::Keins},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -18,7 +18,8 @@ int runJahrExport(const ExportArguments& argumente)
             QStringLiteral("Die Datenbank %1 gibt es nicht.").arg(argumente.datenbank));
     const bool pdf = argumente.ausgabe.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     try {
-        const JahresUebersicht u = JahresUebersicht::lade(argumente.datenbank, argumente.benutzer, argumente.jahr);
+        const JahresUebersicht u =
+            JahresUebersicht::lade(argumente.datenbank, argumente.benutzer, argumente.jahr);
         if (!u.benutzer)
             return ExportSchritte::nichtsGeschrieben(
                 QStringLiteral("Einen Benutzer mit der Nummer %1 gibt es nicht.").arg(argumente.benutzer));
@@ -29,7 +30,8 @@ int runJahrExport(const ExportArguments& argumente)
         if (!pfad)
             return ExportSchritte::nichtsGeschrieben(QStringLiteral("Abbruch"));
         return ExportSchritte::geschrieben((pdf ? QStringLiteral("PDF") : QStringLiteral("CSV")) +
-                                           QStringLiteral("-Datei in ") + *pfad + QStringLiteral(" gespeichert."));
+                                           QStringLiteral("-Datei in ") + *pfad +
+                                           QStringLiteral(" gespeichert."));
     } catch (const Fehler& e) {
         return ExportSchritte::fehlgeschlagen(e);
     }

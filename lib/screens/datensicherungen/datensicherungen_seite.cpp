@@ -30,13 +30,15 @@ enum Spalte { DatumSpalte = 0, GroesseSpalte = 1, DiensteSpalte = 2 };
 
 QString leerSatz()
 {
-    return QStringLiteral("Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start eine an, sobald "
-                          "Daten erfasst oder geändert wurden.");
+    return QStringLiteral(
+        "Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start eine an, sobald "
+        "Daten erfasst oder geändert wurden.");
 }
 
 QString anzahlText(qint64 anzahl)
 {
-    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz") : QStringLiteral("%1 Diensteinsätze").arg(zahlText(anzahl));
+    return anzahl == 1 ? QStringLiteral("1 Diensteinsatz")
+                       : QStringLiteral("%1 Diensteinsätze").arg(zahlText(anzahl));
 }
 
 } // namespace
@@ -200,8 +202,9 @@ void DatensicherungenSeite::_updateList()
                     seite->m_auftrag.reset();
                     seite->zeigeListe(eintraege);
                     if (!fehler.isEmpty())
-                        seite->zeigeFehler(QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."),
-                                           Fehler(Fehler::Art::Sonstiges, QString(), fehler));
+                        seite->zeigeFehler(
+                            QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."),
+                            Fehler(Fehler::Art::Sonstiges, QString(), fehler));
                 },
                 Qt::QueuedConnection);
     }).detach();
@@ -289,7 +292,8 @@ void DatensicherungenSeite::wiederherstellen()
 
     QString vorher;
     try {
-        vorher = Datensicherung(m_datenbank, m_ordner, m_schema).stelleWiederHer(e.pfad, QDate::currentDate());
+        vorher =
+            Datensicherung(m_datenbank, m_ordner, m_schema).stelleWiederHer(e.pfad, QDate::currentDate());
     } catch (const Fehler& fehler) {
         _updateList();
         zeigeFehler(QStringLiteral("Die Sicherung vom %1 wurde nicht wiederhergestellt; die jetzigen Daten "

@@ -166,18 +166,18 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(titel);
     painter->setPen(textFarbe);
     int y = texte.top();
-    painter->drawText(QRect(texte.left(), y, texte.width(), titelMass.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      titelMass.elidedText(KurzText::anzeige(index.data(DiensteModell::KartenTitelRolle).toString()),
-                                           Qt::ElideRight, texte.width()));
+    painter->drawText(
+        QRect(texte.left(), y, texte.width(), titelMass.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        titelMass.elidedText(KurzText::anzeige(index.data(DiensteModell::KartenTitelRolle).toString()),
+                             Qt::ElideRight, texte.width()));
     y += titelMass.height() + 3;
 
     const QFontMetrics textMass(option.font);
     painter->setFont(option.font);
-    painter->drawText(QRect(texte.left(), y, texte.width(), textMass.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      textMass.elidedText(KurzText::anzeige(index.data(DiensteModell::GemeindeRolle).toString()), Qt::ElideRight,
-                                          texte.width()));
+    painter->drawText(
+        QRect(texte.left(), y, texte.width(), textMass.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        textMass.elidedText(KurzText::anzeige(index.data(DiensteModell::GemeindeRolle).toString()),
+                            Qt::ElideRight, texte.width()));
     y += textMass.height() + 6;
 
     const QFont datum = datumSchrift(option.font);

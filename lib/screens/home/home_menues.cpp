@@ -38,7 +38,8 @@ SeitenMenue* HomeMenues::baueStartMenue(QWidget* parent)
     menue->fuegeEintragHinzu(Dienststellen, kirche, QStringLiteral("Dienststelle(n) verwalten"));
     menue->fuegeEintragHinzu(Verguetungstabelle, SymbolIcon::icon(Symbol::Euro),
                              QStringLiteral("Vergütungstabelle festlegen"));
-    menue->fuegeEintragHinzu(Jahresuebersicht, SymbolIcon::icon(Symbol::Kalender), QStringLiteral("Jahresübersicht"));
+    menue->fuegeEintragHinzu(Jahresuebersicht, SymbolIcon::icon(Symbol::Kalender),
+                             QStringLiteral("Jahresübersicht"));
     menue->fuegeTrennerHinzu();
     menue->fuegeEintragHinzu(Einstellungen, SymbolIcon::icon(Symbol::Stufen), QStringLiteral("Einstellungen"),
                              false);
