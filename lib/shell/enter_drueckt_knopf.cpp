@@ -1,5 +1,7 @@
 #include "shell/enter_drueckt_knopf.h"
 
+#include "shell/anwendungs_filter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -7,11 +9,7 @@
 
 void EnterDruecktKnopf::einrichten()
 {
-    static EnterDruecktKnopf* filter = nullptr;
-    if (filter || !qApp)
-        return;
-    filter = new EnterDruecktKnopf(qApp);
-    qApp->installEventFilter(filter);
+    anwendungsFilter<EnterDruecktKnopf>();
 }
 
 bool EnterDruecktKnopf::eventFilter(QObject* watched, QEvent* event)

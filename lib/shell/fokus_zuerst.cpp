@@ -1,5 +1,7 @@
 #include "shell/fokus_zuerst.h"
 
+#include "shell/anwendungs_filter.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
@@ -7,11 +9,7 @@
 
 void FokusZuerst::einrichten()
 {
-    static FokusZuerst* filter = nullptr;
-    if (filter || !qApp)
-        return;
-    filter = new FokusZuerst(qApp);
-    qApp->installEventFilter(filter);
+    anwendungsFilter<FokusZuerst>();
 }
 
 bool FokusZuerst::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "shell/title_bar.h"
 
 #include "bausteine/zugang.h"
+#include "shell/anwendungs_filter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,16 +46,7 @@ protected:
     }
 
 private:
-    static PopupBeiEscape& instanz()
-    {
-        static PopupBeiEscape* filter = [] {
-            auto* f = new PopupBeiEscape;
-            f->setParent(qApp);
-            qApp->installEventFilter(f);
-            return f;
-        }();
-        return *filter;
-    }
+    static PopupBeiEscape& instanz() { return *anwendungsFilter<PopupBeiEscape>(); }
 
     bool m_offen = false;
 };
