@@ -24,14 +24,8 @@ QColor KontrastFarben::rahmen(const QPalette& palette)
 
 QColor KontrastFarben::fokus(const QPalette& palette)
 {
-    QColor farbe = palette.color(QPalette::Highlight);
-    const QColor fenster = palette.color(QPalette::Window);
-    const QColor feld = palette.color(QPalette::Base);
-    const bool dunkel = istDunkel(palette);
-    for (int schritt = 0; schritt < 24 && qMin(verhaeltnis(farbe, fenster), verhaeltnis(farbe, feld)) < 3.0;
-         ++schritt)
-        farbe = dunkel ? farbe.lighter(110) : farbe.darker(110);
-    return farbe;
+    return lesbar(palette.color(QPalette::Highlight),
+                  {palette.color(QPalette::Window), palette.color(QPalette::Base)}, 3.0);
 }
 
 qreal KontrastFarben::verhaeltnis(const QColor& a, const QColor& b)
@@ -42,11 +36,24 @@ qreal KontrastFarben::verhaeltnis(const QColor& a, const QColor& b)
 
 QColor KontrastFarben::lesbar(const QColor& farbe, const QColor& hintergrund, qreal mindestens)
 {
-    const QColor ziel = leuchtdichte(hintergrund) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    return lesbar(farbe, QList<QColor>{hintergrund}, mindestens);
+}
+
+QColor KontrastFarben::lesbar(const QColor& farbe, const QList<QColor>& hintergruende, qreal mindestens)
+{
+    const auto reicht = [&](const QColor& c) {
+        for (const QColor& hintergrund : hintergruende)
+            if (verhaeltnis(c, hintergrund) < mindestens)
+                return false;
+        return true;
+    };
+    const QColor ziel = !hintergruende.isEmpty() && leuchtdichte(hintergruende.first()) < 0.18
+                            ? QColor(Qt::white)
+                            : QColor(Qt::black);
     QColor gemischt = farbe;
     // Ten steps are finer than the eye can tell apart and always end at the
     // extreme, which has the most contrast there is.
-    for (int schritt = 1; schritt <= 10 && verhaeltnis(gemischt, hintergrund) < mindestens; ++schritt) {
+    for (int schritt = 1; schritt <= 10 && !reicht(gemischt); ++schritt) {
         const qreal t = schritt / 10.0;
         gemischt = QColor::fromRgbF(float(farbe.redF() + (ziel.redF() - farbe.redF()) * t),
                                     float(farbe.greenF() + (ziel.greenF() - farbe.greenF()) * t),

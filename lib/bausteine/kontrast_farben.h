@@ -3,6 +3,7 @@
 #include "app_global.h"
 
 #include <QColor>
+#include <QList>
 #include <QPalette>
 
 // Colours that must stand out from the window and the input background by a
@@ -12,8 +13,8 @@ public:
     static bool istDunkel(const QPalette& palette);
     // Outlines of inputs, check boxes and bubbles: at least 3:1.
     static QColor rahmen(const QPalette& palette);
-    // The keyboard focus ring: the highlight colour, darkened (lightened on
-    // the dark theme) until it stands 3:1 against window and input background.
+    // The keyboard focus ring: the highlight colour, made lesbar() at 3:1
+    // against window and input background.
     static QColor fokus(const QPalette& palette);
     // The WCAG contrast ratio of two opaque colours, 1 to 21.
     static qreal verhaeltnis(const QColor& a, const QColor& b);
@@ -21,6 +22,9 @@ public:
     // mindestens already, otherwise mixed towards white on a dark background
     // (black on a light one) just far enough that it does.
     static QColor lesbar(const QColor& farbe, const QColor& hintergrund, qreal mindestens = 4.5);
+    // The same against every one of several backgrounds of one theme (mixed
+    // towards white when the first is dark).
+    static QColor lesbar(const QColor& farbe, const QList<QColor>& hintergruende, qreal mindestens);
     // What a colour with alpha looks like over an opaque background.
     static QColor ueber(const QColor& farbe, const QColor& hintergrund);
 };
