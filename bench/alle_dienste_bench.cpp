@@ -1,4 +1,3 @@
-#include "alle_dienste_seite.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bench_anwendung.h"
 #include "bench_fuellung.h"
@@ -8,6 +7,7 @@
 #include "plattform/assets.h"
 #include "plattform/documents_folder.h"
 #include "plattform/plattform.h"
+#include "screens/home/alle_dienste_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/routen_tabelle.h"
 

@@ -6,12 +6,12 @@
 // Both print the wall-clock time of their first painted frame.
 // bench/startzeit.sh runs both alternately and compares the medians.
 #include "../bench_fuellung.h"
-#include "alle_dienste_seite.h"
 #include "daten/entgelt_daten.h"
 #include "datenbank/database.h"
 #include "plattform/assets.h"
 #include "plattform/documents_folder.h"
 #include "plattform/plattform.h"
+#include "screens/home/alle_dienste_seite.h"
 #include "screens/routen_tabelle.h"
 #include "shell/app_host.h"
 #include "shell/my_app.h"

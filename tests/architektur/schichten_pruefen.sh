@@ -74,7 +74,7 @@ fi
 # string literal (plain or raw) that starts, after any space, with an SQL
 # keyword in any case counts, also when the statement goes on in the next
 # literal. Comments may speak of statements; they are left out.
-widgets=$(printf '%s\n' $dateien | grep -E '^(screens|bausteine|shell|dialoge)/|^alle_dienste_')
+widgets=$(printf '%s\n' $dateien | grep -E '^(screens|bausteine|shell|dialoge)/')
 sql=$(for datei in $widgets; do
     sed -E 's#^[[:space:]]*//.*##; s#[[:space:]]//[[:space:]].*##' "$datei" |
         grep -qEi '(R"[^(]*\(|")[[:space:]]*(SELECT|INSERT|UPDATE|DELETE|REPLACE|CREATE|DROP|ALTER|PRAGMA|ATTACH|BEGIN|COMMIT|ROLLBACK|VACUUM|WITH)([[:space:]]|"|\*|;|$)' &&

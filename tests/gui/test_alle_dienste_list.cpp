@@ -1,5 +1,5 @@
-#include "alle_dienste_list.h"
 #include "bausteine/id_auswahl.h"
+#include "screens/dienste/alle_dienste_list.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "screens/dienste/dienst_karten_delegate.h"
 #include "screens/dienste/dienste_ansicht.h"

@@ -1,7 +1,7 @@
-#include "alle_dienste_list.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/message_bar.h"
+#include "screens/dienste/alle_dienste_list.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "test_umgebung.h"
 #include "zugang_griffe.h"

@@ -1,12 +1,12 @@
 // The backups screen on real files: the list, a restore after the question,
 // the answer "Abbruch", a damaged backup, and the way from the start menu.
 
-#include "alle_dienste_seite.h"
 #include "bausteine/seiten_menue.h"
 #include "datei_lesen.h"
 #include "daten/datensicherung.h"
 #include "plattform/assets.h"
 #include "screens/datensicherungen/datensicherungen_seite.h"
+#include "screens/home/alle_dienste_seite.h"
 #include "screens/home/home_menues.h"
 #include "shell/route_namen.h"
 #include "test_umgebung.h"

@@ -1,4 +1,3 @@
-#include "alle_dienste_seite.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
@@ -9,6 +8,7 @@
 #include "bausteine/symbol_button.h"
 #include "kontakt_fuer_test.h"
 #include "screens/benutzer/benutzer_add_seite.h"
+#include "screens/home/alle_dienste_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_menues.h"

@@ -3,11 +3,11 @@
 // tables and their order, saving as CSV and PDF, and the way from the home
 // screen.
 
-#include "alle_dienste_seite.h"
 #include "bausteine/seiten_menue.h"
 #include "datei_lesen.h"
 #include "jahres_beispiel.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
+#include "screens/home/alle_dienste_seite.h"
 #include "screens/home/home_menues.h"
 #include "screens/jahresuebersicht/jahresuebersicht_seite.h"
 #include "screens/jahresuebersicht/monats_diagramm.h"

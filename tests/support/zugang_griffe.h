@@ -1,6 +1,6 @@
 #pragma once
 
-#include "alle_dienste_seite.h"
+#include "screens/home/alle_dienste_seite.h"
 #include "shell/route_namen.h"
 #include "test_umgebung.h"
 

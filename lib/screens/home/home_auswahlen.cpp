@@ -19,8 +19,7 @@ qint64 nummer(const DropDownEntgelte& e)
     return e.entgeltId;
 }
 
-template <typename Zeile>
-std::optional<qint64> letzteMarkierteOderErste(const QList<Zeile>& zeilen)
+template <typename Zeile> std::optional<qint64> letzteMarkierteOderErste(const QList<Zeile>& zeilen)
 {
     for (auto it = zeilen.crbegin(); it != zeilen.crend(); ++it)
         if (it->istDefault())

@@ -1,4 +1,4 @@
-#include "alle_dienste_list.h"
+#include "screens/dienste/alle_dienste_list.h"
 
 #include "bausteine/symbol_icon.h"
 #include "daten/dienste_daten.h"

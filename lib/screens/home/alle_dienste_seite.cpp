@@ -1,4 +1,4 @@
-#include "alle_dienste_seite.h"
+#include "screens/home/alle_dienste_seite.h"
 
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
