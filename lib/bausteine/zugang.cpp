@@ -25,14 +25,6 @@ public:
                 text = label->text();
         return text;
     }
-
-    QAccessible::Role role() const override
-    {
-        // Readers speak a notification when it shows and again when it goes;
-        // a hidden one is just a pane, so that its going stays silent.
-        const QAccessible::Role rolle = QAccessibleWidget::role();
-        return rolle == QAccessible::Notification && !widget()->isVisible() ? QAccessible::Pane : rolle;
-    }
 };
 
 QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)

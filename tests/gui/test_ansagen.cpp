@@ -2,8 +2,10 @@
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/message_bar.h"
 #include "screens/dienste/alle_dienste_list.h"
+#include "screens/dienste/dienst_edit_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "test_umgebung.h"
+#include "vars_und_consts.h"
 #include "zugang_griffe.h"
 
 #include <QPointer>
@@ -27,7 +29,7 @@ QList<Ereignis> g_ereignisse;
 
 void merke(QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::ObjectShow)
+    if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::Focus)
         return;
     if (QAccessibleInterface* i = event->accessibleInterface())
         g_ereignisse.append({event->type(), event->object(), i->role(), i->text(QAccessible::Name)});
@@ -38,10 +40,25 @@ QStringList gemeldet()
 {
     QStringList namen;
     for (const Ereignis& e : std::as_const(g_ereignisse))
-        if (e.rolle == QAccessible::Notification)
+        if (e.art == QAccessible::ObjectShow && e.rolle == QAccessible::Notification)
             namen.append(e.name);
     g_ereignisse.clear();
     return namen;
+}
+
+bool fokusGemeldet()
+{
+    return std::any_of(g_ereignisse.cbegin(), g_ereignisse.cend(),
+                       [](const Ereignis& e) { return e.art == QAccessible::Focus; });
+}
+
+// What a reader speaks last: a focus report speaks over what came before.
+QString zuletztGesagt()
+{
+    for (auto e = g_ereignisse.crbegin(); e != g_ereignisse.crend(); ++e)
+        if (e->art == QAccessible::Focus || e->rolle == QAccessible::Notification)
+            return e->art == QAccessible::Focus ? QStringLiteral("(Fokus)") : e->name;
+    return {};
 }
 
 } // namespace
@@ -53,6 +70,7 @@ private slots:
     void initTestCase();
     void init();
     void meldungenWerdenGesprochen();
+    void meldungNachDemFokusWechsel();
     void pruefMeldungUnterDemFeldMitFokus();
     void seitenTitelBeimOeffnen();
 };
@@ -78,6 +96,8 @@ void TestAnsagen::meldungenWerdenGesprochen()
     AlleDiensteSeite* seite = frischeHome(u);
     DiensteinsatzFormular* f = seite->formular();
     QAccessibleInterface* bar = zugang(u.navigator.messageBar());
+    // A reader keeps the role it first sees; the bar has not shown yet.
+    QCOMPARE(bar->role(), QAccessible::Notification);
 
     f->beginn()->setWert(QDateTime(QDate(2025, 4, 1), QTime(9, 0)));
     f->ende()->setWert(QDateTime(QDate(2025, 4, 1), QTime(10, 0)));
@@ -104,24 +124,48 @@ void TestAnsagen::meldungenWerdenGesprochen()
     QVERIFY2(fehler.first().startsWith(QStringLiteral("Der Diensteinsatz wurde nicht gespeichert.")),
              qPrintable(fehler.first()));
 
-    // Hidden, the bar is no notification a reader would speak on its going.
     u.navigator.messageBar()->verbergen();
-    QVERIFY(bar->role() != QAccessible::Notification);
-    u.db().execute(QStringLiteral("DROP TRIGGER nein"));
+    QCOMPARE(bar->role(), QAccessible::Notification);
+}
 
-    // Deleting from the list: the message and a button that says what it undoes.
+// A message whose action also moves the keyboard is said again once the
+// focus has been reported, so that the focus does not speak over it.
+void TestAnsagen::meldungNachDemFokusWechsel()
+{
+    FensterUmgebung u;
+    const ZugangsBestand b = fuelleFuerZugang(u);
+    frischeHome(u);
+
+    // The edit screen closes on saving; the list below takes the keyboard.
     auto* liste = u.oeffne<AlleDiensteList>(Route::alleDiensteListe);
+    bearbeiteDienstNr = b.dienst;
+    auto* bearbeiten = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    g_ereignisse.clear();
+    bearbeiten->_updateRecord();
+    QTRY_COMPARE(zuletztGesagt(), QStringLiteral("Dienst wurde geändert"));
+    QVERIFY(fokusGemeldet());
+
+    // The delete question goes; the window has the keyboard back only when
+    // the window manager says so, after the message.
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("loeschenButton"));
-    gemeldet();
     liste->loesche(0);
     QVERIFY(antwort.gezeigt);
-    const QStringList geloescht = gemeldet();
-    QCOMPARE(geloescht.size(), 1);
+    const QString geloescht = u.meldung();
+    QVERIFY(geloescht.contains(QStringLiteral("gelöscht")));
+    g_ereignisse.clear();
+    liste->window()->activateWindow();
+    QTRY_COMPARE(zuletztGesagt(), geloescht);
+    QVERIFY(fokusGemeldet());
     auto* rueckgaengig = u.navigator.messageBar()->findChild<QPushButton*>(QStringLiteral("meldungsAktion"));
-    QCOMPARE(rueckgaengig->text(), QStringLiteral("Rückgängig"));
     QCOMPARE(zugang(rueckgaengig)->text(QAccessible::Name),
              QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen"));
+
+    // The user's own next move is not the message's business.
+    g_ereignisse.clear();
+    QTest::keyClick(liste, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(gemeldet().isEmpty());
 }
 
 void TestAnsagen::pruefMeldungUnterDemFeldMitFokus()
