@@ -15,6 +15,12 @@ namespace Zugang {
 // widget is first asked about (in its constructor): the answer is kept.
 APP_EXPORT void setRolle(QWidget* widget, QAccessible::Role rolle);
 
+// Makes the widget's interface for assistive technology with fabrik (a
+// widget that shows more than Qt knows of it: parts that are no widgets).
+// Called from the widget's constructor, as setRolle.
+using Fabrik = QAccessibleInterface* (*)(QWidget* widget);
+APP_EXPORT void setSchnittstelle(QWidget* widget, Fabrik fabrik);
+
 // Tells screen readers that the widget, a notification, shows its text anew,
 // so that they speak it again even when it was already on the screen.
 APP_EXPORT void melden(QWidget* widget);

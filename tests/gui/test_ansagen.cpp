@@ -1,13 +1,16 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/message_bar.h"
+#include "fake_platform.h"
 #include "screens/dienste/alle_dienste_list.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
+#include "shell/app_host.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 #include "zugang_griffe.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 
@@ -73,6 +76,7 @@ private slots:
     void meldungNachDemFokusWechsel();
     void pruefMeldungUnterDemFeldMitFokus();
     void seitenTitelBeimOeffnen();
+    void startSeiteAlsDialog();
 };
 
 void TestAnsagen::initTestCase()
@@ -217,6 +221,34 @@ void TestAnsagen::seitenTitelBeimOeffnen()
         QCOMPARE(kopf->text(QAccessible::Name), titel);
         u.navigator.pop(seite);
     }
+}
+
+// The start page of a damaged file is read as a dialog, from its first
+// button: the keyboard is there without a key pressed.
+void TestAnsagen::startSeiteAlsDialog()
+{
+    FakePlatform platform;
+    {
+        QFile datei(platform.databasePath());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(8192, 'x'));
+    }
+    g_ereignisse.clear();
+    AppHost host;
+    host.resize(800, 600);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QTRY_VERIFY(!host.startFehler().isEmpty());
+    auto* knopf = host.findChild<QPushButton*>(QStringLiteral("datensicherungenButton"));
+    QVERIFY(knopf);
+    QTRY_VERIFY(std::any_of(g_ereignisse.cbegin(), g_ereignisse.cend(), [knopf](const Ereignis& e) {
+        return e.art == QAccessible::Focus && e.quelle == knopf;
+    }));
+    QAccessibleInterface* dialog = zugang(knopf)->parent();
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Tavik-Dienste kann nicht starten"));
+    QVERIFY(dialog->text(QAccessible::Description).contains(QStringLiteral("ist beschädigt")));
 }
 
 QTEST_MAIN(TestAnsagen)
