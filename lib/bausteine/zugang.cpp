@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -105,6 +106,14 @@ void melden(QWidget* widget)
 {
     QAccessibleEvent ereignis(widget, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&ereignis);
+}
+
+void entfernenWennGehoert(QObject* objekt)
+{
+    if (QAccessible::isActive())
+        QTimer::singleShot(nachlaufFuerVorleserMs, objekt, &QObject::deleteLater);
+    else
+        objekt->deleteLater();
 }
 
 QString name(QObject* objekt)

@@ -30,6 +30,14 @@ APP_EXPORT void melden(QWidget* widget);
 // made in). Also their stacking order: not for containers with overlays.
 APP_EXPORT void ordneNachLayout(QWidget* behaelter);
 
+// Deletes a widget that has gone from the screen (a closed screen, an
+// answered dialog) once the event loop is back, or, while a reader listens,
+// only some seconds later: Orca works through its events behind the
+// program, and when the control it last spoke is gone by then, it fails to
+// speak the next focus at all. Hide the widget first.
+APP_EXPORT void entfernenWennGehoert(QObject* objekt);
+constexpr int nachlaufFuerVorleserMs = 10000;
+
 // The widget's name as a screen reader reads it ("" without an interface).
 APP_EXPORT QString name(QObject* objekt);
 

@@ -1,5 +1,7 @@
 #include "dialoge/frage_dialog.h"
 
+#include "bausteine/zugang.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,12 +29,13 @@ void alsDestruktivFaerben(QWidget* knopf)
 bool frageDialog(QWidget* context, const QString& objektName, const QString& title, const QString& content,
                  const FrageKnoepfe& knoepfe)
 {
-    QDialog dialog(context);
-    dialog.setObjectName(objektName);
-    dialog.setWindowTitle(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified());
-    dialog.setModal(true);
+    // Outlives its answer while a reader catches up with it.
+    auto* dialog = new QDialog(context);
+    dialog->setObjectName(objektName);
+    dialog->setWindowTitle(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified());
+    dialog->setModal(true);
 
-    auto* titel = new QLabel(title, &dialog);
+    auto* titel = new QLabel(title, dialog);
     titel->setObjectName(QStringLiteral("dialogTitel"));
     titel->setTextFormat(Qt::PlainText);
     // A long name in the title wraps instead of being cut.
@@ -42,15 +45,15 @@ bool frageDialog(QWidget* context, const QString& objektName, const QString& tit
     font.setBold(true);
     titel->setFont(font);
 
-    auto* inhalt = new QLabel(content, &dialog);
+    auto* inhalt = new QLabel(content, dialog);
     inhalt->setObjectName(QStringLiteral("dialogInhalt"));
     inhalt->setTextFormat(Qt::PlainText);
     inhalt->setWordWrap(true);
     inhalt->setVisible(!content.isEmpty());
 
-    auto* abbruch = new QPushButton(knoepfe.abbruch, &dialog);
+    auto* abbruch = new QPushButton(knoepfe.abbruch, dialog);
     abbruch->setObjectName(knoepfe.abbruchName);
-    auto* ausfuehren = new QPushButton(knoepfe.ausfuehren, &dialog);
+    auto* ausfuehren = new QPushButton(knoepfe.ausfuehren, dialog);
     ausfuehren->setObjectName(knoepfe.ausfuehrenName);
     alsDestruktivFaerben(ausfuehren);
     // The answer that throws something away is never the default: Enter must
@@ -61,24 +64,27 @@ bool frageDialog(QWidget* context, const QString& objektName, const QString& tit
         knopf->setMinimumHeight(32);
     }
     abbruch->setDefault(knoepfe.abbruchAufEnter);
-    QObject::connect(abbruch, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(ausfuehren, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(abbruch, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(ausfuehren, &QPushButton::clicked, dialog, &QDialog::accept);
 
     auto* zeile = new QHBoxLayout;
     zeile->addStretch();
     zeile->addWidget(abbruch);
     zeile->addWidget(ausfuehren);
 
-    auto* layout = new QVBoxLayout(&dialog);
+    auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(14);
     layout->addWidget(titel);
     layout->addWidget(inhalt);
     layout->addLayout(zeile);
     // A fixed width lets the labels wrap; the height follows their lines.
-    dialog.setFixedWidth(dialogBreite);
+    dialog->setFixedWidth(dialogBreite);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     abbruch->setFocus();
 
-    return dialog.exec() == QDialog::Accepted;
+    const bool ja = dialog->exec() == QDialog::Accepted;
+    dialog->hide();
+    Zugang::entfernenWennGehoert(dialog);
+    return ja;
 }

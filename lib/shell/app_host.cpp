@@ -94,7 +94,8 @@ void AppHost::versuchen()
         // This connection is not used again but stays open while the program runs.
         m_schemaVerbindung = std::move(ausgang.verbindung);
         if (m_startSeite) {
-            m_startSeite->deleteLater();
+            m_startSeite->hide();
+            Zugang::entfernenWennGehoert(m_startSeite);
             m_startSeite = nullptr;
             layout()->setContentsMargins(0, 0, 0, 0);
         }
@@ -189,7 +190,7 @@ void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
     delete m_eingabeSperre;
     if (m_navigator) {
         m_navigator->hide();
-        m_navigator->deleteLater();
+        Zugang::entfernenWennGehoert(m_navigator);
         m_navigator = nullptr;
     }
     m_schemaVerbindung.reset();
@@ -225,8 +226,10 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     if (m_startFehler == text && m_startSeite)
         return;
     m_startFehler = text;
-    if (m_startSeite)
-        m_startSeite->deleteLater();
+    if (m_startSeite) {
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
+    }
     m_startSeite = new QWidget(this);
     m_startSeite->setObjectName(QStringLiteral("startSeite"));
     // A reader meets it as a dialog: its title and explanation, then the

@@ -32,7 +32,8 @@ QList<Ereignis> g_ereignisse;
 
 void merke(QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::Focus)
+    if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::Focus &&
+        event->type() != QAccessible::TextCaretMoved)
         return;
     if (QAccessibleInterface* i = event->accessibleInterface())
         g_ereignisse.append({event->type(), event->object(), i->role(), i->text(QAccessible::Name)});
@@ -77,6 +78,7 @@ private slots:
     void pruefMeldungUnterDemFeldMitFokus();
     void seitenTitelBeimOeffnen();
     void startSeiteAlsDialog();
+    void neueSeiteMeldetNurDasFeldMitFokus();
 };
 
 void TestAnsagen::initTestCase()
@@ -249,6 +251,27 @@ void TestAnsagen::startSeiteAlsDialog()
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Tavik-Dienste kann nicht starten"));
     QVERIFY(dialog->text(QAccessible::Description).contains(QStringLiteral("ist beschädigt")));
+}
+
+// A form fills its fields before it shows; Orca took the caret reports of
+// those fields for the focus and then kept silent about the first field.
+void TestAnsagen::neueSeiteMeldetNurDasFeldMitFokus()
+{
+    FensterUmgebung u;
+    fuelleFuerZugang(u);
+    frischeHome(u);
+    g_ereignisse.clear();
+    Seite* seite = u.navigator.push(Route::gemeindeHinzufuegen);
+    QCoreApplication::processEvents();
+    QWidget* name = QApplication::focusWidget();
+    QVERIFY(name && seite->isAncestorOf(name));
+    bool fokusGemeldet = false;
+    for (const Ereignis& e : std::as_const(g_ereignisse)) {
+        if (e.art == QAccessible::TextCaretMoved)
+            QVERIFY2(e.quelle == name, qPrintable(e.name));
+        fokusGemeldet = fokusGemeldet || (e.art == QAccessible::Focus && e.quelle == name);
+    }
+    QVERIFY(fokusGemeldet);
 }
 
 QTEST_MAIN(TestAnsagen)

@@ -17,11 +17,11 @@ public:
 
     bool isValid() const override { return !m_diagramm.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
+    QWindow* window() const override { return m_diagramm ? m_diagramm->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
     {
-        return m_diagramm ? m_diagramm->window()->windowHandle() : nullptr;
+        return QAccessible::queryAccessibleInterface(m_diagramm);
     }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_diagramm); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
