@@ -439,6 +439,16 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
                      "ALTER TABLE Dienste RENAME TO Echt; CREATE VIEW Dienste AS SELECT * FROM Echt;"
                      "CREATE TRIGGER nichts INSTEAD OF INSERT ON Dienste BEGIN SELECT 1; END;"),
          false, QStringLiteral("„Dienste“ ist dort keine Tabelle")},
+        {"services as a virtual table",
+         abgewandelt("tavikdienste-2026-12-07.db",
+                     "ALTER TABLE Dienste RENAME TO Echt; CREATE VIRTUAL TABLE Dienste USING fts5(km);"),
+         false, QStringLiteral("Dienste ist eine virtuelle Tabelle")},
+        {"a user's name computed on every read: a 36 KB file, 300 MB of values",
+         abgewandelt("tavikdienste-2026-12-08.db", "ALTER TABLE Benutzer RENAME COLUMN name TO alt;"
+                                                   "ALTER TABLE Benutzer ADD COLUMN name TEXT "
+                                                   "AS (printf('%.*c', 100000000, 'y')) VIRTUAL;"
+                                                   "INSERT INTO Benutzer (alt) VALUES ('a'), ('b'), ('c');"),
+         false, QStringLiteral("Die Spalte „name“ der Tabelle „Benutzer“ speichert keine Werte")},
         {"a services table of one column",
          [&] {
              const QString datei = imOrdner("tavikdienste-2026-12-05.db");
@@ -462,8 +472,10 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
             EXPECT_TRUE(fall.uebernommen) << "restored";
         } catch (const Fehler& f) {
             EXPECT_FALSE(fall.uebernommen) << f.what() << " " << f.detail().toStdString();
-            EXPECT_TRUE(f.meldung().contains(fall.meldungEnthaelt)) << f.meldung().toStdString();
+            EXPECT_TRUE((f.meldung() + u' ' + f.detail()).contains(fall.meldungEnthaelt)) << f.what();
             EXPECT_EQ(lies(pfad), live);
+            // Nothing was copied into a file beside it either.
+            EXPECT_TRUE(QDir(ordner.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
             continue;
         }
         // Nothing but the program's own tables and indexes, and every row.
