@@ -23,8 +23,8 @@ struct Meldung {
 
 void PrintTo(const Meldung& m, std::ostream* os)
 {
-    *os << "{art " << int(m.art) << ", benutzer " << (m.benutzerNr ? QString::number(*m.benutzerNr) : "-").toStdString()
-        << "}";
+    *os << "{art " << int(m.art) << ", benutzer "
+        << (m.benutzerNr ? QString::number(*m.benutzerNr) : "-").toStdString() << "}";
 }
 
 // Notes every announcement, and what a connection of its own reads of the
@@ -36,14 +36,19 @@ public:
         : m_stand(std::move(stand))
     {
         DatenMelder& melder = DatenMelder::instanz();
-        QObject::connect(&melder, &DatenMelder::benutzerGeaendert, &m_kontext,
-                         [this] { notiere({Datenart::Benutzer, std::nullopt}); });
-        QObject::connect(&melder, &DatenMelder::gemeindenGeaendert, &m_kontext,
-                         [this] { notiere({Datenart::Gemeinden, std::nullopt}); });
-        QObject::connect(&melder, &DatenMelder::entgelteGeaendert, &m_kontext,
-                         [this] { notiere({Datenart::Entgelte, std::nullopt}); });
+        QObject::connect(&melder, &DatenMelder::benutzerGeaendert, &m_kontext, [this] {
+            notiere({Datenart::Benutzer, std::nullopt});
+        });
+        QObject::connect(&melder, &DatenMelder::gemeindenGeaendert, &m_kontext, [this] {
+            notiere({Datenart::Gemeinden, std::nullopt});
+        });
+        QObject::connect(&melder, &DatenMelder::entgelteGeaendert, &m_kontext, [this] {
+            notiere({Datenart::Entgelte, std::nullopt});
+        });
         QObject::connect(&melder, &DatenMelder::diensteGeaendert, &m_kontext,
-                         [this](std::optional<qint64> nr) { notiere({Datenart::Dienste, nr}); });
+                         [this](std::optional<qint64> nr) {
+                             notiere({Datenart::Dienste, nr});
+                         });
     }
 
     QList<Meldung> meldungen;
@@ -105,7 +110,8 @@ protected:
 
 struct Fall {
     const char* name;
-    std::function<void(const QString& pfad, qint64 id)> schreiben; // id: Anna, St. Marien, A or Anna's service
+    std::function<void(const QString& pfad, qint64 id)>
+        schreiben; // id: Anna, St. Marien, A or Anna's service
     QList<Meldung> erwartet;
 };
 
@@ -150,31 +156,42 @@ const Meldung dienstIrgendwer{Datenart::Dienste, std::nullopt};
 // Anna is user 1; her service is service 1.
 const QList<Fall> faelle = {
     {"BenutzerNeu", [](const QString& p, qint64) { BenutzerDaten(p).fuegeHinzu(clara()); }, {benutzerM}},
-    {"BenutzerGeaendert", [](const QString& p, qint64 id) { BenutzerDaten(p).aktualisiere(id, clara()); },
+    {"BenutzerGeaendert",
+     [](const QString& p, qint64 id) { BenutzerDaten(p).aktualisiere(id, clara()); },
      {benutzerM}},
-    {"BenutzerVorauswahl", [](const QString& p, qint64 id) { BenutzerDaten(p).setzeDefault(id, true); },
+    {"BenutzerVorauswahl",
+     [](const QString& p, qint64 id) { BenutzerDaten(p).setzeDefault(id, true); },
      {benutzerM}},
     // The user's services go with the user: the services of that user changed.
-    {"BenutzerGeloescht", [](const QString& p, qint64 id) { BenutzerDaten(p).loesche(id); },
+    {"BenutzerGeloescht",
+     [](const QString& p, qint64 id) { BenutzerDaten(p).loesche(id); },
      {{Datenart::Dienste, 1}, benutzerM}},
     {"DienstgeberNeu", [](const QString& p, qint64) { GemeindeDaten(p).fuegeHinzu(petri()); }, {gemeindenM}},
-    {"DienstgeberGeaendert", [](const QString& p, qint64 id) { GemeindeDaten(p).aktualisiere(id, petri()); },
+    {"DienstgeberGeaendert",
+     [](const QString& p, qint64 id) { GemeindeDaten(p).aktualisiere(id, petri()); },
      {gemeindenM}},
-    {"DienstgeberVorauswahl", [](const QString& p, qint64 id) { GemeindeDaten(p).setzeDefault(id, true); },
+    {"DienstgeberVorauswahl",
+     [](const QString& p, qint64 id) { GemeindeDaten(p).setzeDefault(id, true); },
      {gemeindenM}},
-    {"DienstgeberGeloescht", [](const QString& p, qint64 id) { GemeindeDaten(p).loesche(id); },
+    {"DienstgeberGeloescht",
+     [](const QString& p, qint64 id) { GemeindeDaten(p).loesche(id); },
      {dienstIrgendwer, gemeindenM}},
     {"EntgeltNeu", [](const QString& p, qint64) { EntgeltDaten(p).fuegeHinzu(probe()); }, {entgelteM}},
-    {"EntgeltGeaendert", [](const QString& p, qint64 id) { EntgeltDaten(p).aktualisiere(id, probe()); },
+    {"EntgeltGeaendert",
+     [](const QString& p, qint64 id) { EntgeltDaten(p).aktualisiere(id, probe()); },
      {entgelteM}},
-    {"EntgeltVorauswahl", [](const QString& p, qint64 id) { EntgeltDaten(p).setzeDefault(id, true); },
+    {"EntgeltVorauswahl",
+     [](const QString& p, qint64 id) { EntgeltDaten(p).setzeDefault(id, true); },
      {entgelteM}},
-    {"EntgeltGeloescht", [](const QString& p, qint64 id) { EntgeltDaten(p).loesche(id); },
+    {"EntgeltGeloescht",
+     [](const QString& p, qint64 id) { EntgeltDaten(p).loesche(id); },
      {dienstIrgendwer, entgelteM}},
     {"Katalog", [](const QString& p, qint64) { EntgeltDaten(p).addEntgelltList(); }, {entgelteM}},
-    {"DienstNeu", [](const QString& p, qint64) { DiensteDaten(p).fuegeHinzu(2, einDienst()); },
+    {"DienstNeu",
+     [](const QString& p, qint64) { DiensteDaten(p).fuegeHinzu(2, einDienst()); },
      {{Datenart::Dienste, 2}}},
-    {"DienstGeaendert", [](const QString& p, qint64 id) { DiensteDaten(p).aktualisiere(id, einDienst()); },
+    {"DienstGeaendert",
+     [](const QString& p, qint64 id) { DiensteDaten(p).aktualisiere(id, einDienst()); },
      {dienstIrgendwer}},
     {"DienstGeloescht", [](const QString& p, qint64 id) { DiensteDaten(p).loesche(id); }, {dienstIrgendwer}},
     {"DienstZurueck",
