@@ -96,13 +96,15 @@ void TrefferListe::setSuche(const QString& suche, int bevorzugt)
 {
     m_suche = suche;
     static_cast<SuchFilter*>(m_filter)->setSuche(suche);
-    const QModelIndex wunsch = bevorzugt >= 0 ? m_filter->mapFromSource(m_filter->sourceModel()->index(bevorzugt, 0))
-                                              : QModelIndex();
+    const QModelIndex wunsch = bevorzugt >= 0
+                                   ? m_filter->mapFromSource(m_filter->sourceModel()->index(bevorzugt, 0))
+                                   : QModelIndex();
     hebeHervor(wunsch.isValid() ? wunsch.row() : 0);
     const int n = anzahl();
-    m_fuss->setText(n == 0 ? QStringLiteral("Kein Eintrag enthält „%1“.").arg(suche.simplified())
-                           : QStringLiteral("%1 Treffer – Enter übernimmt, Esc behält die bisherige Wahl")
-                                 .arg(zahlText(n)));
+    m_fuss->setText(
+        n == 0
+            ? QStringLiteral("Kein Eintrag enthält „%1“.").arg(suche.simplified())
+            : QStringLiteral("%1 Treffer – Enter übernimmt, Esc behält die bisherige Wahl").arg(zahlText(n)));
     m_liste->setVisible(n > 0);
     passeGroesseAn();
 }
@@ -190,7 +192,8 @@ void TrefferListe::zeigeUnterAnker()
     QPoint ziel = unten;
     if (const QScreen* screen = box->screen()) {
         const QRect frei = screen->availableGeometry();
-        if (unten.y() + height() > frei.bottom() && box->mapToGlobal(QPoint(0, 0)).y() - height() >= frei.top())
+        if (unten.y() + height() > frei.bottom() &&
+            box->mapToGlobal(QPoint(0, 0)).y() - height() >= frei.top())
             ziel.setY(box->mapToGlobal(QPoint(0, 0)).y() - height());
     }
     zeigeBei(ziel);
