@@ -26,7 +26,8 @@ QString umfangAbfrage(const QString& spalten, const AbrechnungsUmfang& umfang, S
         platz.append(QStringLiteral("?"));
         werte.append(gemeinde);
     }
-    sql += QStringLiteral("  AND d.gemeinde_id IN (") + platz.join(QStringLiteral(", ")) + QStringLiteral(")\n");
+    sql +=
+        QStringLiteral("  AND d.gemeinde_id IN (") + platz.join(QStringLiteral(", ")) + QStringLiteral(")\n");
     if (umfang.abMs) {
         sql += QStringLiteral("  AND d.datum_von >= ?\n");
         werte.append(*umfang.abMs);
@@ -41,7 +42,8 @@ QString umfangAbfrage(const QString& spalten, const AbrechnungsUmfang& umfang, S
             platz.append(QStringLiteral("?"));
             werte.append(gruppe);
         }
-        sql += QStringLiteral("  AND e.gruppe IN (") + platz.join(QStringLiteral(", ")) + QStringLiteral(")\n");
+        sql +=
+            QStringLiteral("  AND e.gruppe IN (") + platz.join(QStringLiteral(", ")) + QStringLiteral(")\n");
     }
     return sql;
 }
@@ -152,11 +154,12 @@ AbrechnungsVermerk AbrechnungsDaten::vermerk(qint64 dienstId)
     Database db = Database::open(m_pfad);
     if (!ErgaenzteTabelle::vorhanden(db, abrechnungTabelle))
         return vermerk;
-    for (const ResultRow& zeile :
-         db.query(QStringLiteral("SELECT a.art AS art, max(a.zeitpunkt) AS zeitpunkt "
-                                 "FROM AbgerechneterDienst ad, Abrechnung a\n"
-                                 "WHERE ad.abrechnung_id = a.abrechnung_id AND ad.dienste_id = ? GROUP BY a.art"),
-                  {dienstId}))
-        merke(vermerk, zeile.value(QStringLiteral("art")).toText(), zeile.value(QStringLiteral("zeitpunkt")).toInt());
+    for (const ResultRow& zeile : db.query(
+             QStringLiteral("SELECT a.art AS art, max(a.zeitpunkt) AS zeitpunkt "
+                            "FROM AbgerechneterDienst ad, Abrechnung a\n"
+                            "WHERE ad.abrechnung_id = a.abrechnung_id AND ad.dienste_id = ? GROUP BY a.art"),
+             {dienstId}))
+        merke(vermerk, zeile.value(QStringLiteral("art")).toText(),
+              zeile.value(QStringLiteral("zeitpunkt")).toInt());
     return vermerk;
 }

@@ -4,6 +4,7 @@
 
 bool ErgaenzteTabelle::vorhanden(Database& db, const QString& name)
 {
-    return !db.query(QStringLiteral("SELECT 1 AS n FROM sqlite_schema WHERE type = 'table' AND name = ?"), {name})
+    return !db.query(QStringLiteral("SELECT 1 AS n FROM sqlite_schema WHERE type = 'table' AND name = ?"),
+                     {name})
                 .isEmpty();
 }
