@@ -1,5 +1,6 @@
 #include "daten/dienste_daten.h"
 
+#include "daten/daten_melder.h"
 #include "daten/ergaenzte_tabelle.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
@@ -106,6 +107,7 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
     if (ErgaenzteTabelle::vorhanden(db, QStringLiteral("AbgerechneterDienst")))
         db.execute(alteVermerkeLoeschen, {id});
     transaktion.commit();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
     return id;
 }
 
@@ -150,6 +152,8 @@ void DiensteDaten::loesche(qint64 dienstId)
 {
     Database db = Database::open(m_pfad);
     db.execute(loeschen, {dienstId});
+    if (db.changes() > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
 }
 
 std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
@@ -172,7 +176,10 @@ bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
     Database db = Database::open(m_pfad);
     db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                          dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
-    return db.changes() > 0;
+    const bool geaendert = db.changes() > 0;
+    if (geaendert)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geaendert;
 }
 
 std::optional<Dienst> DiensteDaten::dienst(qint64 dienstId)
@@ -209,4 +216,5 @@ void DiensteDaten::stelleWiederHer(const Dienst& dienst)
                {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
                 dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
                 dienst.bemerkung});
+    DatenMelder::instanz().melde(Datenart::Dienste, dienst.benutzerNr);
 }

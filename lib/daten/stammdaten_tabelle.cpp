@@ -36,6 +36,7 @@ void StammdatenTabelle::setzeDefault(qint64 id, bool setzen)
     db.execute(m_anweisungen.defaultAlleLoeschen, {0});
     db.execute(m_anweisungen.defaultSetzen, {setzen ? 1 : 0, id});
     transaktion.commit();
+    DatenMelder::instanz().melde(art());
 }
 
 void StammdatenTabelle::loesche(qint64 id)
@@ -44,10 +45,19 @@ void StammdatenTabelle::loesche(qint64 id)
     // Services without their record would vanish from every report; keep both or neither.
     Transaction transaktion(db);
     db.execute(m_anweisungen.diensteLoeschen, {id});
+    const bool dienste = db.changes() > 0;
     for (const QString& begleiter : m_anweisungen.begleitLoeschen)
         db.execute(begleiter, {id});
     db.execute(m_anweisungen.eintragLoeschen, {id});
+    const bool eintrag = db.changes() > 0;
     transaktion.commit();
+    // A user's delete takes only that user's services; an employer's or a
+    // pay rate's those of any user.
+    if (dienste)
+        DatenMelder::instanz().melde(Datenart::Dienste,
+                                     art() == Datenart::Benutzer ? std::optional<qint64>(id) : std::nullopt);
+    if (eintrag)
+        DatenMelder::instanz().melde(art());
 }
 
 ResultRows StammdatenTabelle::zeilenVon(qint64 id)
@@ -71,6 +81,7 @@ qint64 StammdatenTabelle::einfuegen(const SqlValues& werte, const Dazu& dazu)
         dazu(db, id);
         transaktion->commit();
     }
+    DatenMelder::instanz().melde(art());
     return id;
 }
 
@@ -88,5 +99,7 @@ bool StammdatenTabelle::aendern(qint64 id, SqlValues werte, const Dazu& dazu)
             dazu(db, id);
         transaktion->commit();
     }
+    if (geaendert)
+        DatenMelder::instanz().melde(art());
     return geaendert;
 }
