@@ -1,5 +1,6 @@
 #include "daten/abrechnungs_daten.h"
 
+#include "daten/daten_melder.h"
 #include "daten/ergaenzte_tabelle.h"
 #include "datenbank/database.h"
 
@@ -86,8 +87,8 @@ QString AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt art)
     return QStringLiteral("AND d.dienste_id NOT IN (") + abgerechnetIn(art) + QLatin1Char(')');
 }
 
-void AbrechnungsDaten::vermerke(AbrechnungsArt art, qint64 zeitpunktMs, const QString& datei,
-                                const QList<qint64>& dienste)
+void AbrechnungsDaten::vermerke(qint64 benutzerNr, AbrechnungsArt art, qint64 zeitpunktMs,
+                                const QString& datei, const QList<qint64>& dienste)
 {
     Database db = Database::open(m_pfad);
     Transaction transaktion(db);
@@ -98,6 +99,7 @@ void AbrechnungsDaten::vermerke(AbrechnungsArt art, qint64 zeitpunktMs, const QS
         einfuegen.execute({abrechnung, dienst});
     einfuegen.release();
     transaktion.commit();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
 }
 
 QList<qint64> AbrechnungsDaten::dienste(AbrechnungsArt art, const AbrechnungsUmfang& umfang, bool nurOffene)

@@ -17,8 +17,11 @@ class APP_EXPORT AbrechnungsDaten {
 public:
     explicit AbrechnungsDaten(QString pfad);
 
-    // Records one written document and its services, all or nothing.
-    void vermerke(AbrechnungsArt art, qint64 zeitpunktMs, const QString& datei, const QList<qint64>& dienste);
+    // Records one written document and the user's services it took, all or
+    // nothing; the user's services are announced as changed (their cards
+    // show the mark).
+    void vermerke(qint64 benutzerNr, AbrechnungsArt art, qint64 zeitpunktMs, const QString& datei,
+                  const QList<qint64>& dienste);
 
     // The services the document would take, by id; with nurOffene those not
     // yet submitted in a document of this kind.

@@ -60,9 +60,10 @@ TEST_F(DatenAbrechnung, TheDocumentTakesTheReportsServices)
 
 TEST_F(DatenAbrechnung, MarksArePerKindAndTheLatestCounts)
 {
-    daten().vermerke(AbrechnungsArt::Pdf, 1000, QStringLiteral("Mitteilung 2026-12.pdf"), {erster, zweiter});
-    daten().vermerke(AbrechnungsArt::Excel, 2000, QStringLiteral("Abrechnung 2026-12.xlsx"), {erster});
-    daten().vermerke(AbrechnungsArt::Pdf, 3000, QStringLiteral("Mitteilung 2026-12 (2).pdf"), {erster});
+    daten().vermerke(anna, AbrechnungsArt::Pdf, 1000, QStringLiteral("Mitteilung 2026-12.pdf"),
+                     {erster, zweiter});
+    daten().vermerke(anna, AbrechnungsArt::Excel, 2000, QStringLiteral("Abrechnung 2026-12.xlsx"), {erster});
+    daten().vermerke(anna, AbrechnungsArt::Pdf, 3000, QStringLiteral("Mitteilung 2026-12 (2).pdf"), {erster});
 
     const QHash<qint64, AbrechnungsVermerk> vermerke = daten().vermerkeVon(anna);
     ASSERT_EQ(vermerke.size(), 2);
@@ -89,7 +90,7 @@ TEST_F(DatenAbrechnung, MarksArePerKindAndTheLatestCounts)
 TEST_F(DatenAbrechnung, AReusedNumberStartsUnmarkedAnUndoneDeleteKeepsItsMark)
 {
     const qint64 letzter = dienst(anna, marien, a, 40 * stunde);
-    daten().vermerke(AbrechnungsArt::Pdf, 1000, QStringLiteral("m.pdf"), {letzter, erster});
+    daten().vermerke(anna, AbrechnungsArt::Pdf, 1000, QStringLiteral("m.pdf"), {letzter, erster});
     DiensteDaten dienste(pfad);
 
     const std::optional<Dienst> geloescht = dienste.dienst(erster);
@@ -115,5 +116,5 @@ TEST_F(DatenAbrechnung, AnOlderFileReadsAsNothingSubmitted)
     EXPECT_FALSE(daten().vermerk(erster).abgerechnet());
     EXPECT_EQ(daten().anzahlAbgerechnet(AbrechnungsArt::Pdf, umfang()), 0);
     EXPECT_EQ(daten().dienste(AbrechnungsArt::Pdf, umfang(), true).size(), 3);
-    EXPECT_THROW(daten().vermerke(AbrechnungsArt::Pdf, 1, QStringLiteral("m.pdf"), {erster}), Fehler);
+    EXPECT_THROW(daten().vermerke(anna, AbrechnungsArt::Pdf, 1, QStringLiteral("m.pdf"), {erster}), Fehler);
 }
