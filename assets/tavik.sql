@@ -63,6 +63,8 @@ CREATE TABLE IF NOT EXISTS Dienste (
 -- The service list, the reports and the cascading deletes all look services up by these.
 CREATE INDEX IF NOT EXISTS idx_dienste_benutzer ON Dienste(benutzer_id);
 CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde ON Dienste(gemeinde_id);
+-- The reports read one employer's services, often of one month or one year.
+CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde_beginn ON Dienste(gemeinde_id, datum_von);
 CREATE INDEX IF NOT EXISTS idx_dienste_entgelt ON Dienste(entgelt_id);
 -- The question before a service is recorded twice looks it up by its start.
 CREATE INDEX IF NOT EXISTS idx_dienste_beginn ON Dienste(benutzer_id, datum_von);

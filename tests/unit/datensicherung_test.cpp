@@ -436,10 +436,10 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
         QStringList objekte;
         for (const ResultRow& r : abfrage("SELECT type || ' ' || name AS o FROM sqlite_schema ORDER BY name"))
             objekte << r["o"].toText();
-        EXPECT_EQ(objekte,
-                  (QStringList{"table Benutzer", "table Dienste", "table EntgeltTabelle", "table Gemeinde",
-                               "index idx_dienste_beginn", "index idx_dienste_benutzer",
-                               "index idx_dienste_entgelt", "index idx_dienste_gemeinde"}));
+        EXPECT_EQ(objekte, (QStringList{"table Benutzer", "table Dienste", "table EntgeltTabelle",
+                                        "table Gemeinde", "index idx_dienste_beginn",
+                                        "index idx_dienste_benutzer", "index idx_dienste_entgelt",
+                                        "index idx_dienste_gemeinde", "index idx_dienste_gemeinde_beginn"}));
         EXPECT_EQ(abfrage("PRAGMA user_version").first()["user_version"].toInt(), 0);
         EXPECT_EQ(dienstAnzahl(pfad), 20);
         dienste(1);

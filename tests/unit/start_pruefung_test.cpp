@@ -158,12 +158,12 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     StartPruefung::Ausgang a = nebenher();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_FALSE(a.seitenPruefungOffen);
-    // The four tables and the four indexes of the schema script.
+    // The four tables and the five indexes of the schema script.
     EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              8);
+              9);
     a.verbindung.reset();
 
     const QByteArray vorher = lies(plattform.databasePath());
