@@ -136,4 +136,5 @@ void EntgeltDaten::addEntgelltList()
     }
     insert.release();
     transaktion.commit();
+    DatenMelder::instanz().melde(art());
 }
