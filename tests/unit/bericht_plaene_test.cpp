@@ -121,9 +121,9 @@ protected:
         d.execute("INSERT INTO Benutzer (name) VALUES ('anna'), ('bert')");
         for (int g = 1; g <= 12; ++g)
             d.execute("INSERT INTO Gemeinde (name, km) VALUES (?, '7')", {QStringLiteral("St. %1").arg(g)});
-        PreparedStatement dienst = d.prepare(
-            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, km, "
-            "bemerkung) VALUES (?, ?, ?, ?, ?, 3600000, '', '')");
+        PreparedStatement dienst = d.prepare("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, "
+                                             "datum_von, datum_bis, stundenGenau, km, "
+                                             "bemerkung) VALUES (?, ?, ?, ?, ?, 3600000, '', '')");
         const qint64 tag = 86400000;
         const qint64 beginn = QDateTime(QDate(2015, 1, 1), QTime(10, 0)).toMSecsSinceEpoch();
         for (int i = 0; i < 3200; ++i) {
@@ -148,8 +148,8 @@ TEST_P(BerichtPlaene, NoStatementScansTheServicesOrWalksTheUsersServicesPerEmplo
             continue;
         ++mitDiensten;
         const QStringList p = plan(d, a.text);
-        EXPECT_EQ(maengel(a.text, p), QStringList()) << a.name.toStdString() << "\n  plan: "
-                                                     << p.join(" / ").toStdString();
+        EXPECT_EQ(maengel(a.text, p), QStringList())
+            << a.name.toStdString() << "\n  plan: " << p.join(" / ").toStdString();
     }
     // The overview's loads ran and were seen, not skipped.
     EXPECT_GT(mitDiensten, int(berichtsAnweisungen().size()));
@@ -168,21 +168,28 @@ TEST(BerichtPlanRegeln, TellAFullScanAndAWalkPerEmployerFromTheEmployersIndex)
         QStringList plan;
         bool gut;
     } faelle[] = {
-        {proGemeinde, {"SEARCH b USING INTEGER PRIMARY KEY (rowid=?)",
-                       "SEARCH d USING INDEX idx_dienste_gemeinde (gemeinde_id=?)"}, true},
+        {proGemeinde,
+         {"SEARCH b USING INTEGER PRIMARY KEY (rowid=?)",
+          "SEARCH d USING INDEX idx_dienste_gemeinde (gemeinde_id=?)"},
+         true},
         {proGemeinde, {"SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)"}, false},
         {proGemeinde, {"SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=? AND datum_von>?)"}, false},
         {proGemeinde, {"SCAN e", "SEARCH d USING INDEX idx_dienste_entgelt (entgelt_id=?)"}, false},
-        {alle, {"SEARCH b USING INTEGER PRIMARY KEY (rowid=?)",
-                "SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)",
-                "SEARCH g USING INTEGER PRIMARY KEY (rowid=?)"}, true},
-        {alle, {"SCAN g", "CORRELATED SCALAR SUBQUERY 1",
-                "SEARCH d USING INDEX idx_dienste_gemeinde (gemeinde_id=?)"}, true},
+        {alle,
+         {"SEARCH b USING INTEGER PRIMARY KEY (rowid=?)",
+          "SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)",
+          "SEARCH g USING INTEGER PRIMARY KEY (rowid=?)"},
+         true},
+        {alle,
+         {"SCAN g", "CORRELATED SCALAR SUBQUERY 1",
+          "SEARCH d USING INDEX idx_dienste_gemeinde (gemeinde_id=?)"},
+         true},
         {alle, {"SCAN g", "SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)"}, false},
         {alle, {"SCAN d"}, false},
         {alle, {"SCAN d USING COVERING INDEX idx_dienste_gemeinde"}, false},
         {QStringLiteral("SELECT count(*) FROM Dienste WHERE benutzer_id = ?"),
-         {"SEARCH Dienste USING COVERING INDEX idx_dienste_beginn (benutzer_id=?)"}, true},
+         {"SEARCH Dienste USING COVERING INDEX idx_dienste_beginn (benutzer_id=?)"},
+         true},
         {QStringLiteral("SELECT count(*) FROM Dienste"), {"SCAN Dienste"}, false},
     };
     for (const auto& f : faelle)
