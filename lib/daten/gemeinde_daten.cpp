@@ -46,9 +46,17 @@ SqlValues werteListe(const Gemeinde& w)
 } // namespace
 
 GemeindeDaten::GemeindeDaten(const QString& pfad)
-    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("gemeinde_id"), QStringLiteral("benutzer_id"),
-                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, gemeindeLoeschen,
-                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeGemeindeMitNr})
+    : StammdatenTabelle(pfad, {.liste = listenAbfrage,
+                               .zaehlSpalteDienste = QStringLiteral("gemeinde_id"),
+                               .zaehlSpalteBenutzer = QStringLiteral("benutzer_id"),
+                               .defaultAlleLoeschen = defaultAlleLoeschen,
+                               .defaultSetzen = defaultSetzen,
+                               .diensteLoeschen = diensteLoeschen,
+                               .eintragLoeschen = gemeindeLoeschen,
+                               .einfuegen = einfuegenAnweisung,
+                               .aendern = aendernAnweisung,
+                               .zaehlen = zaehlAbfrage,
+                               .laden = holeGemeindeMitNr})
 {
 }
 
