@@ -1,6 +1,7 @@
 #include "daten/datensicherung.h"
 
 #include "dateisystem/datei_sync.h"
+#include "daten/daten_melder.h"
 #include "datenbank/database.h"
 #include "fehler/fehler.h"
 #include "fehler/system_fehler.h"
@@ -558,7 +559,7 @@ void Datensicherung::pruefe(const QString& sicherung) const
 
 QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& heute)
 {
-    const std::lock_guard<std::mutex> sperre(g_sperre);
+    std::unique_lock<std::mutex> sperre(g_sperre);
     pruefe(sicherung);
     ordnerAnlegen(m_ordner);
     // Resolved once: every step below works on the same file.
@@ -619,5 +620,8 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
     umbenennen(temp.pfad(), datenbank);
     temp.uebergeben();
     DateiSync::ordner(datenbankOrdner);
+    sperre.unlock();
+    // Another file stands where the data were: every kind of data changed.
+    DatenMelder::instanz().allesGeaendert();
     return vorher;
 }

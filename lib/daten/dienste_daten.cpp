@@ -1,5 +1,6 @@
 #include "daten/dienste_daten.h"
 
+#include "daten/daten_melder.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
@@ -95,7 +96,9 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                     dienst.dauer(), dienst.km, dienst.bemerkung});
     insert.release();
-    return db.lastInsertId();
+    const qint64 neu = db.lastInsertId();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return neu;
 }
 
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)
@@ -139,6 +142,8 @@ void DiensteDaten::loesche(qint64 dienstId)
 {
     Database db = Database::open(m_pfad);
     db.execute(loeschen, {dienstId});
+    if (db.changes() > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
 }
 
 std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
@@ -161,7 +166,10 @@ bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
     Database db = Database::open(m_pfad);
     db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                          dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
-    return db.changes() > 0;
+    const bool geaendert = db.changes() > 0;
+    if (geaendert)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geaendert;
 }
 
 std::optional<Dienst> DiensteDaten::dienst(qint64 dienstId)
@@ -198,4 +206,5 @@ void DiensteDaten::stelleWiederHer(const Dienst& dienst)
                {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
                 dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
                 dienst.bemerkung});
+    DatenMelder::instanz().melde(Datenart::Dienste, dienst.benutzerNr);
 }

@@ -144,4 +144,5 @@ void EntgeltDaten::addEntgelltList()
     }
     insert.release();
     transaktion.commit();
+    DatenMelder::instanz().melde(art());
 }

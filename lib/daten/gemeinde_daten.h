@@ -11,6 +11,8 @@ public:
     // The default mark, the count and the delete come from StammdatenTabelle.
     explicit GemeindeDaten(const QString& pfad);
 
+    Datenart art() const override { return Datenart::Gemeinden; }
+
     // Every employer, in the order the database returns them.
     QList<Gemeinde> alle();
     // One employer; none when no employer has this number.

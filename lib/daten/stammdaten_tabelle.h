@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/daten_melder.h"
 #include "daten/loesch_zaehlung.h"
 #include "datenbank/result_row.h"
 #include "datenbank/sql_value.h"
@@ -13,9 +14,13 @@
 // insert and update, the default mark and the delete together with the
 // record's services. Each table hands in its statements; every call opens
 // the file, runs them and closes it again; failures propagate to the caller.
+// Every write that commits is announced (DatenMelder) as a change of art().
 class APP_EXPORT StammdatenTabelle {
 public:
     virtual ~StammdatenTabelle();
+
+    // The kind of data this table holds.
+    virtual Datenart art() const = 0;
 
     // The services that a delete of this record takes along.
     LoeschZaehlung zaehlung(qint64 id);
