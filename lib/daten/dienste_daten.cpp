@@ -1,6 +1,7 @@
 #include "daten/dienste_daten.h"
 
 #include "daten/daten_melder.h"
+#include "daten/ergaenzte_tabelle.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
@@ -42,6 +43,8 @@ QString listenAbfrage(std::optional<qint64> benutzerNr)
 }
 
 const QString loeschen = QStringLiteral("DELETE FROM Dienste WHERE dienste_id = ?");
+
+const QString alteVermerkeLoeschen = QStringLiteral("DELETE FROM AbgerechneterDienst WHERE dienste_id = ?");
 
 // Served by the index on (benutzer_id, datum_von) of the schema script.
 const QString zwilling = QStringLiteral("SELECT 1 AS n FROM Dienste WHERE benutzer_id = ? AND datum_von = ? "
@@ -92,13 +95,20 @@ qint64 DiensteDaten::anzahl(std::optional<qint64> benutzerNr)
 qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                     dienst.dauer(), dienst.km, dienst.bemerkung});
     insert.release();
-    const qint64 neu = db.lastInsertId();
+    const qint64 id = db.lastInsertId();
+    // The number of a deleted service can come back for a new one; what was
+    // submitted under it then was another service. (A deleted service keeps
+    // its mark, so that undoing the delete brings it back as it was.)
+    if (ErgaenzteTabelle::vorhanden(db, QStringLiteral("AbgerechneterDienst")))
+        db.execute(alteVermerkeLoeschen, {id});
+    transaktion.commit();
     DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
-    return neu;
+    return id;
 }
 
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)

@@ -46,6 +46,8 @@ void StammdatenTabelle::loesche(qint64 id)
     Transaction transaktion(db);
     db.execute(m_anweisungen.diensteLoeschen, {id});
     const bool dienste = db.changes() > 0;
+    for (const QString& begleiter : m_anweisungen.begleitLoeschen)
+        db.execute(begleiter, {id});
     db.execute(m_anweisungen.eintragLoeschen, {id});
     const bool eintrag = db.changes() > 0;
     transaktion.commit();
@@ -64,23 +66,39 @@ ResultRows StammdatenTabelle::zeilenVon(qint64 id)
     return db.query(m_anweisungen.laden(id));
 }
 
-qint64 StammdatenTabelle::einfuegen(const SqlValues& werte)
+qint64 StammdatenTabelle::einfuegen(const SqlValues& werte, const Dazu& dazu)
 {
     Database db = Database::open(m_pfad);
+    // The record and what belongs to it: both or neither.
+    std::optional<Transaction> transaktion;
+    if (dazu)
+        transaktion.emplace(db);
     PreparedStatement insert = db.prepare(m_anweisungen.einfuegen);
     insert.execute(werte);
     insert.release();
-    const qint64 neu = db.lastInsertId();
+    const qint64 id = db.lastInsertId();
+    if (dazu) {
+        dazu(db, id);
+        transaktion->commit();
+    }
     DatenMelder::instanz().melde(art());
-    return neu;
+    return id;
 }
 
-bool StammdatenTabelle::aendern(qint64 id, SqlValues werte)
+bool StammdatenTabelle::aendern(qint64 id, SqlValues werte, const Dazu& dazu)
 {
     Database db = Database::open(m_pfad);
+    std::optional<Transaction> transaktion;
+    if (dazu)
+        transaktion.emplace(db);
     werte.append(id);
     db.execute(m_anweisungen.aendern, werte);
     const bool geaendert = db.changes() > 0;
+    if (dazu) {
+        if (geaendert)
+            dazu(db, id);
+        transaktion->commit();
+    }
     if (geaendert)
         DatenMelder::instanz().melde(art());
     return geaendert;

@@ -7,8 +7,11 @@
 #include "datenbank/sql_value.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+
+class Database;
 
 // What the three master-data tables share: the list, one record, the form's
 // insert and update, the default mark and the delete together with the
@@ -19,6 +22,9 @@ class APP_EXPORT StammdatenTabelle {
 public:
     virtual ~StammdatenTabelle();
 
+    // What a table writes beside the form's statement, on the same
+    // connection and in the same transaction, with the record's id.
+    using Dazu = std::function<void(Database& db, qint64 id)>;
     // The kind of data this table holds.
     virtual Datenart art() const = 0;
 
@@ -47,6 +53,9 @@ protected:
         // Texts into which only the integer id is written.
         std::function<QString(qint64)> zaehlen;
         std::function<QString(qint64)> laden;
+        // Rows of tables the script gained later that belong to the record
+        // and go with it, deleted before it (the id each); none for most tables.
+        QStringList begleitLoeschen = {};
     };
 
     StammdatenTabelle(const QString& pfad, Anweisungen anweisungen);
@@ -74,9 +83,9 @@ protected:
     }
 
     // The form's insert as a prepared statement; the new record's id.
-    qint64 einfuegen(const SqlValues& werte);
-    // The form's update; false when no record has this id.
-    bool aendern(qint64 id, SqlValues werte);
+    qint64 einfuegen(const SqlValues& werte, const Dazu& dazu = {});
+    // The form's update; false when no record has this id (then dazu does not run).
+    bool aendern(qint64 id, SqlValues werte, const Dazu& dazu = {});
     const QString& pfad() const { return m_pfad; }
 
 private:
