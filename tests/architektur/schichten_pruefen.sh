@@ -27,12 +27,10 @@ function stufe(p) {
     if (p ~ /^(screens\/stammdaten|berichte|excel_export|pdf_ostelbing_export|jahresuebersicht)\//) return 6
     return 7
 }
-# Above the data units only the reports may name the row types, for the rows
-# of the statements they lay out column by column; none opens a connection.
+# Above the data units nothing names the data store, not even its row
+# types: the data units hand up records.
 function datenspeicherErlaubt(datei, ziel) {
-    if (stufe(datei) <= 2) return 1
-    return datei ~ /^(berichte|excel_export|pdf_ostelbing_export|jahresuebersicht)\// &&
-           ziel ~ /^datenbank\/(result_row|sql_value)\.h$/
+    return stufe(datei) <= 2
 }
 function normal(p,    teile, n, i, aus, k) {
     n = split(p, teile, "/"); k = 0

@@ -479,13 +479,12 @@ TEST_F(PdfBerichtTest, AFailingStatementReportsInGermanAndAsksForNoFile)
     // The screen loaded its rows; then the pay-rate table is gone.
     f.plattform().saveFileDialog().setNextFileName(pfad);
     const PdfExportDaten daten(f.datenbankPfad());
-    const ResultRows dienste = daten.getData(benutzerId);
-    const ResultRows benutzer = daten.getBenutzerData(benutzerId);
-    const ResultRows gemeinden = daten.getGemeindeData(benutzerId);
+    const Benutzer benutzer = daten.getBenutzerData(benutzerId).value();
+    const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData(benutzerId);
     f.ausfuehren(QStringLiteral("DROP TABLE EntgeltTabelle"));
     try {
         PdfService(f.datenbankPfad())
-            .createContent(dienste, benutzer, gemeinden, QList<bool>(gemeinden.size(), true), {}, {});
+            .createContent(benutzer, gemeinden, QList<bool>(gemeinden.size(), true), {}, {});
         FAIL() << "no error";
     } catch (const Fehler& e) {
         EXPECT_EQ(e.meldung(), QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen."));
