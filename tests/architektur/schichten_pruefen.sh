@@ -39,12 +39,10 @@ function stufe(p,    z) {
     z = zeile(p)
     return (z in schicht) ? schicht[z] : ""
 }
-# Above the data units only the reports may name the row types, for the rows
-# of the statements they lay out column by column; none opens a connection.
+# Above the data units nothing names the data store, not even its row
+# types: the data units hand up records.
 function datenspeicherErlaubt(datei, ziel) {
-    if (stufe(datei) <= 2) return 1
-    return datei ~ /^(berichte|excel_export|pdf_ostelbing_export|jahresuebersicht)\// &&
-           ziel ~ /^datenbank\/(result_row|sql_value)\.h$/
+    return stufe(datei) <= 2
 }
 function normal(p,    teile, n, i, aus, k) {
     n = split(p, teile, "/"); k = 0
