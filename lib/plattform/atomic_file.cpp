@@ -1,6 +1,7 @@
 #include "plattform/atomic_file.h"
 
 #include "dateisystem/datei_sync.h"
+#include "dateisystem/datenbank_dateien.h"
 #include "fehler/fehler.h"
 #include "fehler/system_fehler.h"
 
@@ -52,18 +53,19 @@ void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& 
     // The journal of a database is found by its name alone: a document
     // written there while none exists would be taken for a hot journal at the
     // next open, and the database rolled back with it.
+    // SQLite keeps them beside the file a linked database leads to; beside
+    // the link's own name they are kept from too.
     const QString ort = ortVon(QFile::decodeName(ziel));
     for (const QString& datenbank : geschuetzt) {
         if (datenbank.isEmpty())
             continue;
-        const QString dbOrt = ortVon(datenbank);
-        for (const QString& zusatz :
-             {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-            if (ort == dbOrt + zusatz)
-                abgelehnt(QStringLiteral("„%1“ gehört zur Datenbank von Tavik-Dienste und wird nicht "
-                                         "beschrieben. Bitte einen anderen Dateinamen wählen.")
-                              .arg(anzeige(path)),
-                          path, QStringLiteral("companion of %1").arg(datenbank));
+        for (const QString& dbOrt : {ortVon(datenbank), DatenbankDateien::kanonisch(datenbank)})
+            for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+                if (ort == dbOrt + zusatz)
+                    abgelehnt(QStringLiteral("„%1“ gehört zur Datenbank von Tavik-Dienste und wird nicht "
+                                             "beschrieben. Bitte einen anderen Dateinamen wählen.")
+                                  .arg(anzeige(path)),
+                              path, QStringLiteral("companion of %1").arg(datenbank));
     }
     struct stat st {};
     if (::stat(ziel.constData(), &st) != 0)
@@ -87,8 +89,11 @@ void pruefeZiel(const QString& path, const QByteArray& ziel, const QStringList& 
         if (datenbank.isEmpty())
             continue;
         // The journal files belong to the database as much as the file itself.
-        for (const QString& teil : {datenbank, datenbank + QStringLiteral("-journal"),
-                                    datenbank + QStringLiteral("-wal"), datenbank + QStringLiteral("-shm")}) {
+        const QString kanonisch = DatenbankDateien::kanonisch(datenbank);
+        QStringList teile{datenbank};
+        for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+            teile << kanonisch + zusatz;
+        for (const QString& teil : std::as_const(teile)) {
             struct stat db {};
             if (::stat(QFile::encodeName(teil).constData(), &db) == 0 && db.st_dev == st.st_dev &&
                 db.st_ino == st.st_ino)
