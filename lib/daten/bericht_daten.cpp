@@ -34,11 +34,16 @@ QString BerichtDaten::benutzerStatement(qint64 benutzerNr)
            QString::number(benutzerNr) + QStringLiteral("\n        ");
 }
 
-QString BerichtDaten::gemeindeStatement(const QString& kopf, qint64 benutzerNr)
+QString BerichtDaten::gemeindeStatement(const QString& spalten, qint64 benutzerNr)
 {
-    return kopf + QString::number(benutzerNr) +
-           QStringLiteral("\n            AND d.benutzer_id = b.benutzer_id\n"
-                          "            AND d.gemeinde_id = g.gemeinde_id\n        ");
+    return QStringLiteral("          SELECT ") + spalten +
+           QStringLiteral("\n          FROM Gemeinde AS g\n"
+                          "          WHERE EXISTS (SELECT 1 FROM Dienste AS d, Benutzer AS b\n"
+                          "                        WHERE b.benutzer_id = ") +
+           QString::number(benutzerNr) +
+           QStringLiteral("\n                          AND +d.benutzer_id = b.benutzer_id\n"
+                          "                          AND d.gemeinde_id = g.gemeinde_id)\n"
+                          "          ORDER BY g.gemeinde_id\n        ");
 }
 
 QString BerichtDaten::dienstStatement(const QString& kopf, qint64 benutzerNr)

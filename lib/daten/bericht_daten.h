@@ -22,9 +22,13 @@ public:
 
     // The user's row of Benutzer, all columns.
     static QString benutzerStatement(qint64 benutzerNr);
-    // kopf: the report's "SELECT DISTINCT … WHERE b.benutzer_id = "; the
-    // employers with at least one service of the user.
-    static QString gemeindeStatement(const QString& kopf, qint64 benutzerNr);
+    // spalten: the report's columns of Gemeinde AS g; the employers with at
+    // least one service of the user, in the order of their ids (the order
+    // they were entered in), whatever plan SQLite picks. EXISTS stops at an
+    // employer's first service, found through the employer's index (the "+"
+    // keeps the index on the user's services out of it); a join with DISTINCT
+    // would read every service of the user to find a handful of employers.
+    static QString gemeindeStatement(const QString& spalten, qint64 benutzerNr);
     // kopf: the report's "SELECT … WHERE b.benutzer_id = "; the user's services.
     static QString dienstStatement(const QString& kopf, qint64 benutzerNr);
 

@@ -24,10 +24,7 @@ bool ExcelExportDaten::getData() const
 QString ExcelExportDaten::gemeindeStatement(qint64 benutzerNr)
 {
     return BerichtDaten::gemeindeStatement(
-        QStringLiteral("          SELECT DISTINCT g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung\n"
-                       "          FROM Gemeinde AS g, Benutzer AS b, Dienste as d\n"
-                       "          WHERE b.benutzer_id = "),
-        benutzerNr);
+        QStringLiteral("g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung"), benutzerNr);
 }
 
 QString ExcelExportDaten::dienstStatement(qint64 benutzerNr)

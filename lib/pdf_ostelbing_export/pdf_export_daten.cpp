@@ -3,10 +3,8 @@
 QString PdfExportDaten::gemeindeAbfrage(qint64 benutzerNr)
 {
     return BerichtDaten::gemeindeStatement(
-        QStringLiteral("          SELECT DISTINCT g.name, g.name AS GemeindeName, g.gemeindedefault, "
-                       "g.gemeinde_id, g.vereinbarung, g.taetigseit, g.km\n"
-                       "          FROM Gemeinde AS g, Benutzer AS b, Dienste as d\n"
-                       "          WHERE b.benutzer_id = "),
+        QStringLiteral("g.name, g.name AS GemeindeName, g.gemeindedefault, g.gemeinde_id, g.vereinbarung, "
+                       "g.taetigseit, g.km"),
         benutzerNr);
 }
 

@@ -440,7 +440,8 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
                                         "table Dienste", "table EntgeltTabelle", "table Gemeinde",
                                         "table GemeindeFahrtkosten", "index idx_abgerechnet_dienst",
                                         "index idx_dienste_beginn", "index idx_dienste_benutzer",
-                                        "index idx_dienste_entgelt", "index idx_dienste_gemeinde"}));
+                                        "index idx_dienste_entgelt", "index idx_dienste_gemeinde",
+                                        "index idx_dienste_gemeinde_beginn"}));
         EXPECT_EQ(abfrage("PRAGMA user_version").first()["user_version"].toInt(), 0);
         EXPECT_EQ(dienstAnzahl(pfad), 20);
         dienste(1);

@@ -159,12 +159,12 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     StartPruefung::Ausgang a = nebenher();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_FALSE(a.seitenPruefungOffen);
-    // The seven tables and the five indexes of the schema script.
+    // The seven tables and the six indexes of the schema script.
     EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              12);
+              13);
     a.verbindung.reset();
 
     const QByteArray vorher = lies(plattform.databasePath());
