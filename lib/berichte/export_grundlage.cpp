@@ -23,3 +23,11 @@ QStringList ExportGrundlage::gemeindeNamen() const
         namen.append(zeile.value(QStringLiteral("name")).toText());
     return namen;
 }
+
+QList<qint64> ExportGrundlage::gemeindeIds() const
+{
+    QList<qint64> ids;
+    for (const ResultRow& zeile : m_gemeinden)
+        ids.append(zeile.value(QStringLiteral("gemeinde_id")).toInt());
+    return ids;
+}

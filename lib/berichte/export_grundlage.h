@@ -20,6 +20,8 @@ public:
     std::optional<Benutzer> benutzer() const;
     // The employers' names, one per employer row, in the order loaded.
     QStringList gemeindeNamen() const;
+    // Their identifiers, in the same order.
+    QList<qint64> gemeindeIds() const;
     int anzahlGemeinden() const { return int(m_gemeinden.size()); }
     bool hatDienste() const { return !m_dienste.isEmpty(); }
 
