@@ -28,8 +28,8 @@ QString DateiVorschlag::bereinigt(const QString& text)
     return name;
 }
 
-QString DateiVorschlag::fuer(const QString& wort, const ExportZeitraum& zeitraum, const QStringList& gemeinden,
-                             const QString& endung)
+QString DateiVorschlag::fuer(const QString& wort, const ExportZeitraum& zeitraum,
+                             const QStringList& gemeinden, const QString& endung)
 {
     QStringList teile{wort};
     if (const QString zeit = zeitraum.dateiText(); !zeit.isEmpty())
