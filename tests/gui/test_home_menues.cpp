@@ -4,6 +4,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/help_bubble.h"
 #include "bausteine/id_auswahl.h"
+#include "bausteine/info_button.h"
 #include "bausteine/seiten_menue.h"
 #include "bausteine/symbol_button.h"
 #include "daten/daten_melder.h"
