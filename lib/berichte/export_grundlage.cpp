@@ -28,7 +28,7 @@ QStringList ExportGrundlage::gemeindeNamen() const
 QList<qint64> ExportGrundlage::gemeindeIds() const
 {
     QList<qint64> ids;
-    for (const ResultRow& zeile : m_gemeinden)
-        ids.append(zeile.value(QStringLiteral("gemeinde_id")).toInt());
+    for (const BerichtGemeinde& gemeinde : m_gemeinden)
+        ids.append(gemeinde.gemeindeId);
     return ids;
 }
