@@ -461,6 +461,7 @@ void TestAlleDiensteList::tastatur()
         for (QAction* a : menue->actions())
             texte << a->text();
         QCOMPARE(texte, (QStringList{QStringLiteral("Diensteinsatz bearbeiten"),
+                                     QStringLiteral("Als neuen Diensteinsatz übernehmen\tStrg+D"),
                                      QStringLiteral("Diensteinsatz löschen ...")}));
         QCOMPARE(seite->findChildren<QMenu*>(QStringLiteral("kartenMenue")).size(), 1);
         menue->close();
