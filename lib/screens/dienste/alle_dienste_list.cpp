@@ -29,13 +29,16 @@ namespace {
 
 constexpr int maxSuchBreite = 760;
 
+// A deleted service can be brought back (the message's "Rückgängig",
+// Ctrl+Z) while the list is open: the question says so, where a master
+// record's says that it is gone for good.
 QString loeschFrage(const DiensteModell::Dienst& d)
 {
     return QStringLiteral("Der Diensteinsatz\n„") + d.dienstart + QStringLiteral("“\nvom ") +
            convertIntToWoDateTime(d.datumVon) + QStringLiteral("\nbis ") +
            convertIntToWoDateTime(d.datumBis) + QStringLiteral(" in\n") + d.gemeinde +
-           QStringLiteral("\nwird entfernt.\n\nDer Löschvorgang lässt sich nicht mehr rückgängig machen, was "
-                          "bedeutet, dass die Daten unwiderruflich gelöscht werden.");
+           QStringLiteral("\nwird entfernt.\n\nEr lässt sich gleich danach mit „Rückgängig“ oder Strg+Z "
+                          "wiederherstellen.");
 }
 
 QString geloeschtMeldung(const DiensteModell::Dienst& d)
