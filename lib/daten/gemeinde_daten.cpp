@@ -74,18 +74,18 @@ Fahrtkosten fahrtkostenAus(const SpaltenLeser& z)
 } // namespace
 
 GemeindeDaten::GemeindeDaten(const QString& pfad)
-    : StammdatenTabelle(pfad, {listenAbfrage,
-                               QStringLiteral("gemeinde_id"),
-                               QStringLiteral("benutzer_id"),
-                               defaultAlleLoeschen,
-                               defaultSetzen,
-                               diensteLoeschen,
-                               gemeindeLoeschen,
-                               einfuegenAnweisung,
-                               aendernAnweisung,
-                               zaehlAbfrage,
-                               holeGemeindeMitNr,
-                               {fahrtkostenLoeschen}})
+    : StammdatenTabelle(pfad, {.liste = listenAbfrage,
+                               .zaehlSpalteDienste = QStringLiteral("gemeinde_id"),
+                               .zaehlSpalteBenutzer = QStringLiteral("benutzer_id"),
+                               .defaultAlleLoeschen = defaultAlleLoeschen,
+                               .defaultSetzen = defaultSetzen,
+                               .diensteLoeschen = diensteLoeschen,
+                               .eintragLoeschen = gemeindeLoeschen,
+                               .einfuegen = einfuegenAnweisung,
+                               .aendern = aendernAnweisung,
+                               .zaehlen = zaehlAbfrage,
+                               .laden = holeGemeindeMitNr,
+                               .begleitLoeschen = {fahrtkostenLoeschen}})
 {
 }
 

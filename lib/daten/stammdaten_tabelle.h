@@ -36,6 +36,8 @@ public:
     void loesche(qint64 id);
 
 protected:
+    // Each table fills these by name ({.liste = …}), so no statement can
+    // slip into another's place.
     struct Anweisungen {
         QString liste;
         // The count query's columns: the services, and the different users
