@@ -74,11 +74,13 @@ QDate DienstSerie::vorschlag(const Dienst& erster, int abstandWochen)
 QString DienstSerie::gespeichertMeldung(int gespeichert, int schonErfasst)
 {
     if (gespeichert == 0)
-        return schonErfasst == 1 ? QStringLiteral("Nichts gespeichert: der Diensteinsatz ist schon erfasst.")
-                                 : QStringLiteral("Nichts gespeichert: alle %1 Diensteinsätze sind schon erfasst.")
-                                       .arg(zahlText(schonErfasst));
-    const QString anzahl = gespeichert == 1 ? QStringLiteral("1 Diensteinsatz gespeichert")
-                                            : QStringLiteral("%1 Diensteinsätze gespeichert").arg(zahlText(gespeichert));
+        return schonErfasst == 1
+                   ? QStringLiteral("Nichts gespeichert: der Diensteinsatz ist schon erfasst.")
+                   : QStringLiteral("Nichts gespeichert: alle %1 Diensteinsätze sind schon erfasst.")
+                         .arg(zahlText(schonErfasst));
+    const QString anzahl = gespeichert == 1
+                               ? QStringLiteral("1 Diensteinsatz gespeichert")
+                               : QStringLiteral("%1 Diensteinsätze gespeichert").arg(zahlText(gespeichert));
     if (schonErfasst == 0)
         return anzahl + u'.';
     return anzahl + QStringLiteral(" (%1 schon erfasst, übersprungen).").arg(zahlText(schonErfasst));
@@ -95,6 +97,7 @@ QString DienstSerie::nimmZurueck()
         return {};
     const int geloescht = DiensteDaten(datenbank()).loescheAlle(letzteSerie->dienstIds);
     letzteSerie.reset();
-    return geloescht == 1 ? QStringLiteral("Der Diensteinsatz der Serie wurde entfernt.")
-                          : QStringLiteral("Die %1 Diensteinsätze der Serie wurden entfernt.").arg(zahlText(geloescht));
+    return geloescht == 1
+               ? QStringLiteral("Der Diensteinsatz der Serie wurde entfernt.")
+               : QStringLiteral("Die %1 Diensteinsätze der Serie wurden entfernt.").arg(zahlText(geloescht));
 }

@@ -49,8 +49,8 @@ SerienDialog::SerienDialog(const Dienst& erster, QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * 1.3);
     font.setBold(true);
     titel->setFont(font);
-    auto* erklaerung =
-        new QLabel(QStringLiteral("Ab %1, am selben Wochentag zur selben Zeit.").arg(wann(erster.datumVon)), this);
+    auto* erklaerung = new QLabel(
+        QStringLiteral("Ab %1, am selben Wochentag zur selben Zeit.").arg(wann(erster.datumVon)), this);
     erklaerung->setObjectName(QStringLiteral("serienBeginn"));
     erklaerung->setWordWrap(true);
 

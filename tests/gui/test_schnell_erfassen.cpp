@@ -60,7 +60,8 @@ AlleDiensteSeite* frisch(FensterUmgebung& u)
 QList<qint64> beginne(FensterUmgebung& u)
 {
     QList<qint64> beginn;
-    for (const ResultRow& zeile : u.db().query(QStringLiteral("SELECT datum_von FROM Dienste ORDER BY datum_von")))
+    for (const ResultRow& zeile :
+         u.db().query(QStringLiteral("SELECT datum_von FROM Dienste ORDER BY datum_von")))
         beginn << zeile.value(QStringLiteral("datum_von")).toInt();
     return beginn;
 }
@@ -235,7 +236,8 @@ void TestSchnellErfassen::serieMitSchonErfasstemUndRueckgaengig()
     antwort = {};
     antwort.vorher = [](QDialog* dialog) {
         dialog->findChild<QRadioButton*>(QStringLiteral("alleZweiWochen"))->click();
-        tippe(dialog->findChild<FormattedLineEdit*>(QStringLiteral("serienEnde")), QStringLiteral("31032024"));
+        tippe(dialog->findChild<FormattedLineEdit*>(QStringLiteral("serienEnde")),
+              QStringLiteral("31032024"));
     };
     antwort.beim(QStringLiteral("speichernButton"));
     f->wiederholen()->click();
@@ -252,10 +254,14 @@ void TestSchnellErfassen::serienEndeWirdGeprueft_data()
 {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("vor dem Beginn") << "02032024" << "Das letzte Datum liegt vor dem Dienstbeginn (03.03.2024).";
-    QTest::newRow("mehr als ein Jahr") << "04032025" << "Eine Serie reicht höchstens ein Jahr weit, bis 03.03.2025.";
-    QTest::newRow("kein Datum") << "310220" << "Bitte das letzte Datum als tt.mm.jjjj eingeben.";
-    QTest::newRow("genau ein Jahr") << "03032025" << "";
+    QTest::newRow("vor dem Beginn") << "02032024"
+                                    << "Das letzte Datum liegt vor dem Dienstbeginn (03.03.2024).";
+    QTest::newRow("mehr als ein Jahr") << "04032025"
+                                       << "Eine Serie reicht höchstens ein Jahr weit, bis 03.03.2025.";
+    QTest::newRow("kein Datum") << "310220"
+                                << "Bitte das letzte Datum als tt.mm.jjjj eingeben.";
+    QTest::newRow("genau ein Jahr") << "03032025"
+                                    << "";
 }
 
 // A day the series cannot reach is refused under the field; the dialog stays.
