@@ -1,0 +1,5 @@
+#include "plattform/desktop/schrift_system.h"
+
+void SchriftSystem::einlesen()
+{
+}
