@@ -122,8 +122,8 @@ std::optional<NeueDatei> NeueDatei::anlegen(const QString& pfad, unsigned modus,
                                             const QString& gemeldet)
 {
     const QString name = gemeldet.isEmpty() ? pfad : gemeldet;
-    const int fd =
-        ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+    const int fd = ::open(QFile::encodeName(pfad).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
     if (fd < 0) {
         if (errno == EEXIST)
             return std::nullopt;

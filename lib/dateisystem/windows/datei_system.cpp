@@ -52,7 +52,7 @@ Angaben angaben(const QString& pfad, bool linksFolgen)
     Angaben a;
     const HANDLE griff = oeffneAttribute(pfad, linksFolgen);
     if (griff != INVALID_HANDLE_VALUE) {
-        BY_HANDLE_FILE_INFORMATION info {};
+        BY_HANDLE_FILE_INFORMATION info{};
         const DWORD typ = GetFileType(griff);
         const bool gelesen = GetFileInformationByHandle(griff, &info);
         CloseHandle(griff);
@@ -71,7 +71,7 @@ Angaben angaben(const QString& pfad, bool linksFolgen)
     }
     // Not even the attributes may be opened (a file being deleted, a folder
     // without rights): what the folder's listing tells.
-    WIN32_FILE_ATTRIBUTE_DATA daten {};
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
     if (!GetFileAttributesExW(breiterName(pfad).c_str(), GetFileExInfoStandard, &daten))
         return a;
     a.art = artAus(daten.dwFileAttributes);
@@ -106,11 +106,11 @@ bool gleicherName(const QString& a, const QString& b)
 
 bool oeffneGewoehnlich(const QString& pfad, QFile& datei)
 {
-    const HANDLE griff = CreateFileW(breiterName(pfad).c_str(), GENERIC_READ, alleTeilen, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE griff = CreateFileW(breiterName(pfad).c_str(), GENERIC_READ, alleTeilen, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (griff == INVALID_HANDLE_VALUE)
         return false;
-    BY_HANDLE_FILE_INFORMATION info {};
+    BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(griff) != FILE_TYPE_DISK || !GetFileInformationByHandle(griff, &info) ||
         artAus(info.dwFileAttributes) != Art::Datei) {
         CloseHandle(griff);
@@ -179,8 +179,9 @@ std::optional<NeueDatei> NeueDatei::anlegen(const QString& pfad, unsigned, bool,
     const QString name = gemeldet.isEmpty() ? pfad : gemeldet;
     // CREATE_NEW fails on anything at the path, a link (even one leading
     // nowhere) included. The file takes the rights of its folder.
-    const HANDLE griff = CreateFileW(breiterName(pfad).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                     nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE griff =
+        CreateFileW(breiterName(pfad).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (griff == INVALID_HANDLE_VALUE) {
         const DWORD fehler = GetLastError();
         if (fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS)

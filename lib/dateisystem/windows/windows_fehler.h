@@ -6,10 +6,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <windows.h>
-
 #include <QString>
 #include <string>
+#include <windows.h>
 
 // The wide name the W functions of Windows open a path by.
 std::wstring breiterName(const QString& pfad);

@@ -10,7 +10,8 @@ namespace {
 bool registryDunkel()
 {
     const QSettings personalisierung(
-        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+        QStringLiteral(
+            "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
         QSettings::NativeFormat);
     return personalisierung.value(QStringLiteral("AppsUseLightTheme"), 1).toInt() == 0;
 }
