@@ -2,6 +2,7 @@
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/email_check.h"
+#include "bausteine/feld_werte.h"
 
 FeldPruefung FeldPruefungen::pflicht(const QString& meldung)
 {
@@ -14,6 +15,13 @@ FeldPruefung FeldPruefungen::email()
         if (text.isEmpty() || EmailCheck::istGueltig(text))
             return QString();
         return QStringLiteral("Ungültige E-Mailadresse");
+    };
+}
+
+FeldPruefung FeldPruefungen::dezimal(const QString& meldung)
+{
+    return [meldung](const QString& text) {
+        return text.isEmpty() || FeldWerte::dezimal(text) ? QString() : meldung;
     };
 }
 

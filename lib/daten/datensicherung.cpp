@@ -2,6 +2,8 @@
 
 #include "dateisystem/datei_sync.h"
 #include "dateisystem/datei_system.h"
+#include "daten/daten_melder.h"
+#include "daten/schema_skript.h"
 #include "datenbank/database.h"
 #include "fehler/fehler.h"
 
@@ -212,9 +214,11 @@ QStringList backupNamen(const QString& ordner)
 }
 
 // A table of the schema script and the columns the program reads of it.
+// A table the script gained later may be missing from an older backup.
 struct Tabelle {
     QString name;
     QStringList spalten;
+    bool pflicht = true;
 };
 
 // Taken from the script itself, so that a table or column it gains later is
@@ -222,12 +226,18 @@ struct Tabelle {
 QList<Tabelle> tabellenAus(const QString& schema)
 {
     Database leer = Database::open(QStringLiteral(":memory:"));
-    leer.executeScript(schema);
+    leer.executeScript(SchemaSkript::grundteil(schema));
+    QSet<QString> pflicht;
+    for (const ResultRow& zeile :
+         leer.query(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
+        pflicht.insert(zeile.value(QStringLiteral("name")).toText());
+    leer.executeScript(SchemaSkript::ergaenzung(schema));
     QList<Tabelle> tabellen;
     for (const ResultRow& zeile :
          leer.query(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
                                    "'sqlite!_%' ESCAPE '!' ORDER BY rowid"))) {
-        Tabelle t{zeile.value(QStringLiteral("name")).toText(), {}};
+        const QString name = zeile.value(QStringLiteral("name")).toText();
+        Tabelle t{name, {}, pflicht.contains(name)};
         for (const ResultRow& spalte :
              leer.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {t.name}))
             t.spalten.append(spalte.value(QStringLiteral("name")).toText());
@@ -262,6 +272,8 @@ void pruefeAufbau(Database& db, const QList<Tabelle>& tabellen, const QString& n
     for (const Tabelle& t : tabellen) {
         const ResultRows art = db.query(
             QStringLiteral("SELECT type, sql FROM sqlite_schema WHERE lower(name) = lower(?)"), {t.name});
+        if (art.isEmpty() && !t.pflicht)
+            continue;
         if (art.isEmpty())
             abgelehnt(QStringLiteral("Die Tabelle „%1“ fehlt.").arg(t.name),
                       QStringLiteral("no table %1").arg(t.name));
@@ -288,6 +300,14 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
 {
     Transaction tx(ziel);
     for (const Tabelle& t : tabellen) {
+        // What an older backup does not have stays empty (pruefeAufbau let
+        // only such a table be missing).
+        if (!t.pflicht && quelle
+                              .query(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'table' "
+                                                    "AND lower(name) = lower(?)"),
+                                     {t.name})
+                              .isEmpty())
+            continue;
         QStringList spalten;
         QStringList platzhalter;
         for (const QString& spalte : t.spalten) {
@@ -528,7 +548,7 @@ void Datensicherung::pruefe(const QString& sicherung) const
 
 QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& heute)
 {
-    const std::lock_guard<std::mutex> sperre(g_sperre);
+    std::unique_lock<std::mutex> sperre(g_sperre);
     pruefe(sicherung);
     ordnerAnlegen(m_ordner);
     // Resolved once: every step below works on the same file.
@@ -589,5 +609,8 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
     umbenennen(temp.pfad(), datenbank);
     temp.uebergeben();
     DateiSync::ordner(datenbankOrdner);
+    sperre.unlock();
+    // Another file stands where the data were: every kind of data changed.
+    DatenMelder::instanz().allesGeaendert();
     return vorher;
 }

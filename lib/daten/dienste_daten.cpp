@@ -1,5 +1,7 @@
 #include "daten/dienste_daten.h"
 
+#include "daten/daten_melder.h"
+#include "daten/ergaenzte_tabelle.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
@@ -41,6 +43,8 @@ QString listenAbfrage(std::optional<qint64> benutzerNr)
 }
 
 const QString loeschen = QStringLiteral("DELETE FROM Dienste WHERE dienste_id = ?");
+
+const QString alteVermerkeLoeschen = QStringLiteral("DELETE FROM AbgerechneterDienst WHERE dienste_id = ?");
 
 // Served by the index on (benutzer_id, datum_von) of the schema script.
 const QString zwilling = QStringLiteral("SELECT 1 AS n FROM Dienste WHERE benutzer_id = ? AND datum_von = ? "
@@ -91,11 +95,20 @@ qint64 DiensteDaten::anzahl(std::optional<qint64> benutzerNr)
 qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                     dienst.dauer(), dienst.km, dienst.bemerkung});
     insert.release();
-    return db.lastInsertId();
+    const qint64 id = db.lastInsertId();
+    // The number of a deleted service can come back for a new one; what was
+    // submitted under it then was another service. (A deleted service keeps
+    // its mark, so that undoing the delete brings it back as it was.)
+    if (ErgaenzteTabelle::vorhanden(db, QStringLiteral("AbgerechneterDienst")))
+        db.execute(alteVermerkeLoeschen, {id});
+    transaktion.commit();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return id;
 }
 
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)
@@ -139,6 +152,8 @@ void DiensteDaten::loesche(qint64 dienstId)
 {
     Database db = Database::open(m_pfad);
     db.execute(loeschen, {dienstId});
+    if (db.changes() > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
 }
 
 std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
@@ -161,7 +176,10 @@ bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
     Database db = Database::open(m_pfad);
     db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                          dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
-    return db.changes() > 0;
+    const bool geaendert = db.changes() > 0;
+    if (geaendert)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geaendert;
 }
 
 std::optional<Dienst> DiensteDaten::dienst(qint64 dienstId)
@@ -198,4 +216,5 @@ void DiensteDaten::stelleWiederHer(const Dienst& dienst)
                {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
                 dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
                 dienst.bemerkung});
+    DatenMelder::instanz().melde(Datenart::Dienste, dienst.benutzerNr);
 }

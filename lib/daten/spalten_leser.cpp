@@ -32,6 +32,11 @@ SqlValue SpaltenLeser::wert(const char* spalte) const
     return m_zeile->value(QString::fromUtf8(spalte));
 }
 
+bool SpaltenLeser::istNull(const char* spalte) const
+{
+    return wert(spalte).isNull();
+}
+
 QString SpaltenLeser::text(const char* spalte) const
 {
     if (m_anweisung)

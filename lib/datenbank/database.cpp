@@ -1,6 +1,7 @@
 #include "datenbank/database.h"
 
 #include "dateisystem/datei_system.h"
+#include "dateisystem/datenbank_dateien.h"
 
 #include <QFile>
 #include <cstring>
@@ -61,6 +62,14 @@ SqlValue columnValue(sqlite3_stmt* stmt, int column)
     }
 }
 
+// Every file SQLite is to open is looked at first, without blocking; the
+// temporary and in-memory databases have no file to look at.
+void pruefeDateien(const QString& path, DatenbankDateien::Verknuepfung verknuepfung)
+{
+    if (!path.isEmpty() && !path.startsWith(QLatin1Char(':')))
+        DatenbankDateien::pruefeVorDemOeffnen(path, verknuepfung);
+}
+
 int& wartezeitStandard()
 {
     static int ms = 5000;
@@ -81,6 +90,7 @@ void Database::setDefaultBusyTimeout(int millisekunden)
 
 Database Database::open(const QString& path)
 {
+    pruefeDateien(path, DatenbankDateien::Verknuepfung::Folgen);
     // A database file holds private records: one that does not exist yet is
     // made readable by its owner only (SQLite's own would be 0644). An
     // empty file is a valid new database.
@@ -97,11 +107,13 @@ Database Database::open(const QString& path)
 
 Database Database::openForeign(const QString& path)
 {
+    pruefeDateien(path, DatenbankDateien::Verknuepfung::Ablehnen);
     return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }
 
 Database Database::openReadOnly(const QString& path)
 {
+    pruefeDateien(path, DatenbankDateien::Verknuepfung::Folgen);
     return openWith(path, SQLITE_OPEN_READONLY);
 }
 

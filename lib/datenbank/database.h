@@ -12,7 +12,10 @@
 struct sqlite3;
 
 // One connection to the database file, closed when the object goes away.
-// Every failure throws Fehler.
+// Every failure throws Fehler. Before a file is opened, it and its journal
+// files are looked at without opening them: anything there that is not a
+// regular file (a pipe would block the open for good) is refused as
+// Fehler::Art::KeineDatei.
 class APP_EXPORT Database {
 public:
     // Opens the file for reading and writing and creates it when it is missing.

@@ -2,6 +2,7 @@
 
 #include "daten/datei_pruefung.h"
 #include "daten/datensicherung.h"
+#include "daten/schema_skript.h"
 #include "fehler/fehler.h"
 #include "plattform/datei_reste.h"
 
@@ -136,7 +137,16 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
             if (seitenAusgang.ergebnis != Ergebnis::Bereit)
                 return seitenAusgang;
         }
-        db.richteEin(schema);
+        try {
+            db.richteEin(schema);
+        } catch (const Fehler& f) {
+            // A read-only copy of an older file is used as it is: what the
+            // script gained later is missing there, and what would write it
+            // says that it cannot.
+            if (neu || f.art() != Fehler::Art::Schreibgeschuetzt ||
+                !db.enthaeltSchema(SchemaSkript::grundteil(schema)))
+                throw;
+        }
         Ausgang a = ausgang(Ergebnis::Bereit, QString());
         a.verbindung.emplace(std::move(db));
         return a;

@@ -5,6 +5,7 @@
 
 #include "bausteine/seiten_menue.h"
 #include "datei_lesen.h"
+#include "daten/benutzer_daten.h"
 #include "jahres_beispiel.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
 #include "screens/home/alle_dienste_seite.h"
@@ -157,7 +158,10 @@ void TestJahresuebersicht::ohneStundensatzZumBenutzerformular()
     QCOMPARE(u.navigator.oberste()->route(), Route::benutzerBearbeiten);
     QCOMPARE(bearbeiteBenutzerNr, b.moritz);
     // The rate entered there shows on the way back.
-    u.db().execute("UPDATE Benutzer SET stundenSatz = 25.0 WHERE benutzer_id = ?", {b.moritz});
+    BenutzerDaten benutzer(u.datenbankPfad());
+    Benutzer moritz = *benutzer.lade(b.moritz);
+    moritz.stundensatz = 25.0;
+    QVERIFY(benutzer.aktualisiere(b.moritz, moritz));
     u.navigator.oberste()->schliessen();
     QCOMPARE(u.navigator.oberste(), seite);
     QCOMPARE(seite->zahl(JahresuebersichtSeite::Verguetung)->text(), QStringLiteral("50,00 €"));

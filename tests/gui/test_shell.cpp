@@ -69,7 +69,7 @@ void TestShell::startCreatesDatabaseThenShowsHome()
                  .query("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'")
                  .value(0)["n"]
                  .toInt(),
-             4);
+             7);
     QVERIFY(host.navigator());
     QCOMPARE(host.navigator()->tiefe(), 1);
     QCOMPARE(host.navigator()->oberste()->route(), Route::home);

@@ -1,5 +1,6 @@
 #include "test_umgebung.h"
 
+#include "daten/daten_melder.h"
 #include "screens/routen_tabelle.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
@@ -37,6 +38,7 @@ qint64 TestUmgebung::benutzer(const QString& name, const QString& strasse, const
                        "?, ?, 0, 0, ?, '', '', '', '', ?)"),
         {name, QStringLiteral("Vor ") + name, QStringLiteral("Nach ") + name, strasse, ort,
          QStringLiteral("C-Prüfung"), standard ? 1 : 0});
+    DatenMelder::instanz().melde(Datenart::Benutzer);
     return d.lastInsertId();
 }
 
@@ -49,6 +51,7 @@ qint64 TestUmgebung::gemeinde(const QString& name, const QString& km, const QStr
                        "'', '', '', ?, '', ?)"),
         {name, QStringLiteral("Kirchplatz 1"), QStringLiteral("12345 ") + name, km, bemerkung,
          standard ? 1 : 0});
+    DatenMelder::instanz().melde(Datenart::Gemeinden);
     return d.lastInsertId();
 }
 
@@ -60,6 +63,7 @@ qint64 TestUmgebung::entgelt(const QString& gruppe, const QString& artDesDienste
         QStringLiteral("INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, entgeltDefault) "
                        "VALUES (?, ?, ?, ?)"),
         {gruppe, artDesDienstes, stundenFaktor, standard ? 1 : 0});
+    DatenMelder::instanz().melde(Datenart::Entgelte);
     return d.lastInsertId();
 }
 
@@ -73,6 +77,7 @@ qint64 TestUmgebung::dienst(qint64 benutzerId, qint64 gemeindeId, qint64 entgelt
         QStringLiteral("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
                        "stundenGenau, km, bemerkung) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {benutzerId, gemeindeId, entgeltId, a, b, b - a, km, bemerkung});
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerId);
     return d.lastInsertId();
 }
 
@@ -84,6 +89,7 @@ void TestUmgebung::dienste(qint64 benutzerId, int anzahl)
                                  "datum_bis, stundenGenau, km, bemerkung) VALUES (?, 1, 1, 0, 3600000, "
                                  "3600000, '', '')"),
                   {benutzerId});
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerId);
 }
 
 qint64 TestUmgebung::zahl(const QString& sql, const SqlValues& werte) const

@@ -29,7 +29,8 @@ public:
     QString datenbankPfad() const { return platform.databasePath(); }
     Database db() const { return Database::open(platform.databasePath()); }
 
-    // Seeders: one row each, as the program's own forms would write it; the id.
+    // Seeders: one row each, as the program's own forms would write it, and
+    // announced as their data units do; the id.
     qint64 benutzer(const QString& name, const QString& strasse = {}, const QString& ort = {},
                     bool standard = false);
     qint64 gemeinde(const QString& name, const QString& km = {}, const QString& bemerkung = {},

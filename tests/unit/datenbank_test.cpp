@@ -28,7 +28,7 @@ TEST_F(DatenbankTest, DatabaseLivesInDocumentsFolder)
     EXPECT_EQ(datenbank(), QDir(platform.documentsPath()).filePath("tavikdienste.db"));
 }
 
-TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables)
+TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesItsEmptyTables)
 {
     ASSERT_FALSE(QFile::exists(datenbank()));
     schema();
@@ -38,7 +38,9 @@ TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables)
     QStringList names;
     for (const ResultRow& row : tables)
         names << row["name"].toText();
-    EXPECT_EQ(names, QStringList({"Benutzer", "Dienste", "EntgeltTabelle", "Gemeinde"}));
+    // The four tables of every file, and those added later beside them.
+    EXPECT_EQ(names, QStringList({"AbgerechneterDienst", "Abrechnung", "Benutzer", "Dienste",
+                                  "EntgeltTabelle", "Gemeinde", "GemeindeFahrtkosten"}));
     for (const QString& table : names)
         EXPECT_TRUE(db.query("SELECT * FROM " + table).isEmpty()) << table.toStdString();
 }

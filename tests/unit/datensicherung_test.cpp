@@ -436,10 +436,12 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
         QStringList objekte;
         for (const ResultRow& r : abfrage("SELECT type || ' ' || name AS o FROM sqlite_schema ORDER BY name"))
             objekte << r["o"].toText();
-        EXPECT_EQ(objekte,
-                  (QStringList{"table Benutzer", "table Dienste", "table EntgeltTabelle", "table Gemeinde",
-                               "index idx_dienste_beginn", "index idx_dienste_benutzer",
-                               "index idx_dienste_entgelt", "index idx_dienste_gemeinde"}));
+        EXPECT_EQ(objekte, (QStringList{"table AbgerechneterDienst", "table Abrechnung", "table Benutzer",
+                                        "table Dienste", "table EntgeltTabelle", "table Gemeinde",
+                                        "table GemeindeFahrtkosten", "index idx_abgerechnet_dienst",
+                                        "index idx_dienste_beginn", "index idx_dienste_benutzer",
+                                        "index idx_dienste_entgelt", "index idx_dienste_gemeinde",
+                                        "index idx_dienste_gemeinde_beginn"}));
         EXPECT_EQ(abfrage("PRAGMA user_version").first()["user_version"].toInt(), 0);
         EXPECT_EQ(dienstAnzahl(pfad), 20);
         dienste(1);
@@ -486,6 +488,34 @@ TEST_F(DatensicherungTest, ABackupOfTheFormerSchemaRestores)
                   .value(0)["n"]
                   .toInt(),
               0);
+    // What the program gained since is there, and empty.
+    EXPECT_EQ(anzahl("GemeindeFahrtkosten"), 0);
+    EXPECT_EQ(anzahl("Abrechnung"), 0);
+}
+
+// The tables added later come along with their rows: an employer's km
+// rate and what was submitted.
+TEST_F(DatensicherungTest, ARestoreCarriesKmRatesAndWhatWasSubmitted)
+{
+    dienste(2);
+    db().executeScript(
+        "INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) VALUES (1, 0.3, 0);"
+        "INSERT INTO Abrechnung (abrechnung_id, art, zeitpunkt, datei) VALUES (4, 'PDF', 1798970000000, "
+        "'M.pdf');"
+        "INSERT INTO AbgerechneterDienst (abrechnung_id, dienste_id) VALUES (4, 2);");
+    const QString gesichert = sicherung().sichereWennGeaendert(heute);
+    db().executeScript(
+        "DELETE FROM GemeindeFahrtkosten; DELETE FROM AbgerechneterDienst; DELETE FROM Abrechnung;");
+    sicherung().stelleWiederHer(gesichert, heute);
+    const ResultRow satz = abfrage("SELECT * FROM GemeindeFahrtkosten").value(0);
+    EXPECT_TRUE(satz["kilometersatz"].isReal());
+    EXPECT_EQ(satz["kilometersatz"].toDouble(), 0.3);
+    EXPECT_EQ(satz["hinUndZurueck"].toInt(), 0);
+    EXPECT_EQ(abfrage("SELECT a.datei || ':' || ad.dienste_id AS v FROM Abrechnung a, AbgerechneterDienst ad "
+                      "WHERE a.abrechnung_id = ad.abrechnung_id")
+                  .value(0)["v"]
+                  .toText(),
+              "M.pdf:2");
 }
 
 // A database that is a link (into a synced folder, say) stays a link, to

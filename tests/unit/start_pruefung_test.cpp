@@ -3,6 +3,7 @@
 
 #include "datei_lesen.h"
 #include "daten/dienste_daten.h"
+#include "daten/schema_skript.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
 #include "plattform/assets.h"
@@ -38,7 +39,7 @@ TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              4);
+              7);
     EXPECT_TRUE(sperre.isLocked());
 
     // A second start on the same database: the lock beside it says so.
@@ -158,12 +159,12 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     StartPruefung::Ausgang a = nebenher();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_FALSE(a.seitenPruefungOffen);
-    // The four tables and the four indexes of the schema script.
+    // The seven tables and the six indexes of the schema script.
     EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              8);
+              13);
     a.verbindung.reset();
 
     const QByteArray vorher = lies(plattform.databasePath());
@@ -235,3 +236,66 @@ TEST(DokumenteOrdner, NeverCreatesAFolderAtTheRoot)
 }
 
 } // namespace
+
+namespace {
+
+// A file as the program made it before the schema script gained its later tables.
+void aelteresFormat(const QString& pfad, const QString& schema)
+{
+    Database db = Database::open(pfad);
+    db.executeScript(SchemaSkript::grundteil(schema));
+    db.execute(QStringLiteral("INSERT INTO Gemeinde (name) VALUES ('St. Marien')"));
+}
+
+QStringList tabellen(const QString& pfad)
+{
+    QStringList namen;
+    for (const ResultRow& zeile : Database::openReadOnly(pfad).query(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+        namen << zeile[QStringLiteral("name")].toText();
+    return namen;
+}
+
+// The file format's write version above 2 makes SQLite open the file for
+// reading only; unlike file permissions this also holds for root.
+void nurLesbar(const QString& pfad)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.seek(18));
+    ASSERT_EQ(datei.write(QByteArray(1, char(3))), 1);
+}
+
+} // namespace
+
+// An older file gains what the script added since, and keeps its rows; a
+// read-only copy of one still opens, as it is.
+TEST_F(StartPruefungTest, AnOlderFileGainsTheLaterTablesOrOpensAsItIsWhenReadOnly)
+{
+    const QStringList alle = {"AbgerechneterDienst", "Abrechnung", "Benutzer",           "Dienste",
+                              "EntgeltTabelle",      "Gemeinde",   "GemeindeFahrtkosten"};
+    aelteresFormat(plattform.databasePath(), schema);
+    StartPruefung::Ausgang a = pruefe();
+    ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
+    a.verbindung.reset();
+    EXPECT_EQ(tabellen(plattform.databasePath()), alle);
+    EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
+                  .query(QStringLiteral("SELECT name FROM Gemeinde"))
+                  .value(0)[QStringLiteral("name")]
+                  .toText(),
+              QStringLiteral("St. Marien"));
+    sperre.unlock();
+
+    QFile::remove(plattform.databasePath());
+    aelteresFormat(plattform.databasePath(), schema);
+    nurLesbar(plattform.databasePath());
+    const QByteArray vorher = lies(plattform.databasePath());
+    for (const auto seiten :
+         {StartPruefung::SeitenPruefung::Sofort, StartPruefung::SeitenPruefung::Nebenher}) {
+        a = StartPruefung::pruefe(plattform.databasePath(), schema, sperre, 20, seiten);
+        EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
+        a.verbindung.reset();
+        sperre.unlock();
+    }
+    EXPECT_EQ(lies(plattform.databasePath()), vorher);
+}

@@ -118,13 +118,8 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
         m_suche->selectAll();
     });
 
-    beiRueckkehrVon(Route::dienstBearbeiten, [this] {
-        const QModelIndex aktuell = m_ansicht->currentIndex();
-        const std::optional<qint64> id =
-            aktuell.isValid() ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
-                              : std::nullopt;
-        neuLaden(id, aktuell.isValid() ? aktuell.row() : 0);
-    });
+    // A card names the user, the employer and the pay rate of its service.
+    zeigtDaten(Datenart::Dienste | Datenart::Benutzer | Datenart::Gemeinden | Datenart::Entgelte);
 
     diensteListe();
     anzeigeAktualisieren();
@@ -169,6 +164,15 @@ void AlleDiensteList::neuLaden(std::optional<qint64> dienstId, int ersatzZeile)
     else if (m_filter->rowCount() > 0)
         m_ansicht->setCurrentIndex(m_filter->index(0, 0));
     anzeigeAktualisieren();
+}
+
+void AlleDiensteList::ladeVeraltete(Datenarten)
+{
+    const QModelIndex aktuell = m_ansicht->currentIndex();
+    const std::optional<qint64> id =
+        aktuell.isValid() ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
+                          : std::nullopt;
+    neuLaden(id, aktuell.isValid() ? aktuell.row() : 0);
 }
 
 void AlleDiensteList::waehleDienst(qint64 dienstId, int ersatzZeile)

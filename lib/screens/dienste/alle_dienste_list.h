@@ -48,6 +48,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Back from the edit screen, say: on the same card again.
+    void ladeVeraltete(Datenarten veraltet) override;
 
 private:
     // Puts the service deleted last back, with its own number, and gives

@@ -121,8 +121,7 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     // the screen comes back on top.
     setFocusProxy(f->benutzer());
 
-    for (const HomeRueckkehr::Eintrag& eintrag : HomeRueckkehr::tabelle())
-        beiRueckkehrVon(eintrag.route, [this, folge = eintrag.folge] { nachRueckkehr(folge); });
+    zeigtDaten(Datenart::Benutzer | Datenart::Gemeinden | Datenart::Entgelte | Datenart::Dienste);
     _initDatabase();
     // Only good for the first count: any later one must see what changed since.
     if (m_vorabZaehlung.valid())
@@ -150,30 +149,23 @@ SeitenMenue* AlleDiensteSeite::endMenue()
     return m_endMenue;
 }
 
-void AlleDiensteSeite::nachRueckkehr(HomeRueckkehr::Folge folge)
+void AlleDiensteSeite::ladeVeraltete(Datenarten veraltet)
 {
-    switch (folge) {
-    case HomeRueckkehr::Folge::BenutzerLaden:
-        _updateBenutzerList();
-        break;
-    case HomeRueckkehr::Folge::GemeindenLaden:
-        _updateGemeindeList();
-        break;
-    case HomeRueckkehr::Folge::AllesLaden:
-        _initDatabase();
-        break;
-    case HomeRueckkehr::Folge::NeueStartseite:
-        navigator()->ersetzeBasis(Route::home);
-        break;
-    case HomeRueckkehr::Folge::AnzahlLesen:
-        _updateDiensteList();
-        break;
-    case HomeRueckkehr::Folge::Zeichnen:
-        aktualisiereAnsicht();
-        break;
-    case HomeRueckkehr::Folge::Nichts:
-        break;
+    if (veraltet.testFlag(Datenart::Entgelte)) {
+        // The first pay rate of a new installation: a fresh home screen
+        // loads everything anew, as after the set-up row's "Zufügen".
+        if (m_auswahlen.entgelte().isEmpty())
+            navigator()->ersetzeBasis(Route::home);
+        else
+            _initDatabase();
+        return;
     }
+    if (veraltet.testFlag(Datenart::Benutzer))
+        _updateBenutzerList(); // the count of the user selected then with it
+    else if (veraltet.testFlag(Datenart::Dienste))
+        _updateDiensteList();
+    if (veraltet.testFlag(Datenart::Gemeinden))
+        _updateGemeindeList();
 }
 
 void AlleDiensteSeite::_initDatabase()

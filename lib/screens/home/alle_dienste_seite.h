@@ -4,7 +4,6 @@
 #include "screens/home/diensteinsatz_formular.h"
 #include "screens/home/home_auswahlen.h"
 #include "screens/home/home_menues.h"
-#include "screens/home/home_rueckkehr.h"
 #include "screens/home/home_vorarbeit.h"
 #include "shell/seite.h"
 
@@ -21,8 +20,8 @@ class SeitenMenue;
 // It holds what is chosen and runs the operations; the pieces under
 // screens/home/ do the rest: the lists and what they preselect
 // (HomeAuswahlen), the form (DiensteinsatzFormular), the menus (HomeMenues),
-// the keys (HomeKuerzel), what a return reloads (HomeRueckkehr) and the first
-// count in the background (HomeVorarbeit).
+// the keys (HomeKuerzel) and the first count in the background
+// (HomeVorarbeit). Shown again, it reloads what changed meanwhile.
 class APP_EXPORT AlleDiensteSeite : public Seite {
     Q_OBJECT
 public:
@@ -71,7 +70,7 @@ private:
     void vorbelegen(const DropDownGemeinde& gemeinde);
     void aktualisiereAnsicht();
     void folge(SeitenMenue* menue, const std::optional<HomeMenues::Ziel>& ziel);
-    void nachRueckkehr(HomeRueckkehr::Folge folge);
+    void ladeVeraltete(Datenarten veraltet) override;
     void benutzerHinzufuegen();
     void gemeindeHinzufuegen();
     void entgeltHinzufuegen();

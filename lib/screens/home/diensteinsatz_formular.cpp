@@ -178,9 +178,9 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     // Tab goes the way the form reads, whatever order its parts were made in.
     setzeTabFolge({m_benutzer, m_benutzerHinzufuegen, m_gemeinde, m_gemeindeHinzufuegen, m_entgelt,
                    m_entgeltEinrichtung->zufuegenButton(), m_entgeltEinrichtung->importButton(),
-                   m_entgeltEinrichtung->infoButton(), m_beginn->eingabe(), m_ende->eingabe(),
-                   m_km->eingabe(), m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(),
-                   m_speichern, m_zuruecksetzen, m_anzahl});
+                   m_beginn->eingabe(), m_ende->eingabe(), m_km->eingabe(), m_km->leerenButton(),
+                   m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern, m_zuruecksetzen,
+                   m_anzahl});
     Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
 }

@@ -207,7 +207,8 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
         connect(kuerzel, &QShortcut::activated, this, [this, s = schritt] { blaettern(s); });
     }
     setFocusProxy(m_jahr);
-    beiRueckkehrVon(Route::benutzerBearbeiten, [this] { _updateList(); });
+    // The user's hourly rate, the services and what they count for.
+    zeigtDaten(Datenart::Benutzer | Datenart::Dienste | Datenart::Gemeinden | Datenart::Entgelte);
     m_fertig = true;
     _updateList();
 }

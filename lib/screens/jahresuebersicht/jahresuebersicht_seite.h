@@ -52,6 +52,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void ladeVeraltete(Datenarten) override { _updateList(); }
 
 private:
     void speichern(bool pdf);
