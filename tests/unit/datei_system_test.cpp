@@ -26,7 +26,10 @@ protected:
         ASSERT_TRUE(QDir(wurzel.path()).mkdir(QStringLiteral("Jürgen")));
     }
 
-    QString pfad(const QString& name) const { return QDir(wurzel.path()).filePath(QStringLiteral("Jürgen/") + name); }
+    QString pfad(const QString& name) const
+    {
+        return QDir(wurzel.path()).filePath(QStringLiteral("Jürgen/") + name);
+    }
 
     static void schreibe(const QString& pfad, const QByteArray& bytes)
     {
@@ -95,7 +98,8 @@ TEST_F(DateiSystemTest, ANewFileIsNeverOneThatWasThereAndAReplaceIsOneStep)
     ASSERT_TRUE(Dateisystem::oeffneGewoehnlich(alt, gelesen));
     EXPECT_EQ(gelesen.readAll(), QByteArray("zum Lesen"));
     QFile ordner;
-    EXPECT_FALSE(Dateisystem::oeffneGewoehnlich(QDir(wurzel.path()).filePath(QStringLiteral("Jürgen")), ordner));
+    EXPECT_FALSE(
+        Dateisystem::oeffneGewoehnlich(QDir(wurzel.path()).filePath(QStringLiteral("Jürgen")), ordner));
 }
 
 TEST_F(DateiSystemTest, DatabaseAndDocumentsLiveInAFolderWithAnUmlaut)
@@ -107,8 +111,13 @@ TEST_F(DateiSystemTest, DatabaseAndDocumentsLiveInAFolderWithAnUmlaut)
     }
     // The file carries the folder's real name, not a mangled one beside it.
     EXPECT_TRUE(QFile::exists(db));
-    EXPECT_EQ(QDir(wurzel.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Jürgen")});
-    EXPECT_EQ(Database::open(db).query(QStringLiteral("SELECT x FROM t")).value(0).value(QStringLiteral("x")).toText(),
+    EXPECT_EQ(QDir(wurzel.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Jürgen")});
+    EXPECT_EQ(Database::open(db)
+                  .query(QStringLiteral("SELECT x FROM t"))
+                  .value(0)
+                  .value(QStringLiteral("x"))
+                  .toText(),
               QStringLiteral("ü"));
 
     writeFileAtomically(pfad(QStringLiteral("bericht.pdf")), "%PDF-1.4");
@@ -116,8 +125,9 @@ TEST_F(DateiSystemTest, DatabaseAndDocumentsLiveInAFolderWithAnUmlaut)
 
     // libharu reads its fonts by name.
     PdfTheme theme;
-    for (auto [feld, schnitt] : {std::pair{&PdfTheme::regular, "Regular"}, std::pair{&PdfTheme::bold, "Bold"},
-                                 std::pair{&PdfTheme::italic, "Italic"}, std::pair{&PdfTheme::boldItalic, "BoldItalic"}}) {
+    for (auto [feld, schnitt] :
+         {std::pair{&PdfTheme::regular, "Regular"}, std::pair{&PdfTheme::bold, "Bold"},
+          std::pair{&PdfTheme::italic, "Italic"}, std::pair{&PdfTheme::boldItalic, "BoldItalic"}}) {
         const QString name = QStringLiteral("SourceSansPro-%1.ttf").arg(QLatin1String(schnitt));
         schreibe(pfad(name), Assets::load(QStringLiteral("assets/fonts/") + name));
         theme.*feld = pfad(name);
