@@ -1,5 +1,6 @@
 #include "pdf/haru_fonts.h"
 
+#include "dateisystem/datei_system.h"
 #include "fehler/fehler.h"
 #include "pdf/haru_doc.h"
 
@@ -92,7 +93,7 @@ QByteArray HaruFonts::loadFace(const QString& path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw Fehler(message);
     const char* name =
-        HPDF_LoadTTFontFromFile(m_doc.handle(), QFile::encodeName(path).constData(), HPDF_TRUE);
+        HPDF_LoadTTFontFromFile(m_doc.handle(), Dateisystem::bibliotheksName(path).constData(), HPDF_TRUE);
     if (!name || m_doc.failed()) {
         m_doc.clearError();
         throw Fehler(message);

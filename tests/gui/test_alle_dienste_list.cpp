@@ -1,4 +1,5 @@
 #include "bausteine/id_auswahl.h"
+#include "daten/abrechnungs_daten.h"
 #include "screens/dienste/alle_dienste_list.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "screens/dienste/dienst_karten_delegate.h"
@@ -117,6 +118,7 @@ private slots:
     void loeschFehlerLaesstDieZeileStehen();
     void bearbeitenUndRueckkehrLadenNeu();
     void tastatur();
+    void abgerechneteKartenTragenIhrenVermerk();
 };
 
 void TestAlleDiensteList::modellUndFilterBestehenDenTester()
@@ -276,6 +278,38 @@ void TestAlleDiensteList::kartenTitelUndSuche()
     QCOMPARE(gezeigteIds(seite), b.gezeigt({0}));
     seite->suchfeld()->setText(QStringLiteral("taufe"));
     QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 1}));
+}
+
+void TestAlleDiensteList::abgerechneteKartenTragenIhrenVermerk()
+{
+    FensterUmgebung u;
+    Bestand b = fuelle(u);
+    const qint64 am5 = QDateTime(QDate(2027, 1, 5), QTime(9, 0)).toMSecsSinceEpoch();
+    const qint64 am6 = QDateTime(QDate(2027, 1, 6), QTime(9, 0)).toMSecsSinceEpoch();
+    AbrechnungsDaten abrechnung(u.datenbankPfad());
+    abrechnung.vermerke(b.maxi, AbrechnungsArt::Pdf, am5, QStringLiteral("m.pdf"),
+                        {b.dienste[3], b.dienste[2]});
+    abrechnung.vermerke(b.maxi, AbrechnungsArt::Excel, am5 + 60000, QStringLiteral("a.xlsx"), {b.dienste[3]});
+    abrechnung.vermerke(b.maxi, AbrechnungsArt::Excel, am6, QStringLiteral("a.xlsx"), {b.dienste[2]});
+    auto* seite = u.oeffne<AlleDiensteList>(Route::alleDiensteListe);
+    const QAbstractItemModel* gezeigt = seite->ansicht()->model();
+    QStringList vermerke;
+    for (int zeile = 0; zeile < gezeigt->rowCount(); ++zeile)
+        vermerke << gezeigt->index(zeile, 0).data(DiensteModell::VermerkRolle).toString();
+    QCOMPARE(vermerke,
+             (QStringList{QStringLiteral("abgerechnet am 5. Januar 2027 (PDF, Excel)"),
+                          QStringLiteral("abgerechnet am 5. Januar 2027 (PDF), 6. Januar 2027 (Excel)"),
+                          QString(), QString()}));
+    // A screen reader hears it with the card.
+    QVERIFY(gezeigt->index(0, 0).data(Qt::AccessibleTextRole).toString().endsWith(vermerke.first()));
+
+    // A document written on another screen marks its cards once the list is back on top.
+    u.navigator.push(Route::gemeinde);
+    AbrechnungsDaten(u.datenbankPfad())
+        .vermerke(b.maxi, AbrechnungsArt::Pdf, am6, QStringLiteral("m.pdf"), {b.dienste[0]});
+    u.navigator.oberste()->schliessen();
+    QTRY_COMPARE(gezeigt->index(3, 0).data(DiensteModell::VermerkRolle).toString(),
+                 QStringLiteral("abgerechnet am 6. Januar 2027 (PDF)"));
 }
 
 void TestAlleDiensteList::dienstOhneVerguetungFehlt()

@@ -1,6 +1,7 @@
 #include "test_umgebung.h"
 
 #include "daten/daten_melder.h"
+#include "screens/export/export_seite.h"
 #include "screens/routen_tabelle.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
@@ -27,6 +28,7 @@ void TestUmgebung::globaleZuruecksetzen()
     bearbeiteGemeindeNr = -1;
     bearbeiteEntgeltNr = -1;
     bearbeiteDienstNr.reset();
+    ExportSeite::vergesseZeitraum();
 }
 
 qint64 TestUmgebung::benutzer(const QString& name, const QString& strasse, const QString& ort, bool standard)

@@ -283,4 +283,29 @@ TEST(Globals, ExamLevelsInOrder)
     EXPECT_EQ(abcdItems, QStringList({"ohne Prüfung", "D-Prüfung", "C-Prüfung", "B-Prüfung", "A-Prüfung"}));
 }
 
+// A copy that runs out of room says so, in the words of the side that
+// failed; SQLite's "not an error" of the other side is no detail.
+TEST_F(DatenbankTest, AFullCopySaysWhatHappened)
+{
+    schema();
+    Database quelle = open();
+    {
+        Transaction tx(quelle);
+        for (int i = 0; i < 200; ++i)
+            quelle.execute("INSERT INTO Benutzer (name, sonstiges) VALUES (?, ?)", {"A", QString(500, 'x')});
+        tx.commit();
+    }
+    Database ziel = Database::open(QDir(platform.documentsPath()).filePath("kopie.db"));
+    ziel.execute("PRAGMA max_page_count = 3");
+    try {
+        quelle.copyTo(ziel);
+        ADD_FAILURE() << "copied into three pages";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.art(), Fehler::Art::Voll) << f.what();
+        EXPECT_EQ(f.meldung(), Fehler::satz(Fehler::Art::Voll));
+        EXPECT_FALSE(f.detail().contains("not an error")) << f.detail().toStdString();
+        EXPECT_TRUE(f.detail().startsWith("Kopie: database or disk is full")) << f.detail().toStdString();
+    }
+}
+
 } // namespace

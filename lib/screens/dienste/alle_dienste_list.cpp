@@ -1,6 +1,7 @@
 #include "screens/dienste/alle_dienste_list.h"
 
 #include "bausteine/symbol_icon.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/dienste_daten.h"
 #include "dialoge/ja_nein_dialog.h"
 #include "fehler/fehler.h"
@@ -138,6 +139,15 @@ void AlleDiensteList::diensteListe()
         return;
     }
     m_modell->setzeZeilen(zeilen);
+    // Without the marks the list is still the list: a failure leaves them out.
+    QHash<qint64, AbrechnungsVermerk> vermerke;
+    if (gewaehlteBenutzerNr) {
+        try {
+            vermerke = AbrechnungsDaten(datenbank()).vermerkeVon(*gewaehlteBenutzerNr);
+        } catch (const Fehler&) {
+        }
+    }
+    m_modell->setzeVermerke(std::move(vermerke));
     anzeigeAktualisieren();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/dienste/dienst_edit_seite.h"
 
+#include "bausteine/abrechnungs_vermerk_text.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/fehler_text.h"
 #include "bausteine/feld_rahmen.h"
@@ -11,8 +12,10 @@
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
 #include "bausteine/tab_folge.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/dienste_daten.h"
 #include "daten/drop_down_daten.h"
+#include "dialoge/abgerechnet_dialog.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
 #include "fehler/fehler.h"
 #include "screens/dienste/wo_datum_zeit.h"
@@ -327,6 +330,19 @@ void DienstEditSeite::_updateRecord()
 
     const Dienst werte = m_eingabe->werte(*m_gemeinde->gewaehlteId(), *m_entgelt->gewaehlteId());
     const qint64 id = m_dienst->zeile.dienstId;
+    // A submitted service changed here no longer matches the document the
+    // parish office has: the user decides knowingly. Unchanged, it is saved as it is.
+    if (hatAenderungen()) {
+        QString vermerk;
+        try {
+            vermerk = AbrechnungsVermerkText::fuer(AbrechnungsDaten(datenbank()).vermerk(id));
+        } catch (const Fehler& e) {
+            zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
+            return;
+        }
+        if (!vermerk.isEmpty() && !abgerechnetAendernDialog(this, vermerk))
+            return;
+    }
     bool geschrieben = false;
     try {
         geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte);
