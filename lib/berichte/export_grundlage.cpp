@@ -24,3 +24,11 @@ QStringList ExportGrundlage::gemeindeNamen() const
         namen.append(gemeinde.name);
     return namen;
 }
+
+QList<qint64> ExportGrundlage::gemeindeIds() const
+{
+    QList<qint64> ids;
+    for (const BerichtGemeinde& gemeinde : m_gemeinden)
+        ids.append(gemeinde.gemeindeId);
+    return ids;
+}

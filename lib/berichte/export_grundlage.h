@@ -23,6 +23,8 @@ public:
     const QList<BerichtGemeinde>& gemeinden() const { return m_gemeinden; }
     // The employers' names, in the order loaded.
     QStringList gemeindeNamen() const;
+    // Their identifiers, in the same order.
+    QList<qint64> gemeindeIds() const;
     int anzahlGemeinden() const { return int(m_gemeinden.size()); }
     bool hatDienste() const { return m_hatDienste; }
 

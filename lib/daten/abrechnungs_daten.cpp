@@ -4,6 +4,8 @@
 #include "daten/ergaenzte_tabelle.h"
 #include "datenbank/database.h"
 
+#include <QSet>
+
 namespace {
 
 const QString abrechnungTabelle = QStringLiteral("Abrechnung");
@@ -118,6 +120,23 @@ QList<qint64> AbrechnungsDaten::dienste(AbrechnungsArt art, const AbrechnungsUmf
         ids.append(abfrage.integer(0));
     abfrage.release();
     return ids;
+}
+
+QList<qint64> AbrechnungsDaten::gemeindenMitDiensten(const AbrechnungsUmfang& umfang)
+{
+    QList<qint64> mit;
+    if (umfang.gemeinden.isEmpty())
+        return mit;
+    Database db = Database::open(m_pfad);
+    SqlValues werte;
+    QSet<qint64> gefunden;
+    for (const ResultRow& zeile :
+         db.query(umfangAbfrage(QStringLiteral("DISTINCT d.gemeinde_id AS g"), umfang, werte), werte))
+        gefunden.insert(zeile.value(QStringLiteral("g")).toInt());
+    for (const qint64 gemeinde : umfang.gemeinden)
+        if (gefunden.contains(gemeinde))
+            mit.append(gemeinde);
+    return mit;
 }
 
 qint64 AbrechnungsDaten::anzahlAbgerechnet(AbrechnungsArt art, const AbrechnungsUmfang& umfang)

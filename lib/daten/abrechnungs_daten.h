@@ -26,6 +26,9 @@ public:
     // The services the document would take, by id; with nurOffene those not
     // yet submitted in a document of this kind.
     QList<qint64> dienste(AbrechnungsArt art, const AbrechnungsUmfang& umfang, bool nurOffene);
+    // The employers of umfang.gemeinden at which the user has services in
+    // the period (of its groups), in the order given.
+    QList<qint64> gemeindenMitDiensten(const AbrechnungsUmfang& umfang);
     // How many of them were submitted in a document of this kind already.
     qint64 anzahlAbgerechnet(AbrechnungsArt art, const AbrechnungsUmfang& umfang);
 

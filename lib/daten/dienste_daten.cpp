@@ -100,6 +100,14 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
     Transaction transaktion(db);
+    const qint64 id = fuegeEinHinzu(db, benutzerNr, dienst);
+    transaktion.commit();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return id;
+}
+
+qint64 DiensteDaten::fuegeEinHinzu(Database& db, qint64 benutzerNr, const Dienst& dienst)
+{
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                     dienst.dauer(), dienst.km, dienst.bemerkung});
@@ -110,9 +118,41 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
     // its mark, so that undoing the delete brings it back as it was.)
     if (ErgaenzteTabelle::vorhanden(db, QStringLiteral("AbgerechneterDienst")))
         db.execute(alteVermerkeLoeschen, {id});
-    transaktion.commit();
-    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
     return id;
+}
+
+DiensteDaten::SerienErgebnis DiensteDaten::fuegeSerieHinzu(qint64 benutzerNr, const QList<Dienst>& dienste)
+{
+    Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    SerienErgebnis ergebnis;
+    for (const Dienst& dienst : dienste) {
+        if (!db.query(zwilling, {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr})
+                 .isEmpty()) {
+            ++ergebnis.schonErfasst;
+            continue;
+        }
+        ergebnis.ids.append(fuegeEinHinzu(db, benutzerNr, dienst));
+    }
+    transaktion.commit();
+    if (!ergebnis.ids.isEmpty())
+        DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return ergebnis;
+}
+
+int DiensteDaten::loescheAlle(const QList<qint64>& dienstIds)
+{
+    Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    int geloescht = 0;
+    for (const qint64 id : dienstIds) {
+        db.execute(loeschen, {id});
+        geloescht += db.changes();
+    }
+    transaktion.commit();
+    if (geloescht > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geloescht;
 }
 
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)

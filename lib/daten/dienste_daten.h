@@ -9,6 +9,8 @@
 #include <QList>
 #include <optional>
 
+class Database;
+
 // Every statement on the recorded services: the count and the insert of the
 // entry form, the list of one user's services, the delete, the edit screen's
 // load and update, and the stored service for undoing a delete.
@@ -25,6 +27,19 @@ public:
     // Whether the user has a service with this employer, pay rate and start
     // already: the same service recorded twice. Looked up by index.
     bool istErfasst(qint64 benutzerNr, const Dienst& dienst);
+
+    // What storing a series came to: the new dienste_ids in the order of the
+    // services, and how many were left out as recorded already.
+    struct SerienErgebnis {
+        QList<qint64> ids;
+        int schonErfasst = 0;
+    };
+    // Stores the services of a series in one transaction, all or none, each
+    // as fuegeHinzu() stores one; one that istErfasst() is left out.
+    SerienErgebnis fuegeSerieHinzu(qint64 benutzerNr, const QList<Dienst>& dienste);
+    // Deletes these services in one transaction (a series taken back); how
+    // many of them were there.
+    int loescheAlle(const QList<qint64>& dienstIds);
 
     // The user's services joined with user, employer and pay rate, with their
     // remarks (which the list searches), in the order the database returns them. Empty when no user is
@@ -55,5 +70,7 @@ public:
     static Dienst dienstAus(const ResultRow& zeile);
 
 private:
+    static qint64 fuegeEinHinzu(Database& db, qint64 benutzerNr, const Dienst& dienst);
+
     QString m_pfad;
 };

@@ -2,6 +2,7 @@
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
+#include "daten/abrechnungs_daten.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "shell/route_namen.h"
 #include "tab_folge_lesen.h"
@@ -110,6 +111,7 @@ private slots:
     void schreibFehlerBehaeltDieEingaben();
     void verlassenMitAenderungenFragt();
     void datumAusserhalbJedesKalendersBleibtLeerUndGespeichert();
+    void abgerechneterDienstFragtVorDemAendern();
 };
 
 void TestDienstEditSeite::zeigtJedenGespeichertenWert()
@@ -445,6 +447,50 @@ void TestDienstEditSeite::datumAusserhalbJedesKalendersBleibtLeerUndGespeichert(
     QCOMPARE(gespeichert("datum_von"), QString::number(am(2024, 1, 15, 14).toMSecsSinceEpoch()));
     QCOMPARE(gespeichert("km"), QStringLiteral("NULL"));
     QCOMPARE(gespeichert("stundenGenau"), QString::number(2 * 3600000));
+}
+
+void TestDienstEditSeite::abgerechneterDienstFragtVorDemAendern()
+{
+    FensterUmgebung u;
+    const Bestand d = fuelle(u);
+    const qint64 am5 = QDateTime(QDate(2027, 1, 5), QTime(9, 0)).toMSecsSinceEpoch();
+    AbrechnungsDaten(u.datenbankPfad())
+        .vermerke(d.benutzer, AbrechnungsArt::Pdf, am5, QStringLiteral("m.pdf"), {d.id});
+    const auto km = [&] {
+        return u.db().query(zeileAbfrage, {d.id}).value(0)[QStringLiteral("km")].toText();
+    };
+
+    // Saved unchanged, nothing to ask.
+    auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    {
+        DialogAntwort keine;
+        keine.beim(QStringLiteral("abbruchButton"));
+        Felder(seite).speichern->click();
+        QVERIFY(!keine.gezeigt);
+    }
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+
+    // Changed: asked first; "Abbrechen" writes nothing and keeps the input.
+    seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    Felder f(seite);
+    f.km->zeile()->setText(QStringLiteral("30"));
+    DialogAntwort antwort;
+    antwort.beim(QStringLiteral("abbruchButton"));
+    f.speichern->click();
+    QVERIFY(antwort.gezeigt);
+    QCOMPARE(antwort.titel, QStringLiteral("Dieser Diensteinsatz ist schon abgerechnet. Trotzdem ändern?"));
+    QCOMPARE(antwort.text,
+             QStringLiteral("Er ist abgerechnet am 5. Januar 2027 (PDF). Die damals geschriebene "
+                            "Datei bleibt, wie sie ist."));
+    QCOMPARE(u.navigator.oberste(), seite);
+    QCOMPARE(km(), QStringLiteral("12,5"));
+
+    antwort = {};
+    antwort.beim(QStringLiteral("trotzdemButton"));
+    f.speichern->click();
+    QVERIFY(antwort.gezeigt);
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+    QCOMPARE(km(), QStringLiteral("30"));
 }
 
 QTEST_MAIN(TestDienstEditSeite)

@@ -1,6 +1,7 @@
 #include "test_umgebung.h"
 
 #include "daten/daten_melder.h"
+#include "screens/export/export_seite.h"
 #include "screens/routen_tabelle.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
@@ -27,6 +28,9 @@ void TestUmgebung::globaleZuruecksetzen()
     bearbeiteGemeindeNr = -1;
     bearbeiteEntgeltNr = -1;
     bearbeiteDienstNr.reset();
+    uebernommenerDienst.reset();
+    letzteSerie.reset();
+    ExportSeite::vergesseZeitraum();
 }
 
 qint64 TestUmgebung::benutzer(const QString& name, const QString& strasse, const QString& ort, bool standard)
@@ -122,8 +126,12 @@ void DialogAntwort::beim(const QString& knopf)
             titel = t->text();
         if (auto* t = dialog->findChild<QLabel*>(QStringLiteral("dialogInhalt")))
             text = t->text();
+        if (vorher)
+            vorher(dialog);
         if (knopf == QLatin1String("escape"))
             QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (knopf == QLatin1String("enter"))
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
         else if (auto* b = dialog->findChild<QPushButton*>(knopf))
             b->click();
         else

@@ -227,6 +227,37 @@ TEST_F(DatenDienste, WiederherstellenUeberschreibtKeinenAnderenDienst)
     EXPECT_EQ(anzahl("Dienste"), 1);
 }
 
+// A series goes in as a whole, leaving out what is recorded already, and
+// comes out as a whole; a failure on the way stores none of it.
+TEST_F(DatenDienste, SerieGanzOderGarNicht)
+{
+    DiensteDaten daten(pfad);
+    const qint64 frueher =
+        daten.fuegeHinzu(maxi, werte(georg, predigt, "2024-03-10T10:00", "2024-03-10T11:30"));
+    QList<Dienst> serie;
+    for (const char* tag : {"2024-03-03", "2024-03-10", "2024-03-17"})
+        serie.append(werte(georg, predigt, QString(tag) + "T10:00", QString(tag) + "T11:30"));
+    // The same start at another parish is another service.
+    serie.append(werte(marien, predigt, "2024-03-10T10:00", "2024-03-10T11:30"));
+
+    const DiensteDaten::SerienErgebnis ergebnis = daten.fuegeSerieHinzu(maxi, serie);
+    EXPECT_EQ(ergebnis.ids.size(), 3);
+    EXPECT_EQ(ergebnis.schonErfasst, 1);
+    EXPECT_EQ(daten.anzahl(maxi), 4);
+    EXPECT_EQ(zeile(ergebnis.ids.at(1))["datum_von"], SqlValue(ms("2024-03-17T10:00")));
+    EXPECT_EQ(zeile(ergebnis.ids.at(1))["stundenGenau"], SqlValue(5400000));
+
+    EXPECT_EQ(daten.loescheAlle(ergebnis.ids + QList<qint64>{9999}), 3);
+    EXPECT_EQ(daten.anzahl(maxi), 1);
+    EXPECT_TRUE(daten.dienst(frueher).has_value());
+
+    // A write refused half-way (here by a trigger) leaves the table as it was.
+    db().execute("CREATE TRIGGER nein BEFORE INSERT ON Dienste WHEN NEW.datum_von = " +
+                 QString::number(ms("2024-03-17T10:00")) + " BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    EXPECT_THROW(daten.fuegeSerieHinzu(maxi, serie), std::exception);
+    EXPECT_EQ(daten.anzahl(maxi), 1);
+}
+
 TEST_F(DatenDienste, DateiOhneDatenbankScheitert)
 {
     keineDatenbank();

@@ -1,6 +1,8 @@
 #include "screens/dienste/dienst_edit_seite.h"
 
+#include "bausteine/abrechnungs_vermerk_text.h"
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/dienst_serie.h"
 #include "bausteine/fehler_text.h"
 #include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
@@ -11,10 +13,13 @@
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
 #include "bausteine/tab_folge.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/dienste_daten.h"
 #include "daten/drop_down_daten.h"
+#include "dialoge/abgerechnet_dialog.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
 #include "fehler/fehler.h"
+#include "screens/dienste/alle_dienste_list.h"
 #include "screens/dienste/wo_datum_zeit.h"
 #include "shell/navigator.h"
 #include "vars_und_consts.h"
@@ -109,6 +114,12 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     gross.setPointSizeF(gross.pointSizeF() * 1.1);
     gross.setBold(true);
     m_speichern->setFont(gross);
+    m_uebernehmen = new QPushButton(QStringLiteral("Als neuen Diensteinsatz übernehmen"), this);
+    m_uebernehmen->setObjectName(QStringLiteral("uebernehmenButton"));
+    m_uebernehmen->setToolTip(QStringLiteral("Zur Startseite, mit diesem Diensteinsatz eine Woche später als "
+                                             "neuem (Strg+D); der gespeicherte bleibt, wie er ist"));
+    m_uebernehmen->setMinimumHeight(36);
+    connect(m_uebernehmen, &QPushButton::clicked, this, &DienstEditSeite::alsNeuenUebernehmen);
     connect(m_zuruecksetzen, &QPushButton::clicked, this, &DienstEditSeite::resetAll);
     connect(m_speichern, &QPushButton::clicked, this, &DienstEditSeite::_updateRecord);
 
@@ -142,6 +153,7 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     spalte->addWidget(m_km);
     spalte->addWidget(m_bemerkung);
     spalte->addLayout(knoepfe);
+    spalte->addWidget(m_uebernehmen, 0, Qt::AlignHCenter);
     spalte->addStretch(1);
 
     auto* inhalt = new QWidget;
@@ -163,12 +175,15 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     // A text too long to edit brings its "Text leeren" right after its field.
     setzeTabFolge({m_gemeinde, m_entgelt, m_von->eingabe(), m_bis->eingabe(), m_km->eingabe(),
                    m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern,
-                   m_zuruecksetzen});
+                   m_zuruecksetzen, m_uebernehmen});
     setFocusProxy(m_gemeinde);
 
     auto* sichern = new QShortcut(QKeySequence::Save, this);
     sichern->setContext(Qt::WidgetWithChildrenShortcut);
     connect(sichern, &QShortcut::activated, this, &DienstEditSeite::_updateRecord);
+    auto* uebernehmen = new QShortcut(AlleDiensteList::uebernehmenTaste(), this);
+    uebernehmen->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(uebernehmen, &QShortcut::activated, this, &DienstEditSeite::alsNeuenUebernehmen);
 
     // Scrolling the page must not change a drop-down or date the pointer passes over.
     RadSperre::schuetzeAlleUnter(this);
@@ -312,7 +327,7 @@ bool DienstEditSeite::darfVerlassen()
     return !hatAenderungen() || aenderungenVerwerfenDialog(this);
 }
 
-void DienstEditSeite::_updateRecord()
+bool DienstEditSeite::pruefeEingaben()
 {
     // Every check runs, so that every message shows at once.
     const auto pruefeAuswahl = [](IdAuswahl* auswahl, FehlerText* fehler, const QString& meldung) {
@@ -324,11 +339,28 @@ void DienstEditSeite::_updateRecord()
     gueltig =
         pruefeAuswahl(m_entgelt, m_entgeltFehler, QStringLiteral("Keine Vergütung definiert")) && gueltig;
     gueltig = !m_eingabe->pruefen() && gueltig;
-    if (!gueltig || !m_dienst)
-        return;
+    return gueltig && m_dienst;
+}
 
+void DienstEditSeite::_updateRecord()
+{
+    if (!pruefeEingaben())
+        return;
     const Dienst werte = m_eingabe->werte(*m_gemeinde->gewaehlteId(), *m_entgelt->gewaehlteId());
     const qint64 id = m_dienst->zeile.dienstId;
+    // A submitted service changed here no longer matches the document the
+    // parish office has: the user decides knowingly. Unchanged, it is saved as it is.
+    if (hatAenderungen()) {
+        QString vermerk;
+        try {
+            vermerk = AbrechnungsVermerkText::fuer(AbrechnungsDaten(datenbank()).vermerk(id));
+        } catch (const Fehler& e) {
+            zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
+            return;
+        }
+        if (!vermerk.isEmpty() && !abgerechnetAendernDialog(this, vermerk))
+            return;
+    }
     bool geschrieben = false;
     try {
         geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte, *m_dienst);
@@ -348,6 +380,17 @@ void DienstEditSeite::_updateRecord()
     schliessen();
     if (navigator)
         navigator->zeigeNachricht(QStringLiteral("Dienst wurde geändert"));
+}
+
+void DienstEditSeite::alsNeuenUebernehmen()
+{
+    if (!pruefeEingaben())
+        return;
+    // What the form shows, a week later; the stored service stays as it is.
+    uebernommenerDienst =
+        DienstSerie::verschoben(m_eingabe->werte(*m_gemeinde->gewaehlteId(), *m_entgelt->gewaehlteId()), 7);
+    if (Navigator* navigator = this->navigator())
+        navigator->zurBasis();
 }
 
 void DienstEditSeite::changeEvent(QEvent* event)

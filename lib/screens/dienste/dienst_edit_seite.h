@@ -41,6 +41,10 @@ public:
     void resetAll();
     // Checks and writes; closes on success.
     void _updateRecord();
+    // "Als neuen Diensteinsatz übernehmen" (Ctrl+D): back to the home screen,
+    // whose form then holds what this form shows, a week later; nothing is
+    // written here.
+    void alsNeuenUebernehmen();
 
     bool istGeladen() const { return m_dienst.has_value(); }
     bool hatAenderungen() const;
@@ -57,6 +61,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs every check and shows its message; true when a service is loaded
+    // and the form can be written.
+    bool pruefeEingaben();
     void zeigeGeladenenDienst();
     void entgelteEintragen();
     FeldRahmen* zeile(Symbol symbol, const QString& label, QWidget* eingabe);
@@ -77,5 +84,6 @@ private:
     FormularFeld* m_bemerkung;
     QPushButton* m_zuruecksetzen;
     HervorgehobenerButton* m_speichern;
+    QPushButton* m_uebernehmen = nullptr;
     std::optional<DienstEingabe> m_eingabe;
 };

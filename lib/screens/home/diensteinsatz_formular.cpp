@@ -96,6 +96,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     , m_zuruecksetzen(new QPushButton(QStringLiteral("Zurücksetzen"), this))
     , m_speichern(farbigerKnopf(QStringLiteral("Speichern"), QStringLiteral("speichernButton"),
                                 QStringLiteral("#4CAF50"), QStringLiteral("white"), this))
+    , m_wiederholen(new QPushButton(QStringLiteral("Speichern und wiederholen …"), this))
     , m_anzahl(farbigerKnopf(QString(), QStringLiteral("anzahlButton"), QStringLiteral("#E1BEE7"),
                              QStringLiteral("black"), this))
 {
@@ -135,14 +136,19 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     m_eingabe.emplace(m_beginn, m_ende, m_km, m_bemerkung);
 
     m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
-    gepolstert(m_zuruecksetzen);
-    m_zuruecksetzen->setMinimumHeight(38);
+    m_wiederholen->setObjectName(QStringLiteral("wiederholenButton"));
+    for (QPushButton* knopf : {m_zuruecksetzen, m_wiederholen}) {
+        gepolstert(knopf);
+        knopf->setMinimumHeight(38);
+    }
     gepolstert(m_benutzerHinzufuegen);
     gepolstert(m_gemeindeHinzufuegen);
     for (DatumZeitFeld* feld : {m_beginn, m_ende})
         feld->eingabe()->setMinimumHeight(32);
     m_zuruecksetzen->setToolTip(QStringLiteral("Auswahl und Eingaben auf die Vorgaben zurücksetzen"));
     m_speichern->setToolTip(QStringLiteral("Diensteinsatz speichern (Strg+S)"));
+    m_wiederholen->setToolTip(QStringLiteral(
+        "Diensteinsatz speichern und wöchentlich bis zu einem Datum wiederholen (Strg+Umschalt+S)"));
     m_anzahl->setToolTip(QStringLiteral("Die erfassten Diensteinsätze anzeigen (Strg+L)"));
 
     auto* knoepfe = new QHBoxLayout;
@@ -151,6 +157,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     // Read (and tabbed) from the left: after the remark the next key is
     // the one that stores, so Speichern comes first.
     knoepfe->addWidget(m_speichern);
+    knoepfe->addWidget(m_wiederholen);
     knoepfe->addWidget(m_zuruecksetzen);
 
     auto* layout = new QVBoxLayout(this);
@@ -179,8 +186,8 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     setzeTabFolge({m_benutzer, m_benutzerHinzufuegen, m_gemeinde, m_gemeindeHinzufuegen, m_entgelt,
                    m_entgeltEinrichtung->zufuegenButton(), m_entgeltEinrichtung->importButton(),
                    m_beginn->eingabe(), m_ende->eingabe(), m_km->eingabe(), m_km->leerenButton(),
-                   m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern, m_zuruecksetzen,
-                   m_anzahl});
+                   m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern, m_wiederholen,
+                   m_zuruecksetzen, m_anzahl});
     Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
 }

@@ -75,6 +75,7 @@ public:
 
     QPushButton* zuruecksetzen() const { return m_zuruecksetzen; }
     QPushButton* speichern() const { return m_speichern; }
+    QPushButton* wiederholen() const { return m_wiederholen; }
     QPushButton* anzahlButton() const { return m_anzahl; }
 
 private:
@@ -96,6 +97,7 @@ private:
     FormularFeld* m_bemerkung;
     QPushButton* m_zuruecksetzen;
     QPushButton* m_speichern;
+    QPushButton* m_wiederholen;
     QPushButton* m_anzahl;
     std::optional<DienstEingabe> m_eingabe;
 };

@@ -9,6 +9,7 @@ QList<HomeKuerzel::Eintrag> HomeKuerzel::tabelle()
 {
     return {
         {QKeySequence(Qt::CTRL | Qt::Key_S), Aufgabe::Speichern},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Aufgabe::SpeichernUndWiederholen},
         {QKeySequence(Qt::Key_F10), Aufgabe::StartMenue},
         {QKeySequence(Qt::ALT | Qt::Key_M), Aufgabe::StartMenue},
         {QKeySequence(Qt::ALT | Qt::Key_E), Aufgabe::EndMenue},
