@@ -5,6 +5,7 @@
 # system calls and what only looks like them.
 set -u
 hier=$(cd "$(dirname "$0")" && pwd)
+source "$hier/probe_laufen.sh"
 wurzel=${1:?usage: systemgrenze_probe.sh SOURCEDIR}
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -28,23 +29,4 @@ faelle=(
     "ifdef _WIN32|printf '#ifdef _WIN32\n#endif\n' >>lib/plattformnah.cpp|lib/plattformnah.cpp:1:"
 )
 
-fehler=0
-for fall in "${faelle[@]}"; do
-    IFS='|' read -r name aenderung erwartet <<<"$fall"
-    kopie="$arbeit/$RANDOM"
-    cp -r "$vorlage" "$kopie"
-    (cd "$kopie" && eval "$aenderung")
-    ausgabe=$(bash "$hier/systemgrenze_pruefen.sh" "$kopie" 2>&1)
-    status=$?
-    soll=1
-    [ "$erwartet" = "$ok" ] && soll=0
-    if [ "$status" -ne "$soll" ] || ! grep -qF -- "$erwartet" <<<"$ausgabe"; then
-        echo "FAIL $name: exit $status, expected $soll and \"$erwartet\"; the check said:"
-        echo "$ausgabe"
-        fehler=1
-    else
-        echo "ok   $name"
-    fi
-    rm -rf "$kopie"
-done
-exit "$fehler"
+probe_laufen "$hier/systemgrenze_pruefen.sh" "$vorlage" "$ok" "${faelle[@]}"
