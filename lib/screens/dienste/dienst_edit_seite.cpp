@@ -11,6 +11,7 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/stufen_angebot.h"
 #include "bausteine/symbol_bild.h"
 #include "bausteine/tab_folge.h"
 #include "daten/abrechnungs_daten.h"
@@ -94,6 +95,8 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     art.eingabe = FeldArt::Eingabe::Mehrzeilig;
     m_bemerkung = new FormularFeld(art, this);
     m_eingabe.emplace(m_von, m_bis, m_km, m_bemerkung);
+    m_stufen = new StufenAngebot(
+        m_entgelt, m_von, m_bis, [this] { return m_entgelte; }, this);
     QPlainTextEdit* bemerkung = m_bemerkung->mehrzeilig();
     bemerkung->setFixedHeight(2 * bemerkung->fontMetrics().lineSpacing() +
                               2 * int(bemerkung->document()->documentMargin()) + 2 * bemerkung->frameWidth() +
@@ -149,6 +152,7 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     m_entgeltFehler = entgeltZeile->meldungsText();
     m_entgeltFehler->setObjectName(QStringLiteral("entgeltFehler"));
     spalte->addWidget(entgeltZeile);
+    spalte->addWidget(m_stufen);
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstbeginn"), m_von));
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstende"), m_bis));
     spalte->addWidget(m_km);
@@ -174,9 +178,9 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     layout->addWidget(m_scroll);
 
     // A text too long to edit brings its "Text leeren" right after its field.
-    setzeTabFolge({m_gemeinde, m_entgelt, m_von->eingabe(), m_bis->eingabe(), m_km->eingabe(),
-                   m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern,
-                   m_zuruecksetzen, m_uebernehmen});
+    setzeTabFolge({m_gemeinde, m_entgelt, m_stufen->knopf(), m_von->eingabe(), m_bis->eingabe(),
+                   m_km->eingabe(), m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(),
+                   m_speichern, m_zuruecksetzen, m_uebernehmen});
     setFocusProxy(m_gemeinde);
 
     auto* sichern = new QShortcut(QKeySequence::Save, this);
@@ -292,6 +296,7 @@ void DienstEditSeite::zeigeGeladenenDienst()
     m_bemerkung->setText(m_dienst->bemerkung);
     m_von->setWert(alsZeitpunkt(m_dienst->zeile.datumVon));
     m_bis->setWert(alsZeitpunkt(m_dienst->zeile.datumBis));
+    m_stufen->aktualisieren();
 }
 
 void DienstEditSeite::resetAll()
