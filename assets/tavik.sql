@@ -66,3 +66,34 @@ CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde ON Dienste(gemeinde_id);
 CREATE INDEX IF NOT EXISTS idx_dienste_entgelt ON Dienste(entgelt_id);
 -- The question before a service is recorded twice looks it up by its start.
 CREATE INDEX IF NOT EXISTS idx_dienste_beginn ON Dienste(benutzer_id, datum_von);
+
+-- Added later ----------------------------------------------------------------
+-- Older files and backups lack what follows. Start-up adds it to an older
+-- file; a restore of a backup without it leaves it empty. Nothing here
+-- changes what the tables above hold, so a file stays readable as before.
+
+-- The reports read one employer's services, often of one month or one year.
+CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde_beginn ON Dienste(gemeinde_id, datum_von);
+
+-- What an employer pays for the way: euro per kilometre (NULL: nothing) and
+-- whether the way there and back is paid (1) or one way only (0). One row
+-- per employer, written with the employer form.
+CREATE TABLE IF NOT EXISTS GemeindeFahrtkosten (
+    gemeinde_id INTEGER PRIMARY KEY,
+    kilometersatz REAL,
+    hinUndZurueck INTEGER DEFAULT 1
+);
+
+-- Each document written (art "PDF" or "Excel", when, to which file) and the
+-- services it contained.
+CREATE TABLE IF NOT EXISTS Abrechnung (
+    abrechnung_id INTEGER PRIMARY KEY,
+    art TEXT,
+    zeitpunkt INTEGER,
+    datei TEXT
+);
+CREATE TABLE IF NOT EXISTS AbgerechneterDienst (
+    abrechnung_id INTEGER,
+    dienste_id INTEGER
+);
+CREATE INDEX IF NOT EXISTS idx_abgerechnet_dienst ON AbgerechneterDienst(dienste_id);

@@ -42,11 +42,11 @@ void BM_OrganistenabrechnungVierDienstgeber(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = abrechnungsDatenbank(dir, int(state.range(0)));
     const ExcelExportDaten daten(path, 1);
-    const ResultRows benutzer = daten.getBenutzerData();
-    const ResultRows gemeinden = daten.getGemeindeData();
+    const Benutzer benutzer = daten.getBenutzerData().value();
+    const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData();
     const QList<bool> alle(gemeinden.size(), true);
     for (auto _ : state) {
-        const Organistenabrechnung abrechnung(path, benutzer.first(), gemeinden, alle, {}, {});
+        const Organistenabrechnung abrechnung(path, benutzer, gemeinden, alle, {}, {});
         benchmark::DoNotOptimize(abrechnung.erstellen());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -50,13 +50,12 @@ void BM_PdfReport(benchmark::State& state)
     const int gemeinden = int(state.range(0));
     const QString path = fillDatabase(dir, gemeinden, int(state.range(1)));
     const PdfExportDaten daten(path);
-    const ResultRows dienste = daten.getData(1);
-    const ResultRows benutzer = daten.getBenutzerData(1);
-    const ResultRows orte = daten.getGemeindeData(1);
+    const Benutzer benutzer = daten.getBenutzerData(1).value();
+    const QList<BerichtGemeinde> orte = daten.getGemeindeData(1);
     const QList<bool> auswahl(orte.size(), true);
     qint64 bytes = 0;
     for (auto _ : state) {
-        const QByteArray pdf = PdfService(path).erstelleDokument(dienste, benutzer, orte, auswahl, {}, {});
+        const QByteArray pdf = PdfService(path).erstelleDokument(benutzer, orte, auswahl, {}, {});
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf);
     }

@@ -205,20 +205,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     try {
         const PdfExportDaten daten(datei());
-        const ResultRows benutzer = daten.getBenutzerData(1);
-        const ResultRows gemeindeZeilen = daten.getGemeindeData(1);
-        const QList<bool> alle(gemeindeZeilen.size(), true);
-        PdfService(datei()).erstelleDokument(daten.getData(1), benutzer, gemeindeZeilen, alle, std::nullopt,
-                                             std::nullopt);
+        const std::optional<Benutzer> benutzer = daten.getBenutzerData(1);
+        const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData(1);
+        if (benutzer)
+            PdfService(datei()).erstelleDokument(*benutzer, gemeinden, QList<bool>(gemeinden.size(), true),
+                                                 std::nullopt, std::nullopt);
     } catch (const Fehler&) {
     }
     try {
         const ExcelExportDaten daten(datei(), 1);
-        const ResultRows benutzer = daten.getBenutzerData();
-        const ResultRows gemeindeZeilen = daten.getGemeindeData();
-        if (!benutzer.isEmpty() && !daten.getData().isEmpty())
-            Organistenabrechnung(datei(), benutzer.first(), gemeindeZeilen,
-                                 QList<bool>(gemeindeZeilen.size(), true),
+        const std::optional<Benutzer> benutzer = daten.getBenutzerData();
+        const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData();
+        if (benutzer && daten.getData())
+            Organistenabrechnung(datei(), *benutzer, gemeinden, QList<bool>(gemeinden.size(), true),
                                  ZeitraumBedingung::ab(std::nullopt), ZeitraumBedingung::bis(std::nullopt))
                 .erstellen();
     } catch (const Fehler&) {

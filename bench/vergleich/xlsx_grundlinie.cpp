@@ -129,11 +129,13 @@ int main(int argc, char** argv)
     localtime_r(&jetzt, &heute);
 
     std::snprintf(sql, sizeof sql,
-                  "          SELECT DISTINCT g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung\n"
-                  "          FROM Gemeinde AS g, Benutzer AS b, Dienste as d\n"
-                  "          WHERE b.benutzer_id = %lld\n"
-                  "            AND d.benutzer_id = b.benutzer_id\n"
-                  "            AND d.gemeinde_id = g.gemeinde_id\n        ",
+                  "          SELECT g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung\n"
+                  "          FROM Gemeinde AS g\n"
+                  "          WHERE EXISTS (SELECT 1 FROM Dienste AS d, Benutzer AS b\n"
+                  "                        WHERE b.benutzer_id = %lld\n"
+                  "                          AND +d.benutzer_id = b.benutzer_id\n"
+                  "                          AND d.gemeinde_id = g.gemeinde_id)\n"
+                  "          ORDER BY g.gemeinde_id\n        ",
                   benutzerId);
     sqlite3_stmt* gemeinden = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &gemeinden, nullptr) != SQLITE_OK)
@@ -195,7 +197,7 @@ int main(int argc, char** argv)
                       "            FROM Dienste d, Benutzer b, Gemeinde g, EntgeltTabelle e\n"
                       "            WHERE b.benutzer_id = %lld\n"
                       "              AND d.gemeinde_id = %lld\n"
-                      "              AND d.benutzer_id = b.benutzer_id\n"
+                      "              AND +d.benutzer_id = b.benutzer_id\n"
                       "              AND d.entgelt_id = e.entgelt_id\n"
                       "              AND d.gemeinde_id = g.gemeinde_id  \n"
                       "            ORDER BY e.gruppe, d.datum_von;\n        ",
@@ -240,10 +242,16 @@ int main(int argc, char** argv)
         textZelle(b, 3, "Summe:", f.grauMitte);
         if (letzte < erste) {
             worksheet_write_number(b.ws, lxw_row_t(b.zeile - 1), 4, 0.0, f.zweiStellen);
+            worksheet_write_number(b.ws, lxw_row_t(b.zeile - 1), 5, 0.0, f.waehrung);
         } else {
             std::snprintf(formel, sizeof formel, "=SUM(E%d:E%d)", erste, letzte);
             worksheet_write_formula_num(b.ws, lxw_row_t(b.zeile - 1), 4, formel, f.zweiStellen, summe);
+            std::snprintf(formel, sizeof formel, "=SUM(F%d:F%d)", erste, letzte);
+            worksheet_write_formula_num(b.ws, lxw_row_t(b.zeile - 1), 5, formel, f.waehrung,
+                                        summe * stundenSatz);
         }
+        if (betragsBreite(summe * stundenSatz) > b.breiteF)
+            b.breiteF = betragsBreite(summe * stundenSatz);
         ++b.zeile;
         ++b.zeile;
         textZelle(b, 0, "Für die Richtigkeit:");

@@ -15,6 +15,8 @@ public:
     static FeldPruefung pflicht(const QString& meldung);
     // Empty passes; anything else must be a well-formed address.
     static FeldPruefung email();
+    // Empty passes; otherwise a decimal number with "," or "." (FeldWerte::dezimal).
+    static FeldPruefung dezimal(const QString& meldung);
     // Empty passes; a full "dd.mm.yyyy" passes when it names an existing day;
     // a partial date fails with meldung.
     static FeldPruefung datum(const QString& meldung);

@@ -23,6 +23,11 @@ std::optional<double> FeldWerte::kommazahl(const QString& feldText)
     return alsKommazahl(feldText);
 }
 
+std::optional<double> FeldWerte::dezimal(const QString& feldText)
+{
+    return alsKommazahl(feldText.trimmed().replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
 std::optional<double> FeldWerte::alsKommazahl(const QString& text)
 {
     static const QRegularExpression schlicht(QStringLiteral("^(?=.*[0-9])[0-9]*\\.?[0-9]*$"));

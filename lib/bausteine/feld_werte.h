@@ -16,6 +16,10 @@ public:
     // A decimal number with "." as separator; none when empty.
     static std::optional<double> kommazahl(const QString& feldText);
 
+    // A decimal number typed with "," or "." as separator (blanks around
+    // it allowed); none when empty or no plain decimal number.
+    static std::optional<double> dezimal(const QString& feldText);
+
     // A plain decimal number: digits with at most one "." and at least one
     // digit, finite. Exponents, signs, "inf" and "nan" are not numbers here.
     static std::optional<double> alsKommazahl(const QString& text);

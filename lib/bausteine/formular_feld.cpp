@@ -140,6 +140,7 @@ FormularFeld::FormularFeld(const FeldArt& art, QWidget* parent)
     if (!art.infoText.isEmpty()) {
         m_info = new InfoButton(art.infoText, art.infoName, this);
         m_info->setObjectName(art.objektName + QStringLiteral("Info"));
+        m_info->hilfeFuer(this);
         layout->addWidget(m_info, 1, 3, Qt::AlignVCenter);
     } else {
         // An empty column takes no spacing, so a placeholder keeps every input

@@ -3,13 +3,11 @@
 #include "bausteine/kontrast_farben.h"
 #include "plattform/plattform.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,8 +20,6 @@ HelpBubble* HelpBubble::zeige(QWidget* anker, const QString& text, Lage lage)
 {
     auto* bubble = new HelpBubble(anker, text, lage);
     bubble->platziere(anker);
-    bubble->show();
-    bubble->m_label->setFocus(Qt::PopupFocusReason);
     return bubble;
 }
 
@@ -35,13 +31,11 @@ HelpBubble* HelpBubble::zeigeFormatiert(QWidget* anker, const QString& html, con
     bubble->m_label->setFixedWidth(qMin(maxBreite + 60, bubble->m_label->sizeHint().width() + 2));
     bubble->adjustSize();
     bubble->platziere(anker);
-    bubble->show();
-    bubble->m_label->setFocus(Qt::PopupFocusReason);
     return bubble;
 }
 
 HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
-    : QFrame(anker, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint)
+    : SchwebeFenster(anker)
     , m_text(text)
     , m_lage(lage)
     , m_label(new QLabel(alsHtml(text), this))
@@ -55,8 +49,8 @@ HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
     m_label->setTextFormat(Qt::RichText);
     m_label->setWordWrap(true);
     m_label->setOpenExternalLinks(false);
-    m_label->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    m_label->setFocusPolicy(Qt::StrongFocus);
+    m_label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_label->setFocusPolicy(Qt::NoFocus);
     m_label->setAccessibleName(text);
     m_label->setForegroundRole(QPalette::ToolTipText);
     connect(m_label, &QLabel::linkActivated, this,
@@ -82,33 +76,15 @@ QString HelpBubble::alsHtml(const QString& text)
 void HelpBubble::platziere(QWidget* anker)
 {
     const QRect a(anker->mapToGlobal(QPoint(0, 0)), anker->size());
-    QPoint ziel;
     if (m_lage == Lage::LinksVomAnker)
-        ziel = QPoint(a.left() - width(), a.center().y() - height() / 2);
+        zeigeBei(QPoint(a.left() - width(), a.center().y() - height() / 2));
     else
-        ziel = QPoint(a.center().x() - width() / 2, a.bottom());
-    if (const QScreen* screen = anker->screen()) {
-        const QRect frei = screen->availableGeometry();
-        ziel.setX(qBound(frei.left(), ziel.x(), qMax(frei.left(), frei.right() - width())));
-        ziel.setY(qBound(frei.top(), ziel.y(), qMax(frei.top(), frei.bottom() - height())));
-    }
-    move(ziel);
+        zeigeBei(QPoint(a.center().x() - width() / 2, a.bottom()));
 }
 
-bool HelpBubble::event(QEvent* event)
+bool HelpBubble::schliesstBei(const QKeyEvent& taste) const
 {
-    // Escape belongs to the bubble while it is open: it must not reach the
-    // screen's own Escape, which would leave the screen.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* taste = static_cast<QKeyEvent*>(event);
-        if (taste->matches(QKeySequence::Cancel)) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                close();
-            return true;
-        }
-    }
-    return QFrame::event(event);
+    return taste.key() != Qt::Key_F1;
 }
 
 QPainterPath HelpBubble::umriss() const

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "app_global.h"
+#include "bausteine/schwebe_fenster.h"
 
-#include <QFrame>
 #include <QPainterPath>
 
 class QLabel;
 
 // A help text in a bubble that points at the control that opened it. Web
 // addresses in the text become links that open in the browser through the
-// platform's launcher. A click beside the bubble or Escape closes it; the
-// links can be reached with Tab and opened with Enter. The bubble's shape is a
-// window mask, not a see-through window background, so it has clean edges also
-// on a desktop without compositing.
-class APP_EXPORT HelpBubble : public QFrame {
+// platform's launcher, by a click. The bubble never takes the keyboard: the
+// next key closes it and goes on to the field that has the keyboard (Escape
+// only closes it); so does a click beside it. F1 is left to whoever opened
+// it, which toggles it. The bubble's shape is a window mask, not a
+// see-through window background, so it has clean edges also on a desktop
+// without compositing.
+class APP_EXPORT HelpBubble : public SchwebeFenster {
     Q_OBJECT
 public:
     enum class Lage {
@@ -34,7 +36,7 @@ public:
     static QString alsHtml(const QString& text);
 
 protected:
-    bool event(QEvent* event) override;
+    bool schliesstBei(const QKeyEvent& taste) const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,25 +1,34 @@
 #include "berichte/export_grundlage.h"
 
-#include "daten/benutzer_daten.h"
+#include "fehler/fehler.h"
 
-ExportGrundlage::ExportGrundlage(ResultRows benutzer, ResultRows gemeinden, ResultRows dienste)
+ExportGrundlage::ExportGrundlage(std::optional<Benutzer> benutzer, QList<BerichtGemeinde> gemeinden,
+                                 bool hatDienste)
     : m_benutzer(std::move(benutzer))
     , m_gemeinden(std::move(gemeinden))
-    , m_dienste(std::move(dienste))
+    , m_hatDienste(hatDienste)
 {
 }
 
-std::optional<Benutzer> ExportGrundlage::benutzer() const
+const Benutzer& ExportGrundlage::berichtsBenutzer() const
 {
-    if (m_benutzer.isEmpty())
-        return std::nullopt;
-    return BenutzerDaten::ausZeile(m_benutzer.first());
+    if (!m_benutzer)
+        throw Fehler(QStringLiteral("Der Benutzer wurde nicht gefunden."));
+    return *m_benutzer;
 }
 
 QStringList ExportGrundlage::gemeindeNamen() const
 {
     QStringList namen;
-    for (const ResultRow& zeile : m_gemeinden)
-        namen.append(zeile.value(QStringLiteral("name")).toText());
+    for (const BerichtGemeinde& gemeinde : m_gemeinden)
+        namen.append(gemeinde.name);
     return namen;
+}
+
+QList<qint64> ExportGrundlage::gemeindeIds() const
+{
+    QList<qint64> ids;
+    for (const BerichtGemeinde& gemeinde : m_gemeinden)
+        ids.append(gemeinde.gemeindeId);
+    return ids;
 }

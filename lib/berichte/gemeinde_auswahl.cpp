@@ -1,11 +1,11 @@
 #include "berichte/gemeinde_auswahl.h"
 
-GemeindeAuswahl GemeindeAuswahl::nachIds(const ResultRows& gemeinden, const QList<qint64>& ids)
+GemeindeAuswahl GemeindeAuswahl::nachIds(const QList<BerichtGemeinde>& gemeinden, const QList<qint64>& ids)
 {
     GemeindeAuswahl auswahl;
     QList<qint64> vorhanden;
-    for (const ResultRow& gemeinde : gemeinden) {
-        const qint64 id = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
+    for (const BerichtGemeinde& gemeinde : gemeinden) {
+        const qint64 id = gemeinde.gemeindeId;
         auswahl.haken.append(ids.contains(id));
         vorhanden.append(id);
     }

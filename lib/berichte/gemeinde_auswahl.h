@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/result_row.h"
+#include "daten/bericht_gemeinde.h"
 
 #include <QList>
 #include <optional>
@@ -10,8 +10,8 @@
 // screen's employer list, so the reports keep its order whatever order the
 // ids come in.
 struct APP_EXPORT GemeindeAuswahl {
-    QList<bool> haken;               // one per employer row, true = ticked
-    std::optional<qint64> unbekannt; // the first id not among the rows
+    QList<bool> haken;               // one per employer, true = ticked
+    std::optional<qint64> unbekannt; // the first id not among the employers
 
-    static GemeindeAuswahl nachIds(const ResultRows& gemeinden, const QList<qint64>& ids);
+    static GemeindeAuswahl nachIds(const QList<BerichtGemeinde>& gemeinden, const QList<qint64>& ids);
 };

@@ -60,9 +60,17 @@ SqlValues werteListe(const Benutzer& w)
 } // namespace
 
 BenutzerDaten::BenutzerDaten(const QString& pfad)
-    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("COUNT(benutzer_id)"), QString(),
-                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, benutzerLoeschen,
-                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeBenutzerMitNr})
+    : StammdatenTabelle(pfad, {.liste = listenAbfrage,
+                               .zaehlSpalteDienste = QStringLiteral("COUNT(benutzer_id)"),
+                               .zaehlSpalteBenutzer = QString(), // only the user's own services
+                               .defaultAlleLoeschen = defaultAlleLoeschen,
+                               .defaultSetzen = defaultSetzen,
+                               .diensteLoeschen = diensteLoeschen,
+                               .eintragLoeschen = benutzerLoeschen,
+                               .einfuegen = einfuegenAnweisung,
+                               .aendern = aendernAnweisung,
+                               .zaehlen = zaehlAbfrage,
+                               .laden = holeBenutzerMitNr})
 {
 }
 

@@ -11,6 +11,8 @@ public:
     // The default mark, the count and the delete come from StammdatenTabelle.
     explicit BenutzerDaten(const QString& pfad);
 
+    Datenart art() const override { return Datenart::Benutzer; }
+
     // Every user, in the order the database returns them.
     QList<Benutzer> alle();
     // One user; none when no user has this number.

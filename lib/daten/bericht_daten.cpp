@@ -1,6 +1,27 @@
 #include "daten/bericht_daten.h"
 
+#include "daten/benutzer_daten.h"
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
+
+namespace {
+
+// The one reader of an employer statement's row.
+BerichtGemeinde gemeindeAusZeile(const SpaltenLeser& z)
+{
+    BerichtGemeinde g;
+    g.gemeindeId = z.ganzzahlOderNull("gemeinde_id");
+    g.name = z.text("name");
+    if (!z.istNull("km"))
+        g.km = z.text("km");
+    if (!z.istNull("vereinbarung"))
+        g.vereinbarung = z.text("vereinbarung");
+    g.taetigseitNull = z.istNull("taetigseit");
+    g.taetigseit = z.datum("taetigseit");
+    return g;
+}
+
+} // namespace
 
 BerichtDaten::BerichtDaten(QString datenbankPfad)
     : m_datenbankPfad(std::move(datenbankPfad))
@@ -13,11 +34,16 @@ QString BerichtDaten::benutzerStatement(qint64 benutzerNr)
            QString::number(benutzerNr) + QStringLiteral("\n        ");
 }
 
-QString BerichtDaten::gemeindeStatement(const QString& kopf, qint64 benutzerNr)
+QString BerichtDaten::gemeindeStatement(const QString& spalten, qint64 benutzerNr)
 {
-    return kopf + QString::number(benutzerNr) +
-           QStringLiteral("\n            AND d.benutzer_id = b.benutzer_id\n"
-                          "            AND d.gemeinde_id = g.gemeinde_id\n        ");
+    return QStringLiteral("          SELECT ") + spalten +
+           QStringLiteral("\n          FROM Gemeinde AS g\n"
+                          "          WHERE EXISTS (SELECT 1 FROM Dienste AS d, Benutzer AS b\n"
+                          "                        WHERE b.benutzer_id = ") +
+           QString::number(benutzerNr) +
+           QStringLiteral("\n                          AND +d.benutzer_id = b.benutzer_id\n"
+                          "                          AND d.gemeinde_id = g.gemeinde_id)\n"
+                          "          ORDER BY g.gemeinde_id\n        ");
 }
 
 QString BerichtDaten::dienstStatement(const QString& kopf, qint64 benutzerNr)
@@ -28,23 +54,33 @@ QString BerichtDaten::dienstStatement(const QString& kopf, qint64 benutzerNr)
                           "              AND d.gemeinde_id = g.gemeinde_id\n          ");
 }
 
-ResultRows BerichtDaten::lade(const QString& statement) const
+std::optional<Benutzer> BerichtDaten::benutzer(qint64 benutzerNr) const
 {
     Database db = Database::open(m_datenbankPfad);
-    ResultRows zeilen = db.query(statement);
+    const ResultRows zeilen = db.query(benutzerStatement(benutzerNr));
     db.close();
-    return zeilen;
+    if (zeilen.isEmpty())
+        return std::nullopt;
+    return BenutzerDaten::ausZeile(zeilen.first());
 }
 
-ResultRows BerichtDaten::ersteZeile(const QString& statement) const
+QList<BerichtGemeinde> BerichtDaten::gemeinden(const QString& statement) const
+{
+    Database db = Database::open(m_datenbankPfad);
+    QList<BerichtGemeinde> gemeinden;
+    for (const ResultRow& zeile : db.query(statement))
+        gemeinden.append(gemeindeAusZeile(SpaltenLeser(zeile)));
+    db.close();
+    return gemeinden;
+}
+
+bool BerichtDaten::hatZeilen(const QString& statement) const
 {
     Database db = Database::open(m_datenbankPfad);
     PreparedStatement abfrage = db.prepare(statement);
     abfrage.start();
-    ResultRows zeilen;
-    if (abfrage.step())
-        zeilen.append(abfrage.row());
+    const bool eine = abfrage.step();
     abfrage.release();
     db.close();
-    return zeilen;
+    return eine;
 }

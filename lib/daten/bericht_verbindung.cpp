@@ -1,6 +1,45 @@
 #include "daten/bericht_verbindung.h"
 
+#include "daten/spalten_leser.h"
 #include "datenbank/database.h"
+
+#include <cstring>
+
+namespace {
+
+GruppenAnzahl gruppenAnzahl(const SpaltenLeser& z)
+{
+    return {z.text("gruppe"), z.ganzzahlOderNull("AnzABCDid")};
+}
+
+MehrdauerDienst mehrdauerDienst(const SpaltenLeser& z)
+{
+    return {z.ganzzahlOderNull("datum_von"), z.text("Dienstart"), z.zahl("stundenFaktor").value_or(0.0)};
+}
+
+// Every row of the statement read into its record.
+template <typename Satz>
+QList<Satz> alle(Database& db, const QString& statement, Satz (*lesen)(const SpaltenLeser&))
+{
+    PreparedStatement anweisung = db.prepare(statement);
+    anweisung.start();
+    const SpaltenLeser leser(anweisung);
+    QList<Satz> saetze;
+    while (anweisung.step())
+        saetze.append(lesen(leser));
+    anweisung.release();
+    return saetze;
+}
+
+// Refills the text in place: its bytes stay allocated from row to row.
+void setze(QByteArray& text, QByteArrayView utf8)
+{
+    text.resize(utf8.size());
+    if (!utf8.isEmpty())
+        std::memcpy(text.data(), utf8.data(), size_t(utf8.size()));
+}
+
+} // namespace
 
 BerichtVerbindung::BerichtVerbindung(const QString& pfad)
     : m_db(std::make_unique<Database>(Database::open(pfad)))
@@ -14,43 +53,52 @@ void BerichtVerbindung::setzeSeitenspeicher(int kibibyte)
     m_db->setPageCacheSize(kibibyte);
 }
 
-ResultRows BerichtVerbindung::lade(const QString& statement)
+QList<GruppenAnzahl> BerichtVerbindung::gruppenAnzahlen(const QString& statement)
 {
-    return m_db->query(statement);
+    return alle(*m_db, statement, &gruppenAnzahl);
 }
 
-void BerichtVerbindung::durchlaufe(const QString& statement,
-                                   const std::function<void(const Zeile&)>& jedeZeile)
+std::optional<double> BerichtVerbindung::minimum(const QString& statement)
 {
     PreparedStatement anweisung = m_db->prepare(statement);
     anweisung.start();
-    const Zeile zeile(anweisung);
-    while (anweisung.step())
-        jedeZeile(zeile);
+    std::optional<double> minimum;
+    if (anweisung.step())
+        minimum = SpaltenLeser(anweisung).zahl("Minimum");
     anweisung.release();
+    return minimum;
 }
 
-int BerichtVerbindung::Zeile::spalte(const char* name) const
+QList<MehrdauerDienst> BerichtVerbindung::mehrdauerDienste(const QString& statement)
 {
-    return m_anweisung.column(name);
+    return alle(*m_db, statement, &mehrdauerDienst);
 }
 
-bool BerichtVerbindung::Zeile::istNull(int spalte) const
+void BerichtVerbindung::durchlaufeAbrechnung(const QString& statement,
+                                             const std::function<void(const AbrechnungsDienst&)>& jederDienst)
 {
-    return m_anweisung.isNull(spalte);
-}
-
-qint64 BerichtVerbindung::Zeile::ganzzahl(int spalte) const
-{
-    return m_anweisung.integer(spalte);
-}
-
-double BerichtVerbindung::Zeile::zahl(int spalte) const
-{
-    return m_anweisung.real(spalte);
-}
-
-QByteArrayView BerichtVerbindung::Zeile::utf8(int spalte) const
-{
-    return m_anweisung.utf8(spalte);
+    PreparedStatement anweisung = m_db->prepare(statement);
+    anweisung.start();
+    // The columns are found by name once, on the first row; the record's
+    // texts keep their bytes from row to row.
+    struct Spalten {
+        int beginn, gruppe, art, faktor, km;
+    };
+    std::optional<Spalten> spalten;
+    AbrechnungsDienst dienst;
+    while (anweisung.step()) {
+        if (!spalten)
+            spalten = Spalten{anweisung.column("datum_von"), anweisung.column("gruppe"),
+                              anweisung.column("Dienstart"), anweisung.column("stundenFaktor"),
+                              anweisung.column("km")};
+        dienst.datumVon = anweisung.isNull(spalten->beginn)
+                              ? std::nullopt
+                              : std::optional<qint64>(anweisung.integer(spalten->beginn));
+        setze(dienst.gruppe, anweisung.utf8(spalten->gruppe));
+        setze(dienst.dienstart, anweisung.utf8(spalten->art));
+        dienst.stundenFaktor = anweisung.real(spalten->faktor);
+        setze(dienst.km, anweisung.utf8(spalten->km));
+        jederDienst(dienst);
+    }
+    anweisung.release();
 }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/result_row.h"
+#include "daten/abrechnungs_dienst.h"
+#include "daten/gruppen_anzahl.h"
+#include "daten/mehrdauer_dienst.h"
 
-#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Database;
-class PreparedStatement;
 
 // The one connection a report reads its statements through while it writes
-// one document. The reports keep their statements' texts; the connection
-// stays here, in the data units. Every failure throws Fehler.
+// one document, and the one reader of each statement's rows. The reports
+// keep their statements' texts; the connection and the column names the
+// texts give stay here, in the data units. Every failure throws Fehler.
 class APP_EXPORT BerichtVerbindung {
 public:
     explicit BerichtVerbindung(const QString& pfad);
@@ -25,30 +28,20 @@ public:
     // default is 2 MiB.
     void setzeSeitenspeicher(int kibibyte);
 
-    // All rows at once, in the order the database gives them.
-    ResultRows lade(const QString& statement);
+    // The PDF report's statements, their rows in the order the database
+    // gives them: the services per pay group (AnzABCDid, gruppe) ...
+    QList<GruppenAnzahl> gruppenAnzahlen(const QString& statement);
+    // ... the smallest factor of a group (Minimum; none when it is NULL) ...
+    std::optional<double> minimum(const QString& statement);
+    // ... and the casual services with extra duration (datum_von, Dienstart,
+    // stundenFaktor).
+    QList<MehrdauerDienst> mehrdauerDienste(const QString& statement);
 
-    // The current row while a statement is stepped through: read by column
-    // index, found once by name; an index of -1 reads as NULL.
-    class Zeile {
-    public:
-        explicit Zeile(const PreparedStatement& anweisung)
-            : m_anweisung(anweisung)
-        {
-        }
-        int spalte(const char* name) const;
-        bool istNull(int spalte) const;
-        qint64 ganzzahl(int spalte) const;
-        double zahl(int spalte) const;
-        // Valid until the next row.
-        QByteArrayView utf8(int spalte) const;
-
-    private:
-        const PreparedStatement& m_anweisung;
-    };
-    // Steps through the statement's rows without holding them: for results
-    // that go straight into a document.
-    void durchlaufe(const QString& statement, const std::function<void(const Zeile&)>& jedeZeile);
+    // The pay statement's services (datum_von, gruppe, Dienstart,
+    // stundenFaktor, km), one at a time while the statement steps: they go
+    // straight into the workbook and are never held as a list.
+    void durchlaufeAbrechnung(const QString& statement,
+                              const std::function<void(const AbrechnungsDienst&)>& jederDienst);
 
 private:
     std::unique_ptr<Database> m_db;

@@ -1,24 +1,24 @@
 #include "daten/datensicherung.h"
 
+#include "dateisystem/datei_art.h"
 #include "dateisystem/datei_sync.h"
+#include "dateisystem/datei_system.h"
+#include "dateisystem/datenbank_dateien.h"
+#include "daten/daten_melder.h"
+#include "daten/schema_skript.h"
 #include "datenbank/database.h"
 #include "fehler/fehler.h"
-#include "fehler/system_fehler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,9 +37,8 @@ QString anzeige(const QString& pfad)
 
 void umbenennen(const QString& von, const QString& nach)
 {
-    // rename() replaces the target in one step, which QFile::rename does not.
-    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
-        wirfSystemFehler(errno, nach, QStringLiteral("rename"));
+    // Replaces the target in one step, which QFile::rename does not.
+    Dateisystem::ersetzen(von, nach);
 }
 
 void ordnerAnlegen(const QString& ordner)
@@ -53,11 +52,11 @@ void ordnerAnlegen(const QString& ordner)
 
 // The permission bits a file of the database's takes: its own, or only the
 // owner's when there is none yet. A backup is as private as the database.
-mode_t modusVon(const QString& datenbank)
+unsigned modusVon(const QString& datenbank)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(datenbank).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 0777;
+    const Dateisystem::Angaben st = Dateisystem::ansehenDurchLinks(datenbank);
+    if (st.art == Dateisystem::Art::Datei)
+        return st.modus & 0777;
     return 0600;
 }
 
@@ -66,27 +65,26 @@ mode_t modusVon(const QString& datenbank)
 // these (DateiReste knows the name).
 class TempDatei {
 public:
-    TempDatei(const QString& ordner, mode_t modus)
+    TempDatei(const QString& ordner, unsigned modus)
     {
         for (int versuch = 0; versuch < 100; ++versuch) {
             const QString name = QDir(ordner).filePath(
                 QStringLiteral(".tavikdienste-%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36));
-            const int fd = ::open(QFile::encodeName(name).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
-            if (fd >= 0) {
-                // The umask may have taken bits away, never added: exactly the database's.
-                (void)::fchmod(fd, modus);
-                ::close(fd);
-                m_pfad = name;
-                return;
+            try {
+                // Exactly the database's permission bits, whatever the umask.
+                std::optional<Dateisystem::NeueDatei> datei =
+                    Dateisystem::NeueDatei::anlegen(name, modus, true);
+                if (!datei)
+                    continue;
+                datei->schliessen();
+            } catch (const Fehler& f) {
+                throw Fehler(
+                    Fehler::Art::SchreibenFehlgeschlagen,
+                    QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
+                    f.detail());
             }
-            if (errno == EEXIST)
-                continue;
-            const int fehler = errno;
-            throw Fehler(
-                Fehler::Art::SchreibenFehlgeschlagen,
-                QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
-                name + QStringLiteral(": ") + QString::fromLocal8Bit(::strerror(fehler)));
+            m_pfad = name;
+            return;
         }
         throw Fehler(Fehler::Art::SchreibenFehlgeschlagen,
                      QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
@@ -110,28 +108,6 @@ private:
     QString m_pfad;
 };
 
-// Opens a file for reading only if it is a regular file in its own name: no
-// link is followed, and a pipe or device neither blocks the open nor is read.
-int oeffneGewoehnlich(const QString& pfad)
-{
-    const int fd =
-        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool istGewoehnlich(const QString& pfad)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 bool gleicherInhalt(const QString& neu, const QString& sicherung)
 {
     QFile dateiA(neu);
@@ -139,14 +115,9 @@ bool gleicherInhalt(const QString& neu, const QString& sicherung)
         return false;
     // The backup folder is the user's: what lies there under a backup's name
     // may be anything.
-    const int fd = oeffneGewoehnlich(sicherung);
-    if (fd < 0)
-        return false;
     QFile dateiB;
-    if (!dateiB.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!Dateisystem::oeffneGewoehnlich(sicherung, dateiB))
         return false;
-    }
     if (dateiA.size() != dateiB.size())
         return false;
     constexpr qint64 stueck = 1 << 16;
@@ -159,7 +130,7 @@ bool gleicherInhalt(const QString& neu, const QString& sicherung)
 }
 
 // The bytes as they are, for a file SQLite may not be able to read.
-void kopiereBytes(const QString& quelle, const QString& ziel, mode_t modus)
+void kopiereBytes(const QString& quelle, const QString& ziel, unsigned modus)
 {
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly))
@@ -194,14 +165,18 @@ void kopiereBytes(const QString& quelle, const QString& ziel, mode_t modus)
 
 const QRegularExpression& namensMuster()
 {
+    // A day's second and later backups are numbered from 2 on.
     static const QRegularExpression muster(
-        QStringLiteral("^tavikdienste-(\\d{4})-(\\d{2})-(\\d{2})(-vor-Wiederherstellung(?:-\\d+)?)?\\.db$"));
+        QStringLiteral("^tavikdienste-(\\d{4})-(\\d{2})-(\\d{2})(?:-([2-9]|[1-9]\\d+)|(-vor-"
+                       "Wiederherstellung(?:-\\d+)?))?\\.db$"));
     return muster;
 }
 
-QString tagesName(const QDate& datum)
+QString tagesName(const QDate& datum, int nummer = 1)
 {
-    return QStringLiteral("tavikdienste-%1.db").arg(datum.toString(QStringLiteral("yyyy-MM-dd")));
+    const QString tag = datum.toString(QStringLiteral("yyyy-MM-dd"));
+    return nummer <= 1 ? QStringLiteral("tavikdienste-%1.db").arg(tag)
+                       : QStringLiteral("tavikdienste-%1-%2.db").arg(tag).arg(nummer);
 }
 
 int monatsNummer(const QDate& datum)
@@ -213,15 +188,26 @@ struct Benannt {
     QString name;
     QDate datum;
     bool vor = false;
+    int nummer = 1; // the how-manieth regular backup of its day
+
+    // Made later: a later day, or the same day's later regular backup.
+    bool spaeterAls(const Benannt& b) const
+    {
+        if (datum != b.datum)
+            return datum > b.datum;
+        return nummer > b.nummer;
+    }
 };
 
 QList<Benannt> unsere(const QStringList& namen)
 {
     QList<Benannt> ergebnis;
     for (const QString& name : namen) {
-        bool vor = false;
-        if (const auto datum = Datensicherung::datumAusName(name, &vor))
-            ergebnis.append({name, *datum, vor});
+        Benannt b{name, {}, false, 1};
+        if (const auto datum = Datensicherung::datumAusName(name, &b.vor, &b.nummer)) {
+            b.datum = *datum;
+            ergebnis.append(b);
+        }
     }
     return ergebnis;
 }
@@ -234,15 +220,17 @@ QStringList backupNamen(const QString& ordner)
     const QDir dir(ordner);
     for (const QString& name : dir.entryList({QStringLiteral("tavikdienste-*.db")},
                                              QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name))
-        if (istGewoehnlich(dir.filePath(name)))
+        if (dateiArtVon(dir.filePath(name)) == DateiArt::Datei)
             namen.append(name);
     return namen;
 }
 
 // A table of the schema script and the columns the program reads of it.
+// A table the script gained later may be missing from an older backup.
 struct Tabelle {
     QString name;
     QStringList spalten;
+    bool pflicht = true;
 };
 
 // Taken from the script itself, so that a table or column it gains later is
@@ -250,24 +238,24 @@ struct Tabelle {
 QList<Tabelle> tabellenAus(const QString& schema)
 {
     Database leer = Database::open(QStringLiteral(":memory:"));
-    leer.executeScript(schema);
+    leer.executeScript(SchemaSkript::grundteil(schema));
+    QSet<QString> pflicht;
+    for (const ResultRow& zeile :
+         leer.query(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
+        pflicht.insert(zeile.value(QStringLiteral("name")).toText());
+    leer.executeScript(SchemaSkript::ergaenzung(schema));
     QList<Tabelle> tabellen;
     for (const ResultRow& zeile :
          leer.query(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
                                    "'sqlite!_%' ESCAPE '!' ORDER BY rowid"))) {
-        Tabelle t{zeile.value(QStringLiteral("name")).toText(), {}};
+        const QString name = zeile.value(QStringLiteral("name")).toText();
+        Tabelle t{name, {}, pflicht.contains(name)};
         for (const ResultRow& spalte :
              leer.query(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"), {t.name}))
             t.spalten.append(spalte.value(QStringLiteral("name")).toText());
         tabellen.append(t);
     }
     return tabellen;
-}
-
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
 }
 
 // What pruefeAufbau finds amiss: already a sentence for the user.
@@ -290,67 +278,110 @@ void pruefeAufbau(Database& db, const QList<Tabelle>& tabellen, const QString& n
     for (const Tabelle& t : tabellen) {
         const ResultRows art = db.query(
             QStringLiteral("SELECT type, sql FROM sqlite_schema WHERE lower(name) = lower(?)"), {t.name});
+        if (art.isEmpty() && !t.pflicht)
+            continue;
         if (art.isEmpty())
             abgelehnt(QStringLiteral("Die Tabelle „%1“ fehlt.").arg(t.name),
                       QStringLiteral("no table %1").arg(t.name));
         const QString typ = art.first().value(QStringLiteral("type")).toText();
         const QString sql = art.first().value(QStringLiteral("sql")).toText().simplified();
-        if (typ != QLatin1String("table") ||
-            sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-            abgelehnt(QStringLiteral("„%1“ ist dort keine Tabelle.").arg(t.name),
-                      QStringLiteral("%1 is a %2").arg(t.name, typ));
-        QSet<QString> vorhanden;
+        const bool virtuell = sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive);
+        if (typ != QLatin1String("table") || virtuell) {
+            const QString was = virtuell                          ? QStringLiteral("eine virtuelle Tabelle")
+                                : typ == QLatin1String("view")    ? QStringLiteral("eine Sicht")
+                                : typ == QLatin1String("index")   ? QStringLiteral("ein Index")
+                                : typ == QLatin1String("trigger") ? QStringLiteral("ein Trigger")
+                                                                  : QStringLiteral("keine Tabelle");
+            abgelehnt(QStringLiteral("„%1“ ist dort keine Tabelle, sondern %2.").arg(t.name, was),
+                      QStringLiteral("%1 ist %2").arg(t.name, was));
+        }
+        // hidden: 0 a stored column, 1 hidden, 2 and 3 generated: computed on
+        // every read, by an expression the file brings along.
+        QHash<QString, int> vorhanden;
         for (const ResultRow& spalte :
-             db.query(QStringLiteral("SELECT name FROM pragma_table_xinfo(?)"), {t.name}))
-            vorhanden.insert(spalte.value(QStringLiteral("name")).toText().toLower());
-        for (const QString& spalte : t.spalten)
-            if (!vorhanden.contains(spalte.toLower()))
+             db.query(QStringLiteral("SELECT name, hidden FROM pragma_table_xinfo(?)"), {t.name}))
+            vorhanden.insert(spalte.value(QStringLiteral("name")).toText().toLower(),
+                             int(spalte.value(QStringLiteral("hidden")).toInt()));
+        for (const QString& spalte : t.spalten) {
+            const auto gefunden = vorhanden.constFind(spalte.toLower());
+            if (gefunden == vorhanden.cend())
                 abgelehnt(QStringLiteral("Der Tabelle „%1“ fehlt die Spalte „%2“.").arg(t.name, spalte),
                           QStringLiteral("no column %1.%2").arg(t.name, spalte));
+            if (*gefunden != 0)
+                abgelehnt(QStringLiteral("Die Spalte „%2“ der Tabelle „%1“ speichert keine Werte, sie "
+                                         "berechnet sie.")
+                              .arg(t.name, spalte),
+                          QStringLiteral("%1.%2 ist eine berechnete oder verborgene Spalte (hidden %3)")
+                              .arg(t.name, spalte)
+                              .arg(*gefunden));
+        }
     }
 }
 
-// The rows of every table, column by column as the program knows them; the
-// target's schema gives each value its declared type.
-void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen)
+// The most a restored file may take: four times the backup and its
+// write-ahead log (indexes the backup lacks, texts it kept as UTF-16), and a
+// megabyte for the schema.
+qint64 groessteWiederherstellung(const QString& sicherung)
 {
+    qint64 bytes = QFileInfo(sicherung).size();
+    if (dateiArtVon(sicherung + QStringLiteral("-wal")) == DateiArt::Datei)
+        bytes += QFileInfo(sicherung + QStringLiteral("-wal")).size();
+    return 4 * bytes + (qint64(1) << 20);
+}
+
+// The rows of every table, column by column as the program knows them; the
+// target's schema gives each value its declared type. Stored values take
+// about as much room in the new file as in the backup: values that add up to
+// far more are no stored data, and the copy stops before the file grows.
+void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen, const QString& sicherung)
+{
+    const qint64 grenze = groessteWiederherstellung(sicherung);
+    qint64 gelesen = 0;
     Transaction tx(ziel);
     for (const Tabelle& t : tabellen) {
+        // What an older backup does not have stays empty (pruefeAufbau let
+        // only such a table be missing).
+        if (!t.pflicht && quelle
+                              .query(QStringLiteral("SELECT 1 FROM main.sqlite_schema WHERE type = 'table' "
+                                                    "AND lower(name) = lower(?)"),
+                                     {t.name})
+                              .isEmpty())
+            continue;
         QStringList spalten;
         QStringList platzhalter;
         for (const QString& spalte : t.spalten) {
-            spalten.append(bezeichner(spalte));
+            spalten.append(Database::bezeichner(spalte));
             platzhalter.append(QStringLiteral("?"));
         }
         PreparedStatement lesen =
             quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
-                               .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
+                               .arg(spalten.join(QStringLiteral(", ")), Database::bezeichner(t.name)));
         PreparedStatement schreiben =
             ziel.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                             .arg(bezeichner(t.name), spalten.join(QStringLiteral(", ")),
+                             .arg(Database::bezeichner(t.name), spalten.join(QStringLiteral(", ")),
                                   platzhalter.join(QStringLiteral(", "))));
         lesen.start();
         SqlValues werte;
         while (lesen.step()) {
             werte.clear();
-            for (int i = 0; i < t.spalten.size(); ++i)
+            for (int i = 0; i < t.spalten.size(); ++i) {
                 werte.append(lesen.value(i));
+                gelesen += lesen.bytes(i) + 8;
+            }
+            if (gelesen > grenze)
+                throw Aufbaufehler(Fehler::Art::Beschaedigt,
+                                   QStringLiteral("Die Sicherung „%1“ würde beim Übernehmen auf mehr als "
+                                                  "%2 MB anwachsen, viel mehr, als sie selbst enthält. Sie "
+                                                  "wird nicht übernommen.")
+                                       .arg(QFileInfo(sicherung).fileName())
+                                       .arg(grenze / (1024 * 1024)),
+                                   QStringLiteral("%1 bytes of values in a backup of %2 bytes")
+                                       .arg(gelesen)
+                                       .arg(QFileInfo(sicherung).size()));
             schreiben.execute(werte);
         }
     }
     tx.commit();
-}
-
-// The file a link in the database's place leads to: that one is replaced,
-// and the link stays.
-QString durchLinks(const QString& pfad)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return pfad;
-    const QFileInfo info(pfad);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.symLinkTarget() : kanonisch;
 }
 
 } // namespace
@@ -367,7 +398,8 @@ QString Datensicherung::ordnerFuer(const QString& datenbank)
     return QFileInfo(datenbank).absoluteDir().filePath(QStringLiteral("Tavik-Dienste Sicherungen"));
 }
 
-std::optional<QDate> Datensicherung::datumAusName(const QString& name, bool* vorWiederherstellung)
+std::optional<QDate> Datensicherung::datumAusName(const QString& name, bool* vorWiederherstellung,
+                                                  int* nummer)
 {
     const QRegularExpressionMatch treffer = namensMuster().match(name);
     if (!treffer.hasMatch())
@@ -376,7 +408,9 @@ std::optional<QDate> Datensicherung::datumAusName(const QString& name, bool* vor
     if (!datum.isValid())
         return std::nullopt;
     if (vorWiederherstellung)
-        *vorWiederherstellung = treffer.hasCaptured(4) && !treffer.captured(4).isEmpty();
+        *vorWiederherstellung = treffer.hasCaptured(5) && !treffer.captured(5).isEmpty();
+    if (nummer)
+        *nummer = treffer.hasCaptured(4) && !treffer.captured(4).isEmpty() ? treffer.captured(4).toInt() : 1;
     return datum;
 }
 
@@ -396,12 +430,14 @@ QStringList Datensicherung::behalten(const QStringList& namen, const QDate& heut
         if (b.datum >= heute.addDays(-(tageVoll - 1)))
             bleiben.insert(b.name);
     }
-    // Newest first; a day's regular backup before its restore copies.
+    // Newest first; a day's regular backups, the last made first, before its restore copies.
     std::sort(bisHeute.begin(), bisHeute.end(), [](const Benannt& a, const Benannt& b) {
         if (a.datum != b.datum)
             return a.datum > b.datum;
         if (a.vor != b.vor)
             return !a.vor;
+        if (a.nummer != b.nummer)
+            return a.nummer > b.nummer;
         return a.name > b.name;
     });
     // However the dates lie (a clock set years ahead, months without use),
@@ -447,18 +483,34 @@ QString Datensicherung::sichereWennGeaendert(const QDate& heute)
     }
     DateiSync::datei(temp.pfad());
 
-    QList<Benannt> regulaere;
-    for (const Benannt& b : unsere(backupNamen(m_ordner)))
-        if (!b.vor)
-            regulaere.append(b);
-    if (!regulaere.isEmpty()) {
-        const Benannt neueste =
-            *std::max_element(regulaere.begin(), regulaere.end(),
-                              [](const Benannt& a, const Benannt& b) { return a.datum < b.datum; });
-        if (gleicherInhalt(temp.pfad(), QDir(m_ordner).filePath(neueste.name)))
-            return {};
+    // Unchanged since the last backup made, or since today's: nothing to add.
+    const QDir ordner(m_ordner);
+    std::optional<Benannt> neueste;
+    std::optional<Benannt> heutige;
+    for (const Benannt& b : unsere(backupNamen(m_ordner))) {
+        if (b.vor)
+            continue;
+        if (!neueste || b.spaeterAls(*neueste))
+            neueste = b;
+        if (b.datum == heute && (!heutige || b.spaeterAls(*heutige)))
+            heutige = b;
     }
-    const QString ziel = QDir(m_ordner).filePath(tagesName(heute));
+    for (const std::optional<Benannt>& b : {neueste, heutige})
+        if (b && gleicherInhalt(temp.pfad(), ordner.filePath(b->name)))
+            return {};
+    // A name that is taken is never replaced: with the clock set back onto
+    // the day of an older backup, that backup may hold far more than now.
+    // The day's next number, after every name of the day there is, whatever
+    // lies under it.
+    int nummer = 1;
+    for (const QString& name : ordner.entryList({QStringLiteral("tavikdienste-*.db")},
+                                                QDir::AllEntries | QDir::System | QDir::Hidden)) {
+        bool vor = false;
+        int n = 1;
+        if (datumAusName(name, &vor, &n) == heute && !vor)
+            nummer = std::max(nummer, n + 1);
+    }
+    const QString ziel = ordner.filePath(tagesName(heute, nummer));
     umbenennen(temp.pfad(), ziel);
     temp.uebergeben();
     DateiSync::ordner(m_ordner);
@@ -496,19 +548,14 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         e.pfad = QDir(m_ordner).filePath(b.name);
         e.datum = b.datum;
         e.vorWiederherstellung = b.vor;
-        struct stat st {};
-        if (::lstat(QFile::encodeName(e.pfad).constData(), &st) == 0) {
-            e.groesse = st.st_size;
+        if (const Dateisystem::Angaben st = Dateisystem::ansehen(e.pfad); st.art != Dateisystem::Art::Fehlt) {
+            e.groesse = st.groesse;
             // To the millisecond: two restores in one second are told apart.
-            e.geaendert = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
-                                                         st.st_mtim.tv_nsec / 1000000);
+            e.geaendert = QDateTime::fromMSecsSinceEpoch(st.geaendertMs);
         }
         try {
-            // Swapped for a pipe or a link since the folder was read: not opened at all.
-            const int fd = oeffneGewoehnlich(e.pfad);
-            if (fd < 0)
-                throw Fehler(Fehler::Art::Fehlt, QString(), e.pfad + QStringLiteral(": not a regular file"));
-            ::close(fd);
+            // Swapped for a pipe or a link since the folder was read, or one
+            // beside it: refused by the open, which looks first.
             Database db = Database::openForeign(e.pfad);
             db.setTimeLimit(std::chrono::milliseconds(lesezeitMs));
             pruefeAufbau(db, tabellen, b.name);
@@ -534,9 +581,15 @@ void Datensicherung::pruefe(const QString& sicherung) const
     const QString name = QFileInfo(sicherung).fileName();
     const QString beschaedigt =
         QStringLiteral("Die Sicherung „%1“ ist beschädigt oder keine Datenbank von Tavik-Dienste.").arg(name);
-    if (!istGewoehnlich(sicherung))
+    if (const DateiArt art = dateiArtVon(sicherung); art == DateiArt::Fehlt)
         throw Fehler(Fehler::Art::Fehlt, QStringLiteral("Die Sicherung „%1“ gibt es nicht mehr.").arg(name),
                      sicherung);
+    else if (art != DateiArt::Datei)
+        throw Fehler(Fehler::Art::KeineDatei,
+                     QStringLiteral("Die Sicherung „%1“ ist nicht lesbar: an ihrer Stelle liegt keine Datei, "
+                                    "sondern %2.")
+                         .arg(name, dateiArtText(art)),
+                     sicherung + QStringLiteral(": not a regular file"));
     QString erste;
     try {
         Database db = Database::openForeign(sicherung);
@@ -558,12 +611,22 @@ void Datensicherung::pruefe(const QString& sicherung) const
 
 QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& heute)
 {
-    const std::lock_guard<std::mutex> sperre(g_sperre);
+    std::unique_lock<std::mutex> sperre(g_sperre);
     pruefe(sicherung);
     ordnerAnlegen(m_ordner);
-    // Resolved once: every step below works on the same file.
-    const QString datenbank = durchLinks(m_datenbank);
-    const mode_t modus = modusVon(datenbank);
+    // Resolved once: every step below works on the same file, the one a
+    // link in the database's place leads to (the link stays).
+    const QString datenbank = DatenbankDateien::kanonisch(m_datenbank);
+    // Whatever else lies beside it goes before the rename; a folder cannot.
+    for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+        if (dateiArtVon(datenbank + zusatz) == DateiArt::Ordner)
+            throw Fehler(Fehler::Art::KeineDatei,
+                         QStringLiteral("Neben der Datenbank liegt der Ordner „%1“. Unter diesem Namen führt "
+                                        "SQLite das Protokoll der Datenbank; bitte den Ordner entfernen oder "
+                                        "umbenennen.")
+                             .arg(QFileInfo(datenbank + zusatz).fileName()),
+                         datenbank + zusatz);
+    const unsigned modus = modusVon(datenbank);
 
     // The present state first, as it lies on the disk: a damaged file may be
     // unreadable for SQLite, and a journal beside it belongs to it.
@@ -577,8 +640,9 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
         for (int nummer = 2; QFileInfo::exists(vorher) || QFileInfo(vorher).isSymLink(); ++nummer)
             vorher = QDir(m_ordner).filePath(basis + QStringLiteral("-%1.db").arg(nummer));
         kopiereBytes(datenbank, vorher, modus);
+        // Only files are copied: a pipe there would never end the read.
         for (const QString& zusatz : begleitDateien)
-            if (QFileInfo::exists(datenbank + zusatz))
+            if (dateiArtVon(datenbank + zusatz) == DateiArt::Datei)
                 kopiereBytes(datenbank + zusatz, vorher + zusatz, modus);
         DateiSync::ordner(m_ordner);
     }
@@ -589,7 +653,9 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
         Database quelle = Database::openForeign(sicherung);
         Database ziel = Database::open(temp.pfad());
         ziel.executeScript(m_schema);
-        uebertrage(quelle, ziel, tabellenAus(m_schema));
+        uebertrage(quelle, ziel, tabellenAus(m_schema), sicherung);
+    } catch (const Aufbaufehler&) {
+        throw;
     } catch (const Fehler& f) {
         if (f.art() != Fehler::Art::Beschaedigt && f.art() != Fehler::Art::Sonstiges)
             throw;
@@ -610,14 +676,15 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
 
     // A journal of the old file would be played into the new one at the next
     // open: it goes first (its copy is kept above).
-    for (const QString& zusatz :
-         {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        const QString begleiter = datenbank + zusatz;
-        if (QFileInfo::exists(begleiter) && ::unlink(QFile::encodeName(begleiter).constData()) != 0)
-            wirfSystemFehler(errno, begleiter, QStringLiteral("unlink"));
-    }
+    // A pipe or a link there goes as well (only its name: what a link leads
+    // to stays); a folder cannot, and the restore stops before the rename.
+    for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+        Dateisystem::entfernen(datenbank + zusatz);
     umbenennen(temp.pfad(), datenbank);
     temp.uebergeben();
     DateiSync::ordner(datenbankOrdner);
+    sperre.unlock();
+    // Another file stands where the data were: every kind of data changed.
+    DatenMelder::instanz().allesGeaendert();
     return vorher;
 }

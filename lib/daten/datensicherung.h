@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <optional>
 
-// The backups of the database file in their own folder beside it, one file a
-// day named tavikdienste-JJJJ-MM-TT.db, and the copies kept just before a
+// The backups of the database file in their own folder beside it, named by
+// their day (tavikdienste-JJJJ-MM-TT.db, a day's further ones -2, -3 …), and the copies kept just before a
 // restore. Every failure throws Fehler; nothing here ever writes into a
 // backup or opens the live database for writing.
 class APP_EXPORT Datensicherung {
@@ -32,8 +32,9 @@ public:
     static constexpr int lesezeitMs = 3000;
 
     // Backs the database up as today's file when its content differs from the
-    // newest backup; a backup of the same day is replaced. The new file's
-    // path, or empty when nothing changed.
+    // newest backup and from today's; an existing name is never replaced, a
+    // day's further backups are numbered (tavikdienste-JJJJ-MM-TT-2.db). The
+    // new file's path, or empty when nothing changed.
     QString sichereWennGeaendert(const QDate& heute);
 
     // Deletes the backups the keeping rule lets go; the names deleted.
@@ -41,8 +42,10 @@ public:
     // The keeping rule itself: which of these file names stay. Names that are
     // not backups of ours always stay.
     static QStringList behalten(const QStringList& namen, const QDate& heute);
-    // The date in a backup's name; none for any other name.
-    static std::optional<QDate> datumAusName(const QString& name, bool* vorWiederherstellung = nullptr);
+    // The date in a backup's name; none for any other name. nummer: the
+    // how-manieth regular backup of its day (1 without a number).
+    static std::optional<QDate> datumAusName(const QString& name, bool* vorWiederherstellung = nullptr,
+                                             int* nummer = nullptr);
 
     // The backups, newest first; a file that cannot be read (or not within
     // lesezeitMs) is listed without a count. Only regular files are looked

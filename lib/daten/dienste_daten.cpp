@@ -1,5 +1,7 @@
 #include "daten/dienste_daten.h"
 
+#include "daten/daten_melder.h"
+#include "daten/ergaenzte_tabelle.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
@@ -42,6 +44,8 @@ QString listenAbfrage(std::optional<qint64> benutzerNr)
 
 const QString loeschen = QStringLiteral("DELETE FROM Dienste WHERE dienste_id = ?");
 
+const QString alteVermerkeLoeschen = QStringLiteral("DELETE FROM AbgerechneterDienst WHERE dienste_id = ?");
+
 // Served by the index on (benutzer_id, datum_von) of the schema script.
 const QString zwilling = QStringLiteral("SELECT 1 AS n FROM Dienste WHERE benutzer_id = ? AND datum_von = ? "
                                         "AND gemeinde_id = ? AND entgelt_id = ? LIMIT 1");
@@ -77,6 +81,10 @@ const QString wiederEinfuegen = QStringLiteral(
 
 } // namespace
 
+struct DienstSpeicherstand {
+    ResultRow zeile;
+};
+
 DiensteDaten::DiensteDaten(const QString& pfad)
     : m_pfad(pfad)
 {
@@ -91,11 +99,60 @@ qint64 DiensteDaten::anzahl(std::optional<qint64> benutzerNr)
 qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    const qint64 id = fuegeEinHinzu(db, benutzerNr, dienst);
+    transaktion.commit();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return id;
+}
+
+qint64 DiensteDaten::fuegeEinHinzu(Database& db, qint64 benutzerNr, const Dienst& dienst)
+{
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                     dienst.dauer(), dienst.km, dienst.bemerkung});
     insert.release();
-    return db.lastInsertId();
+    const qint64 id = db.lastInsertId();
+    // The number of a deleted service can come back for a new one; what was
+    // submitted under it then was another service. (A deleted service keeps
+    // its mark, so that undoing the delete brings it back as it was.)
+    if (ErgaenzteTabelle::vorhanden(db, QStringLiteral("AbgerechneterDienst")))
+        db.execute(alteVermerkeLoeschen, {id});
+    return id;
+}
+
+DiensteDaten::SerienErgebnis DiensteDaten::fuegeSerieHinzu(qint64 benutzerNr, const QList<Dienst>& dienste)
+{
+    Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    SerienErgebnis ergebnis;
+    for (const Dienst& dienst : dienste) {
+        if (!db.query(zwilling, {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr})
+                 .isEmpty()) {
+            ++ergebnis.schonErfasst;
+            continue;
+        }
+        ergebnis.ids.append(fuegeEinHinzu(db, benutzerNr, dienst));
+    }
+    transaktion.commit();
+    if (!ergebnis.ids.isEmpty())
+        DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return ergebnis;
+}
+
+int DiensteDaten::loescheAlle(const QList<qint64>& dienstIds)
+{
+    Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    int geloescht = 0;
+    for (const qint64 id : dienstIds) {
+        db.execute(loeschen, {id});
+        geloescht += db.changes();
+    }
+    transaktion.commit();
+    if (geloescht > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geloescht;
 }
 
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)
@@ -139,6 +196,8 @@ void DiensteDaten::loesche(qint64 dienstId)
 {
     Database db = Database::open(m_pfad);
     db.execute(loeschen, {dienstId});
+    if (db.changes() > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
 }
 
 std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
@@ -156,12 +215,41 @@ std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
     return d;
 }
 
-bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
+bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst,
+                                const std::optional<DienstZumBearbeiten>& wieGeladen)
 {
     Database db = Database::open(m_pfad);
-    db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
-                         dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
-    return db.changes() > 0;
+    // Only a comparison with the stored row needs the read and the write in one go.
+    std::optional<Transaction> tx;
+    if (wieGeladen)
+        tx.emplace(db);
+    SqlValues werte{dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,  dienst.datumBis,
+                    dienst.dauer(),    dienst.km,        dienst.bemerkung, dienstId};
+    if (const ResultRows gespeichert = wieGeladen ? db.query(dienstLesen, {dienstId}) : ResultRows();
+        !gespeichert.isEmpty()) {
+        // Read in the same transaction as the write: the values as they are now.
+        const ResultRow& z = gespeichert.first();
+        const auto behalte = [&](int stelle, const char* spalte, bool unveraendert) {
+            if (unveraendert)
+                werte[stelle] = z.value(QString::fromLatin1(spalte));
+        };
+        const bool vonGleich = std::optional<qint64>(dienst.datumVon) == wieGeladen->zeile.datumVon;
+        const bool bisGleich = std::optional<qint64>(dienst.datumBis) == wieGeladen->zeile.datumBis;
+        behalte(0, "gemeinde_id", dienst.gemeindeNr == wieGeladen->gemeindeId);
+        behalte(1, "entgelt_id", dienst.entgeltNr == wieGeladen->zeile.entgeltId);
+        behalte(2, "datum_von", vonGleich);
+        behalte(3, "datum_bis", bisGleich);
+        behalte(4, "stundenGenau", vonGleich && bisGleich);
+        behalte(5, "km", dienst.km == wieGeladen->km);
+        behalte(6, "bemerkung", dienst.bemerkung == wieGeladen->bemerkung);
+    }
+    db.execute(aendern, werte);
+    const bool geaendert = db.changes() > 0;
+    if (tx)
+        tx->commit();
+    if (geaendert)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geaendert;
 }
 
 std::optional<Dienst> DiensteDaten::dienst(qint64 dienstId)
@@ -177,6 +265,7 @@ Dienst DiensteDaten::dienstAus(const ResultRow& zeile)
 {
     const SpaltenLeser z(zeile);
     Dienst d;
+    d.gespeichert = std::make_shared<const DienstSpeicherstand>(DienstSpeicherstand{zeile});
     d.dienstId = z.ganzzahlOderNull("dienste_id");
     d.benutzerNr = z.ganzzahlOderNull("benutzer_id");
     d.gemeindeNr = z.ganzzahlOderNull("gemeinde_id");
@@ -194,8 +283,25 @@ void DiensteDaten::stelleWiederHer(const Dienst& dienst)
     Database db = Database::open(m_pfad);
     // A plain INSERT: should the identifier be taken again meanwhile, the
     // constraint refuses instead of overwriting another service.
-    db.execute(wiederEinfuegen,
-               {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
-                dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
-                dienst.bemerkung});
+    if (dienst.gespeichert) {
+        // Every column the row had, with its stored value and type.
+        const ResultRow& zeile = dienst.gespeichert->zeile;
+        QStringList spalten;
+        QStringList platzhalter;
+        SqlValues werte;
+        for (const QString& spalte : zeile.columns()) {
+            spalten << Database::bezeichner(spalte);
+            platzhalter << QStringLiteral("?");
+            werte << zeile.value(spalte);
+        }
+        db.execute(QStringLiteral("INSERT INTO Dienste (%1) VALUES (%2)")
+                       .arg(spalten.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", "))),
+                   werte);
+    } else {
+        db.execute(wiederEinfuegen,
+                   {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
+                    dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(),
+                    dienst.km, dienst.bemerkung});
+    }
+    DatenMelder::instanz().melde(Datenart::Dienste, dienst.benutzerNr);
 }

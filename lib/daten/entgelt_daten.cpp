@@ -79,9 +79,17 @@ constexpr int katalogDefault = 2;
 } // namespace
 
 EntgeltDaten::EntgeltDaten(const QString& pfad)
-    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("entgelt_id"), QStringLiteral("benutzer_id"),
-                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, entgeltLoeschen,
-                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeEntgeltMitNr})
+    : StammdatenTabelle(pfad, {.liste = listenAbfrage,
+                               .zaehlSpalteDienste = QStringLiteral("entgelt_id"),
+                               .zaehlSpalteBenutzer = QStringLiteral("benutzer_id"),
+                               .defaultAlleLoeschen = defaultAlleLoeschen,
+                               .defaultSetzen = defaultSetzen,
+                               .diensteLoeschen = diensteLoeschen,
+                               .eintragLoeschen = entgeltLoeschen,
+                               .einfuegen = einfuegenAnweisung,
+                               .aendern = aendernAnweisung,
+                               .zaehlen = zaehlAbfrage,
+                               .laden = holeEntgeltMitNr})
 {
 }
 
@@ -136,4 +144,5 @@ void EntgeltDaten::addEntgelltList()
     }
     insert.release();
     transaktion.commit();
+    DatenMelder::instanz().melde(art());
 }

@@ -12,6 +12,8 @@ public:
     // The default mark, the count and the delete come from StammdatenTabelle.
     explicit EntgeltDaten(const QString& pfad);
 
+    Datenart art() const override { return Datenart::Entgelte; }
+
     // Every pay rate, in the order the database returns them.
     QList<Entgelt> alle();
     // One pay rate; none when no rate has this number.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "daten/fahrtkosten.h"
+
 #include <QString>
 #include <optional>
 
@@ -22,4 +24,7 @@ struct Gemeinde {
     QString bemerkung;
     QString sonstiges;
     bool istDefault = false; // gemeindedefault is exactly 1
+
+    // What the employer pays for the way (table GemeindeFahrtkosten).
+    Fahrtkosten fahrtkosten;
 };

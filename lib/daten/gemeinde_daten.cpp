@@ -1,6 +1,7 @@
 #include "daten/gemeinde_daten.h"
 
 #include "daten/abfrage_bausteine.h"
+#include "daten/ergaenzte_tabelle.h"
 #include "daten/optionaler_wert.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
@@ -36,6 +37,16 @@ QString zaehlAbfrage(qint64 id)
 const QString diensteLoeschen = QStringLiteral("DELETE FROM Dienste WHERE gemeinde_id = ?");
 const QString gemeindeLoeschen = QStringLiteral("DELETE FROM Gemeinde WHERE gemeinde_id = ?");
 
+const QString fahrtkostenTabelle = QStringLiteral("GemeindeFahrtkosten");
+const QString fahrtkostenLesen =
+    QStringLiteral("SELECT gemeinde_id, kilometersatz, hinUndZurueck FROM GemeindeFahrtkosten");
+// Every save of the form writes the row whole: an employer that takes the
+// number of a deleted one never inherits its rate.
+const QString fahrtkostenSchreiben =
+    QStringLiteral("INSERT OR REPLACE INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) "
+                   "VALUES (?, ?, ?)");
+const QString fahrtkostenLoeschen = QStringLiteral("DELETE FROM GemeindeFahrtkosten WHERE gemeinde_id = ?");
+
 SqlValues werteListe(const Gemeinde& w)
 {
     return {w.name,      w.strasse,      w.ort,       w.km,
@@ -43,23 +54,71 @@ SqlValues werteListe(const Gemeinde& w)
             w.taetigals, w.vereinbarung, w.bemerkung, w.sonstiges};
 }
 
+StammdatenTabelle::Dazu fahrtkostenDazu(const Fahrtkosten& f)
+{
+    return [f](Database& db, qint64 id) {
+        db.execute(fahrtkostenSchreiben, {id, optionalerWert(f.kilometersatz), f.hinUndZurueck ? 1 : 0});
+    };
+}
+
+Fahrtkosten fahrtkostenAus(const SpaltenLeser& z)
+{
+    Fahrtkosten f;
+    f.kilometersatz = z.zahl("kilometersatz");
+    // The column's default: a row written without the flag pays both ways.
+    const std::optional<qint64> beide = z.ganzzahl("hinUndZurueck");
+    f.hinUndZurueck = !beide || *beide != 0;
+    return f;
+}
+
 } // namespace
 
 GemeindeDaten::GemeindeDaten(const QString& pfad)
-    : StammdatenTabelle(pfad, {listenAbfrage, QStringLiteral("gemeinde_id"), QStringLiteral("benutzer_id"),
-                               defaultAlleLoeschen, defaultSetzen, diensteLoeschen, gemeindeLoeschen,
-                               einfuegenAnweisung, aendernAnweisung, zaehlAbfrage, holeGemeindeMitNr})
+    : StammdatenTabelle(pfad, {.liste = listenAbfrage,
+                               .zaehlSpalteDienste = QStringLiteral("gemeinde_id"),
+                               .zaehlSpalteBenutzer = QStringLiteral("benutzer_id"),
+                               .defaultAlleLoeschen = defaultAlleLoeschen,
+                               .defaultSetzen = defaultSetzen,
+                               .diensteLoeschen = diensteLoeschen,
+                               .eintragLoeschen = gemeindeLoeschen,
+                               .einfuegen = einfuegenAnweisung,
+                               .aendern = aendernAnweisung,
+                               .zaehlen = zaehlAbfrage,
+                               .laden = holeGemeindeMitNr,
+                               .begleitLoeschen = {fahrtkostenLoeschen}})
 {
 }
 
 QList<Gemeinde> GemeindeDaten::alle()
 {
-    return alleAls(&GemeindeDaten::ausZeile);
+    QList<Gemeinde> gemeinden = alleAls(&GemeindeDaten::ausZeile);
+    Database db = Database::open(pfad());
+    const QHash<qint64, Fahrtkosten> saetze = fahrtkosten(db);
+    for (Gemeinde& g : gemeinden)
+        g.fahrtkosten = saetze.value(g.gemeindeId);
+    return gemeinden;
 }
 
 std::optional<Gemeinde> GemeindeDaten::lade(qint64 gemeindeNr)
 {
-    return einerAls(gemeindeNr, &GemeindeDaten::ausZeile);
+    std::optional<Gemeinde> gemeinde = einerAls(gemeindeNr, &GemeindeDaten::ausZeile);
+    if (gemeinde) {
+        Database db = Database::open(pfad());
+        gemeinde->fahrtkosten = fahrtkosten(db).value(gemeindeNr);
+    }
+    return gemeinde;
+}
+
+QHash<qint64, Fahrtkosten> GemeindeDaten::fahrtkosten(Database& db)
+{
+    QHash<qint64, Fahrtkosten> saetze;
+    if (!ErgaenzteTabelle::vorhanden(db, fahrtkostenTabelle))
+        return saetze;
+    for (const ResultRow& zeile : db.query(fahrtkostenLesen)) {
+        const SpaltenLeser z(zeile);
+        saetze.insert(z.ganzzahlOderNull("gemeinde_id"), fahrtkostenAus(z));
+    }
+    return saetze;
 }
 
 Gemeinde GemeindeDaten::ausZeile(const ResultRow& zeile)
@@ -85,10 +144,10 @@ Gemeinde GemeindeDaten::ausZeile(const ResultRow& zeile)
 
 qint64 GemeindeDaten::fuegeHinzu(const Gemeinde& gemeinde)
 {
-    return einfuegen(werteListe(gemeinde));
+    return einfuegen(werteListe(gemeinde), fahrtkostenDazu(gemeinde.fahrtkosten));
 }
 
 bool GemeindeDaten::aktualisiere(qint64 gemeindeNr, const Gemeinde& gemeinde)
 {
-    return aendern(gemeindeNr, werteListe(gemeinde));
+    return aendern(gemeindeNr, werteListe(gemeinde), fahrtkostenDazu(gemeinde.fahrtkosten));
 }

@@ -23,6 +23,12 @@ bool achtZiffern(const QString& text)
     return true;
 }
 
+// Bytes another program stored, as text or as a blob.
+bool istText(const SqlValue& w)
+{
+    return w.type() == SqlValue::Type::Text || w.type() == SqlValue::Type::Blob;
+}
+
 } // namespace
 
 SqlValue SpaltenLeser::wert(const char* spalte) const
@@ -30,6 +36,11 @@ SqlValue SpaltenLeser::wert(const char* spalte) const
     if (m_anweisung)
         return m_anweisung->value(m_anweisung->column(spalte));
     return m_zeile->value(QString::fromUtf8(spalte));
+}
+
+bool SpaltenLeser::istNull(const char* spalte) const
+{
+    return wert(spalte).isNull();
 }
 
 QString SpaltenLeser::text(const char* spalte) const
@@ -46,7 +57,9 @@ std::optional<qint64> SpaltenLeser::ganzzahl(const char* spalte) const
     case SqlValue::Type::Integer:
     case SqlValue::Type::Real:
         return w.toInt();
+    // A blob reads as the text of its bytes, as every reader before it did.
     case SqlValue::Type::Text:
+    case SqlValue::Type::Blob:
         return ganzeZahlAusText(w.toText());
     case SqlValue::Type::Null:
         break;
@@ -66,7 +79,8 @@ std::optional<double> SpaltenLeser::zahl(const char* spalte) const
     case SqlValue::Type::Integer:
     case SqlValue::Type::Real:
         return w.toDouble();
-    case SqlValue::Type::Text: {
+    case SqlValue::Type::Text:
+    case SqlValue::Type::Blob: {
         bool ok = false;
         const double zahl = QLocale::c().toDouble(w.toText().trimmed(), &ok);
         return ok ? std::optional<double>(zahl) : std::nullopt;
@@ -80,13 +94,13 @@ std::optional<double> SpaltenLeser::zahl(const char* spalte) const
 QString SpaltenLeser::fremdStattGanzzahl(const char* spalte) const
 {
     const SqlValue w = wert(spalte);
-    return w.type() == SqlValue::Type::Text && !ganzzahl(spalte) ? w.toText() : QString();
+    return istText(w) && !ganzzahl(spalte) ? w.toText() : QString();
 }
 
 QString SpaltenLeser::fremdStattZahl(const char* spalte) const
 {
     const SqlValue w = wert(spalte);
-    return w.type() == SqlValue::Type::Text && !zahl(spalte) ? w.toText() : QString();
+    return istText(w) && !zahl(spalte) ? w.toText() : QString();
 }
 
 bool SpaltenLeser::markiert(const char* spalte) const

@@ -24,6 +24,8 @@ public:
     {
     }
 
+    // NULL, or a name the row does not have.
+    bool istNull(const char* spalte) const;
     // NULL as the empty text; a number as its decimal text.
     QString text(const char* spalte) const;
     // NULL, and a text that is no whole number, as none; a real cut to its

@@ -36,6 +36,7 @@ void StammdatenTabelle::setzeDefault(qint64 id, bool setzen)
     db.execute(m_anweisungen.defaultAlleLoeschen, {0});
     db.execute(m_anweisungen.defaultSetzen, {setzen ? 1 : 0, id});
     transaktion.commit();
+    DatenMelder::instanz().melde(art());
 }
 
 void StammdatenTabelle::loesche(qint64 id)
@@ -44,8 +45,19 @@ void StammdatenTabelle::loesche(qint64 id)
     // Services without their record would vanish from every report; keep both or neither.
     Transaction transaktion(db);
     db.execute(m_anweisungen.diensteLoeschen, {id});
+    const bool dienste = db.changes() > 0;
+    for (const QString& begleiter : m_anweisungen.begleitLoeschen)
+        db.execute(begleiter, {id});
     db.execute(m_anweisungen.eintragLoeschen, {id});
+    const bool eintrag = db.changes() > 0;
     transaktion.commit();
+    // A user's delete takes only that user's services; an employer's or a
+    // pay rate's those of any user.
+    if (dienste)
+        DatenMelder::instanz().melde(Datenart::Dienste,
+                                     art() == Datenart::Benutzer ? std::optional<qint64>(id) : std::nullopt);
+    if (eintrag)
+        DatenMelder::instanz().melde(art());
 }
 
 ResultRows StammdatenTabelle::zeilenVon(qint64 id)
@@ -54,19 +66,40 @@ ResultRows StammdatenTabelle::zeilenVon(qint64 id)
     return db.query(m_anweisungen.laden(id));
 }
 
-qint64 StammdatenTabelle::einfuegen(const SqlValues& werte)
+qint64 StammdatenTabelle::einfuegen(const SqlValues& werte, const Dazu& dazu)
 {
     Database db = Database::open(m_pfad);
+    // The record and what belongs to it: both or neither.
+    std::optional<Transaction> transaktion;
+    if (dazu)
+        transaktion.emplace(db);
     PreparedStatement insert = db.prepare(m_anweisungen.einfuegen);
     insert.execute(werte);
     insert.release();
-    return db.lastInsertId();
+    const qint64 id = db.lastInsertId();
+    if (dazu) {
+        dazu(db, id);
+        transaktion->commit();
+    }
+    DatenMelder::instanz().melde(art());
+    return id;
 }
 
-bool StammdatenTabelle::aendern(qint64 id, SqlValues werte)
+bool StammdatenTabelle::aendern(qint64 id, SqlValues werte, const Dazu& dazu)
 {
     Database db = Database::open(m_pfad);
+    std::optional<Transaction> transaktion;
+    if (dazu)
+        transaktion.emplace(db);
     werte.append(id);
     db.execute(m_anweisungen.aendern, werte);
-    return db.changes() > 0;
+    const bool geaendert = db.changes() > 0;
+    if (dazu) {
+        if (geaendert)
+            dazu(db, id);
+        transaktion->commit();
+    }
+    if (geaendert)
+        DatenMelder::instanz().melde(art());
+    return geaendert;
 }

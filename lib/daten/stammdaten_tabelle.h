@@ -1,21 +1,32 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/daten_melder.h"
 #include "daten/loesch_zaehlung.h"
 #include "datenbank/result_row.h"
 #include "datenbank/sql_value.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+
+class Database;
 
 // What the three master-data tables share: the list, one record, the form's
 // insert and update, the default mark and the delete together with the
 // record's services. Each table hands in its statements; every call opens
 // the file, runs them and closes it again; failures propagate to the caller.
+// Every write that commits is announced (DatenMelder) as a change of art().
 class APP_EXPORT StammdatenTabelle {
 public:
     virtual ~StammdatenTabelle();
+
+    // What a table writes beside the form's statement, on the same
+    // connection and in the same transaction, with the record's id.
+    using Dazu = std::function<void(Database& db, qint64 id)>;
+    // The kind of data this table holds.
+    virtual Datenart art() const = 0;
 
     // The services that a delete of this record takes along.
     LoeschZaehlung zaehlung(qint64 id);
@@ -25,6 +36,8 @@ public:
     void loesche(qint64 id);
 
 protected:
+    // Each table fills these by name ({.liste = …}), so no statement can
+    // slip into another's place.
     struct Anweisungen {
         QString liste;
         // The count query's columns: the services, and the different users
@@ -40,6 +53,9 @@ protected:
         // Texts into which only the integer id is written.
         std::function<QString(qint64)> zaehlen;
         std::function<QString(qint64)> laden;
+        // Rows of tables the script gained later that belong to the record
+        // and go with it, deleted before it (the id each); none for most tables.
+        QStringList begleitLoeschen = {};
     };
 
     StammdatenTabelle(const QString& pfad, Anweisungen anweisungen);
@@ -67,9 +83,9 @@ protected:
     }
 
     // The form's insert as a prepared statement; the new record's id.
-    qint64 einfuegen(const SqlValues& werte);
-    // The form's update; false when no record has this id.
-    bool aendern(qint64 id, SqlValues werte);
+    qint64 einfuegen(const SqlValues& werte, const Dazu& dazu = {});
+    // The form's update; false when no record has this id (then dazu does not run).
+    bool aendern(qint64 id, SqlValues werte, const Dazu& dazu = {});
     const QString& pfad() const { return m_pfad; }
 
 private:

@@ -1,10 +1,11 @@
 #include "datenbank/database.h"
 
+#include "dateisystem/datei_system.h"
+#include "dateisystem/datenbank_dateien.h"
+
 #include <QFile>
 #include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -36,13 +37,15 @@ Fehler::Art artVon(int code)
 
 [[noreturn]] void fail(sqlite3* db, const QString& what)
 {
-    const QString reason =
-        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("kein Arbeitsspeicher");
+    // SQLite's words for no failure ("not an error") are no reason.
+    const QString reason = !db                                ? QStringLiteral("kein Arbeitsspeicher")
+                           : sqlite3_errcode(db) == SQLITE_OK ? QString()
+                                                              : QString::fromUtf8(sqlite3_errmsg(db));
     const Fehler::Art art = db ? artVon(sqlite3_extended_errcode(db)) : Fehler::Art::Sonstiges;
     throw Fehler(art,
                  art == Fehler::Art::Sonstiges ? QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen.")
                                                : QString(),
-                 what + QStringLiteral(": ") + reason);
+                 reason.isEmpty() ? what : what + QStringLiteral(": ") + reason);
 }
 
 SqlValue columnValue(sqlite3_stmt* stmt, int column)
@@ -54,11 +57,23 @@ SqlValue columnValue(sqlite3_stmt* stmt, int column)
         return SqlValue(sqlite3_column_double(stmt, column));
     case SQLITE_NULL:
         return SqlValue();
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return SqlValue::blob(QByteArray(bytes, sqlite3_column_bytes(stmt, column)));
+    }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         return SqlValue(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
     }
     }
+}
+
+// Every file SQLite is to open is looked at first, without blocking; the
+// temporary and in-memory databases have no file to look at.
+void pruefeDateien(const QString& path, DatenbankDateien::Verknuepfung verknuepfung)
+{
+    if (!path.isEmpty() && !path.startsWith(QLatin1Char(':')))
+        DatenbankDateien::pruefeVorDemOeffnen(path, verknuepfung);
 }
 
 int& wartezeitStandard()
@@ -81,25 +96,30 @@ void Database::setDefaultBusyTimeout(int millisekunden)
 
 Database Database::open(const QString& path)
 {
+    pruefeDateien(path, DatenbankDateien::Verknuepfung::Folgen);
     // A database file holds private records: one that does not exist yet is
     // made readable by its owner only (SQLite's own would be 0644). An
     // empty file is a valid new database.
     if (!path.isEmpty() && !path.startsWith(QLatin1Char(':'))) {
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            ::close(fd);
+        // Whatever is already there (or what stops the file from being made)
+        // is for SQLite's open to report in its words.
+        try {
+            (void)Dateisystem::NeueDatei::anlegen(path, 0600);
+        } catch (const std::exception&) {
+        }
     }
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 Database Database::openForeign(const QString& path)
 {
+    pruefeDateien(path, DatenbankDateien::Verknuepfung::Ablehnen);
     return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
 }
 
 Database Database::openReadOnly(const QString& path)
 {
+    pruefeDateien(path, DatenbankDateien::Verknuepfung::Folgen);
     return openWith(path, SQLITE_OPEN_READONLY);
 }
 
@@ -116,8 +136,8 @@ Database Database::openWith(const QString& path, int flags)
     // sqlite3_interrupt comes from outside, which needs no lock): the
     // serialising lock SQLite takes in every call, every column of every
     // row included, protects nothing here.
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(Dateisystem::bibliotheksName(path).constData(), &db,
+                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         const Fehler::Art art = artVon(rc);
@@ -251,14 +271,24 @@ void Database::copyTo(Database& ziel)
     }
     sqlite3_backup_finish(kopie);
     if (rc != SQLITE_DONE) {
-        // The step's own code names the failure; the source's connection may know more.
+        // The step's own code names the failure; the connection that failed
+        // may know more. One that did not fail says "not an error", which is
+        // no detail for anyone.
         const Fehler::Art art = artVon(rc);
-        const QString quelle = QString::fromUtf8(sqlite3_errmsg(m_db));
+        QString detail = QStringLiteral("Kopie: ") + QString::fromUtf8(sqlite3_errstr(rc));
+        for (sqlite3* seite : {ziel.m_db, m_db}) {
+            if (sqlite3_errcode(seite) != SQLITE_OK) {
+                const QString mehr = QString::fromUtf8(sqlite3_errmsg(seite));
+                if (mehr != QString::fromUtf8(sqlite3_errstr(rc)))
+                    detail += QStringLiteral(" (") + mehr + QLatin1Char(')');
+                break;
+            }
+        }
         throw Fehler(art,
                      art == Fehler::Art::Sonstiges
                          ? QStringLiteral("Die Kopie der Datenbank ist fehlgeschlagen.")
                          : QString(),
-                     QStringLiteral("Kopie: %1 (%2)").arg(QString::fromUtf8(sqlite3_errstr(rc)), quelle));
+                     detail);
     }
 }
 
@@ -291,6 +321,12 @@ void Database::setPageCacheSize(int kibibyte)
 {
     // A negative size counts KiB, a positive one pages of whatever size the file has.
     execute(QStringLiteral("PRAGMA cache_size = %1").arg(-qMax(1, kibibyte)));
+}
+
+QString Database::bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 qint64 Database::lastInsertId() const
@@ -372,6 +408,11 @@ void PreparedStatement::bind(const SqlValues& values)
         case SqlValue::Type::Text: {
             const QByteArray utf8 = v.toText().toUtf8();
             rc = sqlite3_bind_text(m_stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case SqlValue::Type::Blob: {
+            const QByteArray bytes = v.toBlob();
+            rc = sqlite3_bind_blob(m_stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
             break;
         }
         }
@@ -536,6 +577,12 @@ QByteArrayView PreparedStatement::utf8(int column) const
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+}
+
+int PreparedStatement::bytes(int column) const
+{
+    const int art = type(column);
+    return art == SQLITE_TEXT || art == SQLITE_BLOB ? sqlite3_column_bytes(m_stmt, column) : 0;
 }
 
 SqlValue PreparedStatement::value(int column) const

@@ -12,7 +12,10 @@
 struct sqlite3;
 
 // One connection to the database file, closed when the object goes away.
-// Every failure throws Fehler.
+// Every failure throws Fehler. Before a file is opened, it and its journal
+// files are looked at without opening them: anything there that is not a
+// regular file (a pipe would block the open for good) is refused as
+// Fehler::Art::KeineDatei.
 class APP_EXPORT Database {
 public:
     // Opens the file for reading and writing and creates it when it is missing.
@@ -59,6 +62,10 @@ public:
     // this call) stops with a failure (Fehler::Art::Sonstiges): a file from
     // elsewhere may hold a view that never ends.
     void setTimeLimit(std::chrono::milliseconds limit);
+
+    // A table or column name as SQL text: in double quotes, any quote in it
+    // doubled, so that a name read from a file can change nothing else.
+    static QString bezeichner(const QString& name);
 
     qint64 lastInsertId() const;
     int changes() const;

@@ -52,6 +52,8 @@ public:
     // nothing. Valid until the next step() or utf8().
     QByteArrayView utf8(int column) const;
     SqlValue value(int column) const;
+    // The size of a text or blob in bytes; 0 for a number or NULL.
+    int bytes(int column) const;
     // The current row as a whole.
     ResultRow row() const;
 

@@ -28,6 +28,8 @@ qint64 SqlValue::toInt() const
         return saturatedInt(std::get<double>(m_value));
     case Type::Text:
         return std::get<QString>(m_value).trimmed().toLongLong();
+    case Type::Blob:
+        return toText().trimmed().toLongLong();
     case Type::Null:
         break;
     }
@@ -43,6 +45,8 @@ double SqlValue::toDouble() const
         return std::get<double>(m_value);
     case Type::Text:
         return std::get<QString>(m_value).trimmed().toDouble();
+    case Type::Blob:
+        return toText().trimmed().toDouble();
     case Type::Null:
         break;
     }
@@ -58,8 +62,15 @@ QString SqlValue::toText() const
         return QString::number(std::get<double>(m_value), 'g', 17);
     case Type::Text:
         return std::get<QString>(m_value);
+    case Type::Blob:
+        return QString::fromUtf8(std::get<QByteArray>(m_value));
     case Type::Null:
         break;
     }
     return {};
+}
+
+QByteArray SqlValue::toBlob() const
+{
+    return type() == Type::Blob ? std::get<QByteArray>(m_value) : QByteArray();
 }

@@ -26,8 +26,8 @@ void alsDestruktivFaerben(QWidget* knopf)
     knopf->setPalette(p);
 }
 
-bool frageDialog(QWidget* context, const QString& objektName, const QString& title, const QString& content,
-                 const FrageKnoepfe& knoepfe)
+int auswahlDialog(QWidget* context, const QString& objektName, const QString& title, const QString& content,
+                  const QList<Antwort>& antworten, int vorgabe)
 {
     // Outlives its answer while a reader catches up with it.
     auto* dialog = new QDialog(context);
@@ -51,26 +51,24 @@ bool frageDialog(QWidget* context, const QString& objektName, const QString& tit
     inhalt->setWordWrap(true);
     inhalt->setVisible(!content.isEmpty());
 
-    auto* abbruch = new QPushButton(knoepfe.abbruch, dialog);
-    abbruch->setObjectName(knoepfe.abbruchName);
-    auto* ausfuehren = new QPushButton(knoepfe.ausfuehren, dialog);
-    ausfuehren->setObjectName(knoepfe.ausfuehrenName);
-    alsDestruktivFaerben(ausfuehren);
-    // The answer that throws something away is never the default: Enter must
-    // not do that by accident.
-    for (QPushButton* knopf : {abbruch, ausfuehren}) {
-        knopf->setAutoDefault(false);
-        knopf->setDefault(false);
-        knopf->setMinimumHeight(32);
-    }
-    abbruch->setDefault(knoepfe.abbruchAufEnter);
-    QObject::connect(abbruch, &QPushButton::clicked, dialog, &QDialog::reject);
-    QObject::connect(ausfuehren, &QPushButton::clicked, dialog, &QDialog::accept);
-
     auto* zeile = new QHBoxLayout;
     zeile->addStretch();
-    zeile->addWidget(abbruch);
-    zeile->addWidget(ausfuehren);
+    QList<QPushButton*> knoepfe;
+    for (int i = 0; i < antworten.size(); ++i) {
+        auto* knopf = new QPushButton(antworten[i].text, dialog);
+        knopf->setObjectName(antworten[i].name);
+        if (antworten[i].destruktiv)
+            alsDestruktivFaerben(knopf);
+        // Only the answer named as the default takes Enter: a destructive
+        // one must not be chosen by accident.
+        knopf->setAutoDefault(false);
+        knopf->setDefault(i == vorgabe);
+        knopf->setMinimumHeight(32);
+        QObject::connect(knopf, &QPushButton::clicked, dialog,
+                         [dialog, i] { dialog->done(QDialog::Accepted + i); });
+        zeile->addWidget(knopf);
+        knoepfe.append(knopf);
+    }
 
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 16);
@@ -81,10 +79,22 @@ bool frageDialog(QWidget* context, const QString& objektName, const QString& tit
     // A fixed width lets the labels wrap; the height follows their lines.
     dialog->setFixedWidth(dialogBreite);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    abbruch->setFocus();
+    if (!knoepfe.isEmpty())
+        knoepfe.first()->setFocus();
 
-    const bool ja = dialog->exec() == QDialog::Accepted;
+    const int ergebnis = dialog->exec();
     dialog->hide();
     Zugang::entfernenWennGehoert(dialog);
-    return ja;
+    return ergebnis >= QDialog::Accepted && ergebnis < QDialog::Accepted + antworten.size()
+               ? ergebnis - QDialog::Accepted
+               : -1;
+}
+
+bool frageDialog(QWidget* context, const QString& objektName, const QString& title, const QString& content,
+                 const FrageKnoepfe& knoepfe)
+{
+    return auswahlDialog(context, objektName, title, content,
+                         {{knoepfe.abbruch, knoepfe.abbruchName, false},
+                          {knoepfe.ausfuehren, knoepfe.ausfuehrenName, true}},
+                         knoepfe.abbruchAufEnter ? 0 : -1) == 1;
 }

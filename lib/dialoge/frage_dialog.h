@@ -2,6 +2,7 @@
 
 #include "app_global.h"
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -22,6 +23,20 @@ struct APP_EXPORT FrageKnoepfe {
 // one, Escape or closing the dialog any other way give false.
 APP_EXPORT bool frageDialog(QWidget* context, const QString& objektName, const QString& title,
                             const QString& content, const FrageKnoepfe& knoepfe);
+
+// One answer of auswahlDialog; a destructive one is shown in red.
+struct APP_EXPORT Antwort {
+    QString text;
+    QString name;
+    bool destruktiv = false;
+};
+
+// A modal question with its answers side by side in the order given, the
+// safe ones first. The index of the answer chosen; -1 for Escape or closing
+// the dialog. Enter gives the answer at vorgabe (-1: none, Enter does
+// nothing); the focus starts on the first.
+APP_EXPORT int auswahlDialog(QWidget* context, const QString& objektName, const QString& title,
+                             const QString& content, const QList<Antwort>& antworten, int vorgabe = -1);
 
 // Red for a button whose action cannot be undone, with a text colour that
 // reads on it, in the light and the dark theme.

@@ -6,28 +6,25 @@ ExcelExportDaten::ExcelExportDaten(const QString& datenbankPfad, qint64 benutzer
 {
 }
 
-ResultRows ExcelExportDaten::getBenutzerData() const
+std::optional<Benutzer> ExcelExportDaten::getBenutzerData() const
 {
-    return m_daten.lade(BerichtDaten::benutzerStatement(m_benutzerNr));
+    return m_daten.benutzer(m_benutzerNr);
 }
 
-ResultRows ExcelExportDaten::getGemeindeData() const
+QList<BerichtGemeinde> ExcelExportDaten::getGemeindeData() const
 {
-    return m_daten.lade(gemeindeStatement(m_benutzerNr));
+    return m_daten.gemeinden(gemeindeStatement(m_benutzerNr));
 }
 
-ResultRows ExcelExportDaten::getData() const
+bool ExcelExportDaten::getData() const
 {
-    return m_daten.ersteZeile(dienstStatement(m_benutzerNr));
+    return m_daten.hatZeilen(dienstStatement(m_benutzerNr));
 }
 
 QString ExcelExportDaten::gemeindeStatement(qint64 benutzerNr)
 {
     return BerichtDaten::gemeindeStatement(
-        QStringLiteral("          SELECT DISTINCT g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung\n"
-                       "          FROM Gemeinde AS g, Benutzer AS b, Dienste as d\n"
-                       "          WHERE b.benutzer_id = "),
-        benutzerNr);
+        QStringLiteral("g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung"), benutzerNr);
 }
 
 QString ExcelExportDaten::dienstStatement(qint64 benutzerNr)
@@ -46,7 +43,7 @@ QString ExcelExportDaten::dienstStatement(qint64 benutzerNr)
 
 ExportGrundlage ExcelExportDaten::alles() const
 {
-    ResultRows benutzer = getBenutzerData();
-    ResultRows gemeinden = getGemeindeData();
+    std::optional<Benutzer> benutzer = getBenutzerData();
+    QList<BerichtGemeinde> gemeinden = getGemeindeData();
     return ExportGrundlage(std::move(benutzer), std::move(gemeinden), getData());
 }

@@ -6,19 +6,21 @@
 
 #include <QString>
 
-// The three loads of the Excel export screen for one user: the user row, the
-// employers the user has services with, and the services. Each load opens the
+// The three loads of the Excel export screen for one user: the user, the
+// employers the user has services with, and whether there are services. Each load opens the
 // database file, runs its statement and closes the file again; failures throw
 // Fehler.
 class APP_EXPORT ExcelExportDaten {
 public:
     ExcelExportDaten(const QString& datenbankPfad, qint64 benutzerNr);
 
-    ResultRows getBenutzerData() const;
-    ResultRows getGemeindeData() const;
-    // The first row of the user's services, or none: the screen only asks
-    // whether there are any, and the workbook reads the services itself.
-    ResultRows getData() const;
+    // The user; none when no user has this number.
+    std::optional<Benutzer> getBenutzerData() const;
+    // Statement G-XLS: one employer per row with at least one of the user's services.
+    QList<BerichtGemeinde> getGemeindeData() const;
+    // Whether the user has any service: the statement S-XLS, stepped to its
+    // first row only; the workbook reads the services itself.
+    bool getData() const;
 
     // The three loads in their order, as the export screen takes them.
     ExportGrundlage alles() const;

@@ -4,9 +4,9 @@
 #include "plattform/plattform.h"
 #include "vars_und_consts.h"
 
-QString ExcelService::saveToExcel(QWidget* parent, const ResultRow& benutzer, const ResultRows& gemeinden,
-                                  const QList<bool>& gemeindeAuswahl, const ZeitraumBedingung& bedingungAb,
-                                  const ZeitraumBedingung& bedingungBis)
+QString ExcelService::saveToExcel(QWidget* parent, const Benutzer& benutzer,
+                                  const QList<BerichtGemeinde>& gemeinden, const QList<bool>& gemeindeAuswahl,
+                                  const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis)
 {
     const Organistenabrechnung abrechnung(datenbank(), benutzer, gemeinden, gemeindeAuswahl, bedingungAb,
                                           bedingungBis);

@@ -2,7 +2,8 @@
 
 #include "app_global.h"
 #include "berichte/zeitraum_bedingung.h"
-#include "datenbank/result_row.h"
+#include "daten/benutzer.h"
+#include "daten/bericht_gemeinde.h"
 
 #include <QList>
 #include <QString>
@@ -21,11 +22,11 @@ public:
         QString pfad; // where the file went, when saved
     };
 
-    // The Excel export screen's action: the workbook from the screen's rows,
-    // flags and period, saved where the save-file dialog says.
-    static QString saveToExcel(QWidget* parent, const ResultRow& benutzer, const ResultRows& gemeinden,
-                               const QList<bool>& gemeindeAuswahl, const ZeitraumBedingung& bedingungAb,
-                               const ZeitraumBedingung& bedingungBis);
+    // The Excel export screen's action: the workbook from the screen's user,
+    // employers, flags and period, saved where the save-file dialog says.
+    static QString saveToExcel(QWidget* parent, const Benutzer& benutzer,
+                               const QList<BerichtGemeinde>& gemeinden, const QList<bool>& gemeindeAuswahl,
+                               const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis);
 
     // Builds the workbook and saves it through the platform's save-file dialog.
     static Ergebnis speichern(const Organistenabrechnung& abrechnung, QWidget* parent = nullptr);

@@ -68,8 +68,9 @@ QString zeilenRef(char spalte, int zeile)
 
 } // namespace
 
-Organistenabrechnung::Organistenabrechnung(const QString& datenbankPfad, const ResultRow& benutzer,
-                                           const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
+Organistenabrechnung::Organistenabrechnung(const QString& datenbankPfad, const Benutzer& benutzer,
+                                           const QList<BerichtGemeinde>& gemeinden,
+                                           const QList<bool>& gemeindeAuswahl,
                                            const ZeitraumBedingung& bedingungAb,
                                            const ZeitraumBedingung& bedingungBis)
     : m_datenbankPfad(datenbankPfad)
@@ -107,20 +108,18 @@ QByteArray Organistenabrechnung::erstellen() const
     XlsxMappe mappe;
     Blattnamen blattnamen;
     const Ortszeit ortszeit;
-    const qint64 benutzerId = m_benutzer.value(QStringLiteral("benutzer_id")).toInt();
     for (int i = 0; i < m_gemeinden.size(); ++i) {
         if (!m_auswahl.value(i, false))
             continue;
-        const ResultRow& gemeinde = m_gemeinden.at(i);
-        const qint64 gemeindeId = gemeinde.value(QStringLiteral("gemeinde_id")).toInt();
-        const QString name = gemeinde.value(QStringLiteral("name")).toText();
-        XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(name, gemeindeId));
+        const BerichtGemeinde& gemeinde = m_gemeinden.at(i);
+        XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(gemeinde.name, gemeinde.gemeindeId));
         BerichtVerbindung db(m_datenbankPfad);
         // The statement walks the employer's services once, in order, and
         // no page is read twice: SQLite's 2 MiB page cache would only add to
         // the workbook's peak, which holds every cell until it is written.
         db.setzeSeitenspeicher(128);
-        schreibeBlock(blatt, gemeinde, db, dienstStatement(benutzerId, gemeindeId, m_ab, m_bis), ortszeit);
+        schreibeBlock(blatt, gemeinde, db,
+                      dienstStatement(m_benutzer.benutzerId, gemeinde.gemeindeId, m_ab, m_bis), ortszeit);
     }
     if (mappe.blaetter().empty())
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
@@ -149,13 +148,14 @@ qint64 Organistenabrechnung::jahr() const
     return QDate::currentDate().year();
 }
 
-void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, BerichtVerbindung& db,
-                                         const QString& dienste, const Ortszeit& ortszeit) const
+void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde& gemeinde,
+                                         BerichtVerbindung& db, const QString& dienste,
+                                         const Ortszeit& ortszeit) const
 {
-    const QString name = m_benutzer.value(QStringLiteral("name")).toText();
-    const QString strasse = m_benutzer.value(QStringLiteral("strasse")).toText();
-    const QString ort = m_benutzer.value(QStringLiteral("ort")).toText();
-    const double stundenSatz = m_benutzer.value(QStringLiteral("stundenSatz")).toDouble();
+    const QString& name = m_benutzer.name;
+    const QString& strasse = m_benutzer.strasse;
+    const QString& ort = m_benutzer.ort;
+    const double stundenSatz = m_benutzer.stundensatz.value_or(0.0);
     const XlsxZelle leer(QString{});
 
     // A block starts on row 1 of a new sheet; a second employer with the same
@@ -169,15 +169,15 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
         {name, leer, leer, leer, XlsxZelle("Organistenabrechnung für:", XlsxStil::Grau)});
     blatt.zeileAnhaengen({strasse, leer, leer, leer, leer, XlsxZelle("Jahr:", XlsxStil::Grau), jahr()});
     blatt.zeileAnhaengen({ort, leer, leer, leer, leer, XlsxZelle("Monat:", XlsxStil::Grau)});
-    blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Tarifgruppe:", XlsxStil::Grau),
-                          m_benutzer.value(QStringLiteral("pruefung")).toText()});
-    const int satzZeile = blatt.zeileAnhaengen({gemeinde.value(QStringLiteral("name")).toText(), leer, leer,
-                                                leer, leer, XlsxZelle("Stundensatz:", XlsxStil::Grau),
+    blatt.zeileAnhaengen(
+        {leer, leer, leer, leer, leer, XlsxZelle("Tarifgruppe:", XlsxStil::Grau), m_benutzer.pruefung});
+    const int satzZeile = blatt.zeileAnhaengen({gemeinde.name, leer, leer, leer, leer,
+                                                XlsxZelle("Stundensatz:", XlsxStil::Grau),
                                                 XlsxZelle(stundenSatz, XlsxStil::Waehrung)});
     blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Kilometersatz:", XlsxStil::Grau)});
     blatt.zeileAnhaengen({leer});
     blatt.zeileAnhaengen({"Besondere Vereinbarungen:"});
-    blatt.zeileAnhaengen({gemeinde.value(QStringLiteral("vereinbarung")).toText()});
+    blatt.zeileAnhaengen({gemeinde.vereinbarung.value_or(QString())});
     blatt.zeileAnhaengen({leer});
     blatt.zeileAnhaengen(
         {"Datum", "Ort", "Art des Gottesdienstes", "Anmerkung", "Stunden", "Wert", "km", "Wert"});
@@ -185,10 +185,6 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
 
     // The rows are written as the statement steps, cell by cell: a long
     // list is never held twice, and nothing is allocated per row.
-    struct Spalten {
-        int art, gruppe, faktor, beginn, km;
-    };
-    std::optional<Spalten> spalten; // found by name once, on the first row
     QByteArray satz("*G");
     haengeZahlAn(satz, satzZeile);
     Kilometerleser kilometerleser;
@@ -197,19 +193,15 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
     const int erste = blatt.letzteZeile() + 1;
     int anzahl = 0;
     double summe = 0.0;
-    db.durchlaufe(dienste, [&](const BerichtVerbindung::Zeile& dienst) {
-        if (!spalten)
-            spalten =
-                Spalten{dienst.spalte("Dienstart"), dienst.spalte("gruppe"), dienst.spalte("stundenFaktor"),
-                        dienst.spalte("datum_von"), dienst.spalte("km")};
-        const double faktor = dienst.zahl(spalten->faktor);
+    db.durchlaufeAbrechnung(dienste, [&](const AbrechnungsDienst& dienst) {
+        const double faktor = dienst.stundenFaktor;
         const int r = blatt.neueZeile();
-        if (!dienst.istNull(spalten->beginn))
-            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(dienst.ganzzahl(spalten->beginn))));
+        if (dienst.datumVon)
+            blatt.schreibe(r, A, XlsxZelle(ortszeit.tag(*dienst.datumVon)));
         art.clear();
-        art.append(dienst.utf8(spalten->gruppe));
+        art.append(dienst.gruppe);
         art.append(" | ");
-        art.append(dienst.utf8(spalten->art));
+        art.append(dienst.dienstart);
         blatt.schreibeText(r, C, art);
         blatt.schreibe(r, E, XlsxZelle(faktor));
         formel.clear();
@@ -217,7 +209,7 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const ResultRow& geme
         haengeZahlAn(formel, r);
         formel.append(satz);
         blatt.schreibeFormel(r, F, formel, faktor * stundenSatz, XlsxStil::Waehrung);
-        blatt.schreibe(r, G, kilometerleser.zelle(dienst.utf8(spalten->km)));
+        blatt.schreibe(r, G, kilometerleser.zelle(dienst.km));
         summe += faktor;
         ++anzahl;
     });

@@ -2,7 +2,8 @@
 
 #include "app_global.h"
 #include "berichte/zeitraum_bedingung.h"
-#include "datenbank/result_row.h"
+#include "daten/benutzer.h"
+#include "daten/bericht_gemeinde.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,12 +19,11 @@ class XlsxBlatt;
 // signature lines.
 class APP_EXPORT Organistenabrechnung {
 public:
-    // benutzer: the user's row of Benutzer (all columns); gemeinden: the
-    // employer rows with name, gemeinde_id and vereinbarung; gemeindeAuswahl:
-    // one flag per employer row, true = ticked.
-    Organistenabrechnung(const QString& datenbankPfad, const ResultRow& benutzer, const ResultRows& gemeinden,
-                         const QList<bool>& gemeindeAuswahl, const ZeitraumBedingung& bedingungAb,
-                         const ZeitraumBedingung& bedingungBis);
+    // gemeinden: as the Excel export screen loads them; gemeindeAuswahl: one
+    // flag per employer, true = ticked.
+    Organistenabrechnung(const QString& datenbankPfad, const Benutzer& benutzer,
+                         const QList<BerichtGemeinde>& gemeinden, const QList<bool>& gemeindeAuswahl,
+                         const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis);
 
     // The workbook's bytes. Runs one statement per ticked employer; throws
     // Fehler or Fehler.
@@ -37,12 +37,12 @@ private:
     // The year for "Jahr:" (G2).
     qint64 jahr() const;
     // dienste: the employer's service statement; its rows go straight into the sheet.
-    void schreibeBlock(XlsxBlatt& blatt, const ResultRow& gemeinde, BerichtVerbindung& db,
+    void schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde& gemeinde, BerichtVerbindung& db,
                        const QString& dienste, const Ortszeit& ortszeit) const;
 
     QString m_datenbankPfad;
-    ResultRow m_benutzer;
-    ResultRows m_gemeinden;
+    Benutzer m_benutzer;
+    QList<BerichtGemeinde> m_gemeinden;
     QList<bool> m_auswahl;
     ZeitraumBedingung m_ab;
     ZeitraumBedingung m_bis;

@@ -33,6 +33,8 @@ QString Fehler::satz(Art art)
         return QStringLiteral("Die Datenbankdatei ist beschädigt oder keine Datenbank von Tavik-Dienste.");
     case Art::Fehlt:
         return QStringLiteral("Die Datei wurde nicht gefunden oder lässt sich nicht öffnen.");
+    case Art::KeineDatei:
+        return QStringLiteral("Wo eine Datei der Datenbank hingehört, liegt etwas anderes als eine Datei.");
     case Art::SchreibenFehlgeschlagen:
         return QStringLiteral("Die Datei konnte nicht geschrieben werden.");
     case Art::Sonstiges:

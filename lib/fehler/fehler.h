@@ -18,6 +18,7 @@ public:
         Voll,              // no space left
         Beschaedigt,       // not a database, or damaged
         Fehlt,             // file or folder missing, or cannot be opened
+        KeineDatei,        // a folder, pipe, link or device where a file of the database belongs
         SchreibenFehlgeschlagen,
         Sonstiges,
     };

@@ -2,7 +2,6 @@
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/datum_text.h"
-#include "daten/spalten_leser.h"
 #include "pdf/pdf_column.h"
 #include "pdf/pdf_framed_box.h"
 #include "pdf/pdf_keep_with_next.h"
@@ -25,20 +24,11 @@ QString unterstriche(int anzahl)
     return QString(anzahl, QLatin1Char('_'));
 }
 
-// The user form stores 1 or 0; like every other reader of these flags, any
-// value but NULL and 0 counts as set.
-bool gesetzt(const SqlValue& flag)
+QString absenderName(const Benutzer& benutzer)
 {
-    return !flag.isNull() && flag.toInt() != 0;
-}
-
-QString absenderName(const ResultRow& dienst)
-{
-    const QString vorname = dienst["vorname"].toText();
-    const QString nachname = dienst["nachname"].toText();
-    if (vorname.isEmpty() || nachname.isEmpty())
-        return dienst["NutzerName"].toText();
-    return nachname + QStringLiteral(", ") + vorname;
+    if (benutzer.vorname.isEmpty() || benutzer.nachname.isEmpty())
+        return benutzer.name;
+    return benutzer.nachname + QStringLiteral(", ") + benutzer.vorname;
 }
 
 void absenderZeile(PdfElements& e, const QString& wert, bool leer, const QString& beschriftung)
@@ -51,9 +41,9 @@ void absenderZeile(PdfElements& e, const QString& wert, bool leer, const QString
 
 // abcdItems lists the levels in the form's order, "ohne Prüfung" first; any
 // other stored value ("", NULL) ticks that first box.
-PdfElementPtr pruefungsZeile(const SqlValue& pruefung)
+PdfElementPtr pruefungsZeile(const QString& pruefung)
 {
-    const QString gewaehlt = abcdItems.contains(pruefung.toText()) ? pruefung.toText() : abcdItems.first();
+    const QString gewaehlt = abcdItems.contains(pruefung) ? pruefung : abcdItems.first();
     PdfElements teile;
     for (int i = 0; i < abcdItems.size(); ++i) {
         const bool letzte = i + 1 == abcdItems.size();
@@ -67,14 +57,13 @@ PdfElementPtr pruefungsZeile(const SqlValue& pruefung)
 // One flowing text, so a long parish name wraps at its blanks like any other
 // text, while "seit" and the date move to the next line together and the date
 // is never cut.
-PdfElementPtr taetigSeitZeile(const ResultRow& gemeinde)
+PdfElementPtr taetigSeitZeile(const BerichtGemeinde& gemeinde)
 {
     const PdfTextStyle standard;
     const PdfTextStyle unterstrichen = standard.withUnderline();
-    const QString name = gemeinde["name"].toText();
-    const SqlValue seit = gemeinde["taetigseit"];
+    const QString& name = gemeinde.name;
     const QString datum =
-        seit.isNull() ? unterstriche(8) : convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(seit));
+        gemeinde.taetigseitNull ? unterstriche(8) : convertRawDateZumDatumMitPunkt(gemeinde.taetigseit);
     const PdfTextSpan einleitung{QStringLiteral("Ich bin bei der Kirchengemeinde "), standard.withSize(10)};
     const PdfTextSpans seitDatum{{QStringLiteral("seit "), standard, true}, {datum, unterstrichen, true}};
     if (name.isEmpty()) {
@@ -91,14 +80,14 @@ PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
 {
     return PdfFramedBox::make(
         PdfColumn::make({
-            pruefungsZeile(w.benutzer["pruefung"]),
+            pruefungsZeile(w.benutzer.pruefung),
             B::abstand(),
             B::textLinksbuendig(QStringLiteral("(Zutreffendes bitte ankreuzen)")),
             B::abstand(),
             PdfRow::make({B::textLinksbuendig(QStringLiteral("Abgelegt am: ")),
-                          PdfColumn::make({B::textLinksbuendig(convertRawDateZumDatumMitPunkt(
-                                               SpaltenLeser::datumAus(w.dienst["pruefungsjahr"]))),
-                                           B::zeichneLinie()})},
+                          PdfColumn::make(
+                              {B::textLinksbuendig(convertRawDateZumDatumMitPunkt(w.benutzer.pruefungsjahr)),
+                               B::zeichneLinie()})},
                          PdfRow::Alignment::Top),
             B::abstand(),
             taetigSeitZeile(w.gemeinde),
@@ -118,11 +107,11 @@ void leereZeilen(PdfElements& e, const QString& art)
     }
 }
 
-QString kilometerText(const SqlValue& km)
+QString kilometerText(const std::optional<QString>& km)
 {
-    if (km.isNull())
+    if (!km)
         return unterstriche(5);
-    return QStringLiteral(" ") + km.toText().replace(QLatin1Char('.'), QLatin1Char(','));
+    return QStringLiteral(" ") + QString(*km).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // A difference of two stored factors such as 2.1 − 1.5 is 0.6000000000000001
@@ -140,12 +129,12 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
     zeilen << PdfTable::Row{{PdfText::make(QStringLiteral("Datum\n "))},
                             {PdfText::make(QStringLiteral("Kasualien"))},
                             {PdfText::make(QStringLiteral("Mehrdauer"))}};
-    for (const ResultRow& zeile : w.mehrdauerListe) {
-        const QDate tag = w.ortszeit.tag(zeile["datum_von"].toInt());
+    for (const MehrdauerDienst& dienst : w.mehrdauerListe) {
+        const QDate tag = w.ortszeit.tag(dienst.datumVon);
         zeilen << PdfTable::Row{
             {PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10))},
-            {PdfText::make(zeile["Dienstart"].toText())},
-            {PdfText::make(mehrdauerText(zeile["stundenFaktor"].toDouble(), w.minimumD.value_or(0.0)))}};
+            {PdfText::make(dienst.dienstart)},
+            {PdfText::make(mehrdauerText(dienst.stundenFaktor, w.minimumD.value_or(0.0)))}};
     }
     // A gap after each column keeps the header words apart. Date and extra
     // duration keep their width; a long kind of service wraps between words.
@@ -172,7 +161,7 @@ QString zeitraumImFuss(const FormularWerte& w)
 PdfElementPtr formularFusszeile(const FormularWerte& w, int seite, int seiten)
 {
     const PdfTextStyle klein = PdfTextStyle{}.withSize(8);
-    const QString wer = absenderName(w.dienst) + QStringLiteral(" · ") + w.gemeinde["name"].toText() +
+    const QString wer = absenderName(w.benutzer) + QStringLiteral(" · ") + w.gemeinde.name +
                         QStringLiteral(" · ") + zeitraumImFuss(w);
     return PdfTable::make(
         {PdfTable::ColumnWidth::flex(), PdfTable::ColumnWidth::fixed(12), PdfTable::ColumnWidth::intrinsic()},
@@ -190,26 +179,22 @@ PdfElements formularInhalt(const FormularWerte& w)
     e << PdfText::make({{QStringLiteral("Absender "), standard.withSize(14).withBold()},
                         {QStringLiteral("(KirchenmusikerIn)"), standard}});
     e << B::abstand(10);
-    absenderZeile(e, absenderName(w.dienst), w.dienst["NutzerName"].toText().isEmpty(),
-                  QStringLiteral("Name, Vorname"));
+    absenderZeile(e, absenderName(w.benutzer), w.benutzer.name.isEmpty(), QStringLiteral("Name, Vorname"));
     e << B::abstand();
-    const QString strasse = w.dienst["NutzerStrasse"].toText();
-    absenderZeile(e, strasse, strasse.isEmpty(), QStringLiteral("Straße"));
+    absenderZeile(e, w.benutzer.strasse, w.benutzer.strasse.isEmpty(), QStringLiteral("Straße"));
     e << B::abstand();
-    const QString ort = w.dienst["NutzerOrt"].toText();
-    absenderZeile(e, ort, ort.isEmpty(), QStringLiteral("Wohnort"));
+    absenderZeile(e, w.benutzer.ort, w.benutzer.ort.isEmpty(), QStringLiteral("Wohnort"));
     e << B::abstand();
 
     // Title and employment
     e << B::ueberschrift(QStringLiteral("Mitteilung über geleistete kirchenmusikalische Einsätze"));
-    e << PdfRow::make({PdfText::make(QStringLiteral("als  ")), B::checkbox(gesetzt(w.benutzer["organist"])),
+    e << PdfRow::make({PdfText::make(QStringLiteral("als  ")), B::checkbox(w.benutzer.organist),
                        PdfText::make(QStringLiteral("  OrganistIn im Nebenamt                  ")),
-                       B::checkbox(gesetzt(w.benutzer["chorleiter"])),
+                       B::checkbox(w.benutzer.chorleiter),
                        PdfText::make(QStringLiteral("  ChorleiterIn im Nebenamt"))});
     e << B::abstand();
-    e << B::textLinksbuendig(
-        QStringLiteral("ununterbrochen tätig seit ") +
-        convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(w.benutzer["berufstart"])));
+    e << B::textLinksbuendig(QStringLiteral("ununterbrochen tätig seit ") +
+                             convertRawDateZumDatumMitPunkt(w.benutzer.berufstart));
     e << B::abstand();
     e << beschaeftigungsKasten(w);
     e << B::abstand(20);
@@ -245,7 +230,7 @@ PdfElements formularInhalt(const FormularWerte& w)
 
     // 4. Distance
     e << B::ueberschrift(QStringLiteral("  4. Fahrtkilometer")) << B::abstand();
-    e << B::dreiSpaltenTable(kilometerText(w.gemeinde["km"]), QStringLiteral("km"),
+    e << B::dreiSpaltenTable(kilometerText(w.gemeinde.km), QStringLiteral("km"),
                              QStringLiteral("Einfache Entfernung"),
                              QStringLiteral("(Angabe nur erforderlich bei einfacher Entfernung von 10 km "
                                             "und mehr zwischen Wohnort und Einsatzort)"),
@@ -276,8 +261,8 @@ PdfElements formularInhalt(const FormularWerte& w)
     // 7. Special agreements
     e << B::ueberschrift(QStringLiteral("  7. Besondere Vereinbarungen mit der Kirchengemeinde"))
       << B::abstand();
-    if (!w.gemeinde["vereinbarung"].isNull())
-        e << PdfText::make(w.gemeinde["vereinbarung"].toText());
+    if (w.gemeinde.vereinbarung)
+        e << PdfText::make(*w.gemeinde.vereinbarung);
     e << B::textLinksbuendig(unterstriche(81)) << B::abstand() << B::textLinksbuendig(unterstriche(81))
       << B::abstand();
 

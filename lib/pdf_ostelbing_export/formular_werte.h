@@ -2,17 +2,18 @@
 
 #include "app_global.h"
 #include "berichte/ortszeit.h"
-#include "datenbank/result_row.h"
+#include "daten/benutzer.h"
+#include "daten/bericht_gemeinde.h"
+#include "daten/mehrdauer_dienst.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
 // Everything one copy of the report form shows for one employer.
 struct APP_EXPORT FormularWerte {
-    ResultRow
-        dienst; // first service row: NutzerName, vorname, nachname, NutzerStrasse, NutzerOrt, pruefungsjahr
-    ResultRow benutzer; // first user row: organist, chorleiter, berufstart, pruefung
-    ResultRow gemeinde; // employer row: name, taetigseit, km, vereinbarung
+    Benutzer benutzer; // the sender, the employment and the exam
+    BerichtGemeinde gemeinde;
     QString anzahlA;
     QString anzahlB;
     QString anzahlC;
@@ -20,6 +21,6 @@ struct APP_EXPORT FormularWerte {
     QString zeitraumVon;
     QString zeitraumBis;
     std::optional<double> minimumD;
-    ResultRows mehrdauerListe; // Dienstart, stundenFaktor, datum_von
-    Ortszeit ortszeit;         // the report's one time zone, for the days of datum_von
+    QList<MehrdauerDienst> mehrdauerListe; // by start
+    Ortszeit ortszeit;                     // the report's one time zone, for the days of datumVon
 };

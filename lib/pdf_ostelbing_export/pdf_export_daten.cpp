@@ -3,10 +3,8 @@
 QString PdfExportDaten::gemeindeAbfrage(qint64 benutzerNr)
 {
     return BerichtDaten::gemeindeStatement(
-        QStringLiteral("          SELECT DISTINCT g.name, g.name AS GemeindeName, g.gemeindedefault, "
-                       "g.gemeinde_id, g.vereinbarung, g.taetigseit, g.km\n"
-                       "          FROM Gemeinde AS g, Benutzer AS b, Dienste as d\n"
-                       "          WHERE b.benutzer_id = "),
+        QStringLiteral("g.name, g.name AS GemeindeName, g.gemeindedefault, g.gemeinde_id, g.vereinbarung, "
+                       "g.taetigseit, g.km"),
         benutzerNr);
 }
 
@@ -25,24 +23,24 @@ QString PdfExportDaten::dienstAbfrage(qint64 benutzerNr)
         benutzerNr);
 }
 
-ResultRows PdfExportDaten::getBenutzerData(qint64 benutzerNr) const
+std::optional<Benutzer> PdfExportDaten::getBenutzerData(qint64 benutzerNr) const
 {
-    return m_daten.lade(BerichtDaten::benutzerStatement(benutzerNr));
+    return m_daten.benutzer(benutzerNr);
 }
 
-ResultRows PdfExportDaten::getGemeindeData(qint64 benutzerNr) const
+QList<BerichtGemeinde> PdfExportDaten::getGemeindeData(qint64 benutzerNr) const
 {
-    return m_daten.lade(gemeindeAbfrage(benutzerNr));
+    return m_daten.gemeinden(gemeindeAbfrage(benutzerNr));
 }
 
-ResultRows PdfExportDaten::getData(qint64 benutzerNr) const
+bool PdfExportDaten::getData(qint64 benutzerNr) const
 {
-    return m_daten.ersteZeile(dienstAbfrage(benutzerNr));
+    return m_daten.hatZeilen(dienstAbfrage(benutzerNr));
 }
 
 ExportGrundlage PdfExportDaten::alles(qint64 benutzerNr) const
 {
-    ResultRows benutzer = getBenutzerData(benutzerNr);
-    ResultRows gemeinden = getGemeindeData(benutzerNr);
+    std::optional<Benutzer> benutzer = getBenutzerData(benutzerNr);
+    QList<BerichtGemeinde> gemeinden = getGemeindeData(benutzerNr);
     return ExportGrundlage(std::move(benutzer), std::move(gemeinden), getData(benutzerNr));
 }

@@ -17,14 +17,14 @@ public:
     {
     }
 
-    ResultRows getBenutzerData(qint64 benutzerNr) const;
-    // Statement G-PDF: one row per employer with at least one of the user's services.
-    ResultRows getGemeindeData(qint64 benutzerNr) const;
-    // The user's services with the user's sender columns, first row only
-    // (none without services): the screen asks whether there are any, and
-    // the report takes its sender block from the first row; the counts come
-    // from queries of their own.
-    ResultRows getData(qint64 benutzerNr) const;
+    // The user; none when no user has this number.
+    std::optional<Benutzer> getBenutzerData(qint64 benutzerNr) const;
+    // Statement G-PDF: one employer per row with at least one of the user's services.
+    QList<BerichtGemeinde> getGemeindeData(qint64 benutzerNr) const;
+    // Whether the user has any service: the statement S-PDF, stepped to its
+    // first row only. Its user columns are the user's own, which the report
+    // takes from the user; the counts come from queries of their own.
+    bool getData(qint64 benutzerNr) const;
 
     // The three loads in their order, as the export screen takes them.
     ExportGrundlage alles(qint64 benutzerNr) const;

@@ -17,13 +17,12 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <new>
-#include <vector>
 
 namespace {
 
-PdfDocumentInfo dokumentInfo(const ResultRow& benutzer)
+PdfDocumentInfo dokumentInfo(const Benutzer& benutzer)
 {
-    return {QStringLiteral("Kirchenmusikalische Dienste"), benutzer["name"].toText(), Programm::kennung(),
+    return {QStringLiteral("Kirchenmusikalische Dienste"), benutzer.name, Programm::kennung(),
             Programm::kennung(), QDateTime::currentDateTime()};
 }
 
@@ -34,28 +33,15 @@ QString zeitraumText(const std::optional<QDateTime>& zeit)
     return DatumText::yMd(zeit->toLocalTime().date());
 }
 
-// Without any service row (the screen never calls so, the export tool may)
-// the sender block takes the same columns from the user's own row.
-ResultRow absenderZeile(const ResultRows& dienste, const ResultRow& benutzer)
-{
-    if (!dienste.isEmpty())
-        return dienste.first();
-    static const auto spalten = std::make_shared<const QStringList>(QStringList{
-        QStringLiteral("NutzerName"), QStringLiteral("vorname"), QStringLiteral("nachname"),
-        QStringLiteral("NutzerStrasse"), QStringLiteral("NutzerOrt"), QStringLiteral("pruefungsjahr")});
-    return ResultRow(spalten, {benutzer["name"], benutzer["vorname"], benutzer["nachname"],
-                               benutzer["strasse"], benutzer["ort"], benutzer["pruefungsjahr"]});
-}
-
 void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
             const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
 {
     const QString keine(10, QLatin1Char('_'));
     w.anzahlA = w.anzahlB = w.anzahlC = w.anzahlD = keine;
-    for (const ResultRow& zeile :
-         db.lade(PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis))) {
-        const QString gruppe = zeile["gruppe"].toText();
-        const QString anzahl = QString::number(zeile["AnzABCDid"].toInt());
+    for (const GruppenAnzahl& zeile :
+         db.gruppenAnzahlen(PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis))) {
+        const QString& gruppe = zeile.gruppe;
+        const QString anzahl = QString::number(zeile.anzahl);
         if (gruppe == QLatin1String("A"))
             w.anzahlA = anzahl;
         else if (gruppe == QLatin1String("B"))
@@ -67,32 +53,17 @@ void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 g
     }
 }
 
-std::optional<double> minimumD(BerichtVerbindung& db)
+QList<MehrdauerDienst> mehrdauerListe(BerichtVerbindung& db, const FormularWerte& w, qint64 benutzerId,
+                                      qint64 gemeindeId, const ZeitraumBedingung& ab,
+                                      const ZeitraumBedingung& bis)
 {
-    const ResultRows zeilen = db.lade(PdfServiceAbfragen::minimumAbfrage());
-    if (zeilen.isEmpty() || zeilen.first()["Minimum"].isNull())
-        return std::nullopt;
-    return zeilen.first()["Minimum"].toDouble();
-}
-
-ResultRows mehrdauerListe(BerichtVerbindung& db, const FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
-                          const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
-{
-    const ResultRows zeilen =
-        db.lade(PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
-    // GROUP BY leaves the order to SQLite; the form lists the services by
-    // start. Each start is read once, not by name in every comparison.
-    std::vector<std::pair<qint64, qsizetype>> nachBeginn;
-    nachBeginn.reserve(size_t(zeilen.size()));
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
-        nachBeginn.emplace_back(zeilen[i]["datum_von"].toInt(), i);
-    std::stable_sort(nachBeginn.begin(), nachBeginn.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    ResultRows sortiert;
-    sortiert.reserve(zeilen.size());
-    for (const auto& [beginn, i] : nachBeginn)
-        sortiert.append(zeilen[i]);
-    return sortiert;
+    QList<MehrdauerDienst> dienste = db.mehrdauerDienste(
+        PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
+    // GROUP BY leaves the order to SQLite; the form lists the services by start.
+    std::stable_sort(dienste.begin(), dienste.end(), [](const MehrdauerDienst& a, const MehrdauerDienst& b) {
+        return a.datumVon < b.datumVon;
+    });
+    return dienste;
 }
 
 } // namespace
@@ -103,13 +74,11 @@ PdfService::PdfService(QString datenbankPfad, QWidget* dialogParent)
 {
 }
 
-QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultRows& benutzer,
-                                        const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
+QByteArray PdfService::erstelleDokument(const Benutzer& benutzer, const QList<BerichtGemeinde>& gemeinden,
+                                        const QList<bool>& gemeindeAuswahl,
                                         const std::optional<QDateTime>& start,
                                         const std::optional<QDateTime>& ende)
 {
-    if (benutzer.isEmpty())
-        throw Fehler(QStringLiteral("Der Benutzer wurde nicht gefunden."));
     bool irgendeiner = false;
     for (int i = 0; i < gemeinden.size(); ++i)
         irgendeiner = irgendeiner || (i < gemeindeAuswahl.size() && gemeindeAuswahl[i]);
@@ -120,27 +89,25 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
         throw Fehler(QStringLiteral("Der Zeitraum ist ungültig: sein Ende liegt vor seinem Beginn."));
 
     try {
-        PdfDocument dokument(berichtSchriften(), dokumentInfo(benutzer.first()));
+        PdfDocument dokument(berichtSchriften(), dokumentInfo(benutzer));
         BerichtVerbindung db(m_datenbankPfad);
 
         const ZeitraumBedingung ab = ZeitraumBedingung::ab(start);
         const ZeitraumBedingung bis = ZeitraumBedingung::bis(ende);
-        const qint64 benutzerId = benutzer.first()["benutzer_id"].toInt();
+
         const PdfPageFormat seite = PdfPageFormat::a4(63, 30);
 
         FormularWerte w;
-        w.dienst = absenderZeile(dienste, benutzer.first());
-        w.benutzer = benutzer.first();
+        w.benutzer = benutzer;
         w.zeitraumVon = zeitraumText(start);
         w.zeitraumBis = zeitraumText(ende);
         for (int i = 0; i < gemeinden.size(); ++i) {
             if (i >= gemeindeAuswahl.size() || !gemeindeAuswahl[i])
                 continue;
-            const qint64 gemeindeId = gemeinden[i]["gemeinde_id"].toInt();
             w.gemeinde = gemeinden[i];
-            zaehle(db, w, benutzerId, gemeindeId, ab, bis);
-            w.minimumD = minimumD(db);
-            w.mehrdauerListe = mehrdauerListe(db, w, benutzerId, gemeindeId, ab, bis);
+            zaehle(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis);
+            w.minimumD = db.minimum(PdfServiceAbfragen::minimumAbfrage());
+            w.mehrdauerListe = mehrdauerListe(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis);
             dokument.addSection(seite, formularInhalt(w),
                                 [w](int nr, int seiten) { return formularFusszeile(w, nr, seiten); });
         }
@@ -150,12 +117,12 @@ QByteArray PdfService::erstelleDokument(const ResultRows& dienste, const ResultR
     }
 }
 
-QString PdfService::createContent(const ResultRows& dienste, const ResultRows& benutzer,
-                                  const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
-                                  const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende)
+QString PdfService::createContent(const Benutzer& benutzer, const QList<BerichtGemeinde>& gemeinden,
+                                  const QList<bool>& gemeindeAuswahl, const std::optional<QDateTime>& start,
+                                  const std::optional<QDateTime>& ende)
 {
     m_gespeichertIn.reset();
-    const QByteArray bytes = erstelleDokument(dienste, benutzer, gemeinden, gemeindeAuswahl, start, ende);
+    const QByteArray bytes = erstelleDokument(benutzer, gemeinden, gemeindeAuswahl, start, ende);
     const std::optional<QString> pfad = Plattform::saveFileDialog().save(
         m_dialogParent, QStringLiteral("Dateinamen auswählen:"), QStringLiteral("tavik_dienst.pdf"), bytes);
     if (!pfad)

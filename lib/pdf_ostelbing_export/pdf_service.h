@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app_global.h"
-#include "datenbank/result_row.h"
+#include "daten/benutzer.h"
+#include "daten/bericht_gemeinde.h"
 #include "vars_und_consts.h"
 
 #include <QByteArray>
@@ -23,18 +24,19 @@ class APP_EXPORT PdfService {
 public:
     explicit PdfService(QString datenbankPfad = datenbank(), QWidget* dialogParent = nullptr);
 
-    // Inputs as the PDF export screen holds them: the rows of its service,
-    // user and employer loads, one flag per employer row, and the period.
-    // Returns "Abbruch" when the dialog was cancelled, otherwise
-    // "PDF-Datei in <path> gespeichert.".
-    QString createContent(const ResultRows& dienste, const ResultRows& benutzer, const ResultRows& gemeinden,
+    // Inputs as the PDF export screen holds them: the user and the employers
+    // it loaded, one flag per employer, and the period. The sender block is
+    // the user's own: the first service row the screen loads repeats the
+    // user's columns. Returns "Abbruch" when the dialog was cancelled,
+    // otherwise "PDF-Datei in <path> gespeichert.".
+    QString createContent(const Benutzer& benutzer, const QList<BerichtGemeinde>& gemeinden,
                           const QList<bool>& gemeindeAuswahl, const std::optional<QDateTime>& start,
                           const std::optional<QDateTime>& ende);
 
     // The document's bytes, without asking where to put them.
-    QByteArray erstelleDokument(const ResultRows& dienste, const ResultRows& benutzer,
-                                const ResultRows& gemeinden, const QList<bool>& gemeindeAuswahl,
-                                const std::optional<QDateTime>& start, const std::optional<QDateTime>& ende);
+    QByteArray erstelleDokument(const Benutzer& benutzer, const QList<BerichtGemeinde>& gemeinden,
+                                const QList<bool>& gemeindeAuswahl, const std::optional<QDateTime>& start,
+                                const std::optional<QDateTime>& ende);
 
     // Where the last createContent saved the file; nothing after a cancel.
     std::optional<QString> gespeichertIn() const { return m_gespeichertIn; }

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
+#include <utility>
 
 AppHost::AppHost(QWidget* parent)
     : QWidget(parent)
@@ -40,6 +41,12 @@ AppHost::AppHost(QWidget* parent)
 
 AppHost::~AppHost()
 {
+    // The check never waits for long (a lock is tried for wartezeitMs, no
+    // file is opened that could block): it is let finish.
+    if (m_pruefLauf) {
+        m_pruefLauf->wait();
+        delete m_pruefLauf;
+    }
     // The backup writes only into its own folder; it is let finish rather than cut off.
     if (m_sicherungsLauf) {
         m_sicherungsLauf->wait();
@@ -59,7 +66,7 @@ void AppHost::starten()
 
 void AppHost::versuchen()
 {
-    if (m_navigator)
+    if (m_navigator || m_pruefLauf)
         return;
     QString schema;
     QString pfad;
@@ -78,49 +85,71 @@ void AppHost::versuchen()
     if (!m_sperre)
         m_sperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(pfad));
 
-    // Each attempt waits only briefly for another program's lock; the next
-    // one comes from the event loop, so the window is painted in between.
-    StartPruefung::Ausgang ausgang =
-        StartPruefung::pruefe(pfad, schema, *m_sperre, wartezeitMs, StartPruefung::SeitenPruefung::Nebenher);
-    if (ausgang.ergebnis == StartPruefung::Ergebnis::Bereit) {
-        const bool seitenOffen = ausgang.seitenPruefungOffen;
-        if (seitenOffen) {
-            // The pages are read once the home screen is painted; until they
-            // have answered, what the user does waits, so nothing can reach
-            // the file, and then arrives in order.
-            delete m_eingabeSperre;
-            m_eingabeSperre = new EingabeSperre(this);
-        }
-        // This connection is not used again but stays open while the program runs.
-        m_schemaVerbindung = std::move(ausgang.verbindung);
-        if (m_startSeite) {
-            m_startSeite->hide();
-            Zugang::entfernenWennGehoert(m_startSeite);
-            m_startSeite = nullptr;
-            layout()->setContentsMargins(0, 0, 0, 0);
-        }
-        m_startFehler.clear();
-        // The home screen's reads start first and run while fonts and theme are set up.
-        std::shared_ptr<void> vorarbeit;
-        if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
-            vorarbeit = start->vorarbeit();
-        MyApp::einrichten();
-        m_navigator = MyApp::erzeugeNavigator(this);
-        layout()->addWidget(m_navigator);
-        // The home screen took the keyboard while it was not shown yet; an
-        // already active window hands it on only once it is: shortcuts and
-        // typing work from the first frame, without a click.
-        m_navigator->show();
-        if (Seite* oben = m_navigator->oberste())
-            oben->setFocus(Qt::OtherFocusReason);
-        emit gestartet();
-        if (seitenOffen)
-            pruefeNachDemErstenBild(pfad);
-        else
-            emit geprueft();
+    // The check looks at files from anywhere: off the screen's thread, so the
+    // window is painted meanwhile. What the user does waits for its answer,
+    // so nothing can reach the file before, and then arrives in order. Each
+    // attempt waits only briefly for another program's lock; the next one
+    // comes from the event loop.
+    if (!m_eingabeSperre)
+        m_eingabeSperre = new EingabeSperre(this);
+    auto ausgang = std::make_shared<StartPruefung::Ausgang>();
+    QLockFile* sperre = m_sperre.get();
+    m_pruefLauf = QThread::create([ausgang, pfad, schema, sperre] {
+        *ausgang = StartPruefung::pruefe(pfad, schema, *sperre, wartezeitMs,
+                                         StartPruefung::SeitenPruefung::Nebenher);
+    });
+    m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
+    connect(m_pruefLauf, &QThread::finished, this, [this, ausgang, pfad] {
+        m_pruefLauf->deleteLater();
+        m_pruefLauf = nullptr;
+        geprueftWeiter(pfad, std::move(*ausgang));
+    });
+    m_pruefLauf->start();
+}
+
+void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang)
+{
+    if (ausgang.ergebnis != StartPruefung::Ergebnis::Bereit) {
+        // What was typed was meant for a home screen that does not come.
+        delete m_eingabeSperre;
+        zeigeAusgang(ausgang);
         return;
     }
-    zeigeAusgang(ausgang);
+    const bool seitenOffen = ausgang.seitenPruefungOffen;
+    // This connection is not used again but stays open while the program runs.
+    m_schemaVerbindung = std::move(ausgang.verbindung);
+    if (m_startSeite) {
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
+        m_startSeite = nullptr;
+        layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    m_startFehler.clear();
+    // The home screen's reads start first and run while fonts and theme are set up.
+    std::shared_ptr<void> vorarbeit;
+    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
+        vorarbeit = start->vorarbeit();
+    MyApp::einrichten();
+    m_navigator = MyApp::erzeugeNavigator(this);
+    layout()->addWidget(m_navigator);
+    // The home screen took the keyboard while it was not shown yet; an
+    // already active window hands it on only once it is: shortcuts and
+    // typing work from the first frame, without a click.
+    m_navigator->show();
+    if (Seite* oben = m_navigator->oberste())
+        oben->setFocus(Qt::OtherFocusReason);
+    if (!m_nachricht.isEmpty())
+        m_navigator->zeigeNachricht(std::exchange(m_nachricht, QString()));
+    emit gestartet();
+    if (seitenOffen) {
+        // The pages are read once the home screen is painted; the input
+        // stays held until they have answered.
+        pruefeNachDemErstenBild(pfad);
+        return;
+    }
+    if (m_eingabeSperre)
+        m_eingabeSperre->freigeben();
+    emit geprueft();
 }
 
 namespace {
@@ -213,7 +242,8 @@ void AppHost::zeigeAusgang(const StartPruefung::Ausgang& ausgang)
     const bool belegt = ausgang.ergebnis == StartPruefung::Ergebnis::Belegt;
     zeigeStartFehler(text, belegt,
                      ausgang.ergebnis == StartPruefung::Ergebnis::Beschaedigt ||
-                         ausgang.ergebnis == StartPruefung::Ergebnis::Fremd);
+                         ausgang.ergebnis == StartPruefung::Ergebnis::Fremd ||
+                         ausgang.ergebnis == StartPruefung::Ergebnis::KeineDatei);
     if (belegt && nochAutomatisch) {
         ++m_automatisch;
         QTimer::singleShot(abstandMs, this, &AppHost::versuchen);
@@ -306,10 +336,10 @@ void AppHost::zeigeSicherungen()
 
 void AppHost::nachWiederherstellung(const QString& meldung)
 {
-    // The file is whole again: the start goes the usual way, check included.
+    // The file is whole again: the start goes the usual way, check included;
+    // the home screen it ends on shows the message.
+    m_nachricht = meldung;
     versuchen();
-    if (m_navigator)
-        m_navigator->zeigeNachricht(meldung);
 }
 
 void AppHost::sichereImHintergrund()

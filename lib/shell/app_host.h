@@ -59,6 +59,7 @@ signals:
 private:
     void starten();
     void versuchen();
+    void geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang);
     void pruefeNachDemErstenBild(const QString& pfad);
     void seitenGeprueft(const StartPruefung::Ausgang& ausgang);
     void zeigeAusgang(const StartPruefung::Ausgang& ausgang);
@@ -76,6 +77,8 @@ private:
     QWidget* m_startSeite = nullptr;
     QPointer<Navigator> m_sicherungsNavigator;
     QThread* m_sicherungsLauf = nullptr;
+    QThread* m_pruefLauf = nullptr;
+    QString m_nachricht; // for the home screen once it is there
     QString m_startFehler;
     int m_automatisch = 0;
 };

@@ -83,7 +83,6 @@ void Navigator::pop(Seite* seite)
         return; // the home screen stays at the bottom
     while (m_seiten.size() > index) {
         Seite* oben = m_seiten.takeLast();
-        const QString route = oben->route();
         QWidget* rahmen = oben->parentWidget();
         m_stack->removeWidget(rahmen);
         rahmen->hide();
@@ -93,9 +92,15 @@ void Navigator::pop(Seite* seite)
         m_messageBar->verbergen();
         m_messageBar->setRechtsFreihalten(darunter->rechtsUntenFrei());
         darunter->setFocus();
-        darunter->routeGeschlossen(route);
+        darunter->wiederGezeigt();
     }
     emit obersteSeiteGeaendert(oberste());
+}
+
+void Navigator::zurBasis()
+{
+    if (m_seiten.size() > 1)
+        pop(m_seiten.at(1));
 }
 
 bool Navigator::darfBeenden()

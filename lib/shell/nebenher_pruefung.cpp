@@ -7,25 +7,34 @@ NebenherPruefung::NebenherPruefung(const QString& datenbank, Antwort antwort, Pr
     : QObject(parent)
     , m_antwort(std::move(antwort))
 {
-    try {
-        m_db.emplace(DateiPruefung::oeffneLesend(datenbank));
-    } catch (const Fehler& f) {
-        antworte(StartPruefung::fehlgeschlagen(f, datenbank));
-        return;
-    }
     if (!pruefer)
         pruefer = &StartPruefung::pruefeSeiten;
-    m_faden.reset(QThread::create([this, datenbank, pruefer] { antworte(pruefer(*m_db, datenbank)); }));
+    // The open looks at the file and its journal files: off the screen's thread too.
+    m_faden.reset(QThread::create([this, datenbank, pruefer] {
+        try {
+            const std::lock_guard<std::mutex> sperre(m_dbSperre);
+            if (m_ende)
+                return;
+            m_db.emplace(DateiPruefung::oeffneLesend(datenbank));
+        } catch (const Fehler& f) {
+            antworte(StartPruefung::fehlgeschlagen(f, datenbank));
+            return;
+        }
+        antworte(pruefer(*m_db, datenbank));
+    }));
     m_faden->setObjectName(QStringLiteral("Seitenpruefung"));
     m_faden->start();
 }
 
 NebenherPruefung::~NebenherPruefung()
 {
-    if (m_db)
-        m_db->unterbrechen();
-    if (m_faden)
-        m_faden->wait();
+    {
+        const std::lock_guard<std::mutex> sperre(m_dbSperre);
+        m_ende = true;
+        if (m_db)
+            m_db->unterbrechen();
+    }
+    m_faden->wait();
 }
 
 void NebenherPruefung::antworte(const StartPruefung::Ausgang& ausgang)

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 // Reads every page of the database on a read-only connection of its own in
@@ -28,6 +29,9 @@ private:
     void antworte(const StartPruefung::Ausgang& ausgang);
 
     Antwort m_antwort;
+    // Set by the reading thread, interrupted from the screen's.
+    std::mutex m_dbSperre;
+    bool m_ende = false;
     std::optional<DateiPruefung> m_db;
     std::unique_ptr<QThread> m_faden;
 };

@@ -2,6 +2,7 @@
 
 #include "fehler/fehler.h"
 #include "shell/navigator.h"
+#include "shell/veraltete_daten.h"
 
 #include <QTimer>
 
@@ -88,20 +89,17 @@ QList<QWidget*> Seite::titelAktionen() const
     return aktionen;
 }
 
-void Seite::beiRueckkehrVon(const QString& route, std::function<void()> schritt)
+void Seite::zeigtDaten(Datenarten arten)
 {
-    m_rueckkehr.insert(route, std::move(schritt));
+    delete m_veraltet;
+    m_veraltet = new VeralteteDaten(
+        arten, [this] { return !istObersteSeite(); }, this);
 }
 
-void Seite::beiJederRueckkehr(std::function<void()> schritt)
+void Seite::wiederGezeigt()
 {
-    m_jedeRueckkehr = std::move(schritt);
-}
-
-void Seite::routeGeschlossen(const QString& route)
-{
-    if (const auto schritt = m_rueckkehr.constFind(route); schritt != m_rueckkehr.constEnd())
-        (*schritt)();
-    else if (m_jedeRueckkehr)
-        m_jedeRueckkehr();
+    if (!m_veraltet)
+        return;
+    if (const Datenarten veraltet = m_veraltet->nimm())
+        ladeVeraltete(veraltet);
 }

@@ -2,14 +2,14 @@
 
 #include "app_global.h"
 #include "bausteine/message_bar.h"
+#include "daten/daten_melder.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class Fehler;
 class Navigator;
+class VeralteteDaten;
 
 // Base of every screen on the stack. A screen knows the navigator that holds it,
 // can open further routes above itself, close itself, and report results in the
@@ -31,7 +31,7 @@ public:
     // True while this screen is the one the user sees.
     bool istObersteSeite() const;
 
-    // Opens a route above this screen; routeGeschlossen() follows when it closes.
+    // Opens a route above this screen; wiederGezeigt() follows when it closes.
     Seite* oeffneRoute(const QString& route);
     // Leaves this screen; the screen below is told.
     void schliessen();
@@ -55,6 +55,12 @@ public:
     void fuegeTitelAktionHinzu(QWidget* aktion);
     QList<QWidget*> titelAktionen() const;
 
+    // The kinds of data this screen shows. A change to one of them, announced
+    // while another screen covers this one, makes it stale: shown again, it
+    // reloads them (ladeVeraltete). What it writes itself while on top, it
+    // reloads itself.
+    void zeigtDaten(Datenarten arten);
+
     // Whether the title bar above this screen shows. Screens with a title bar of
     // their own answer false.
     virtual bool zeigtTitelleiste() const { return true; }
@@ -67,17 +73,14 @@ signals:
 
 protected:
     friend class Navigator;
-    // What this screen does when a route it opened closes, as a table: one
-    // step per route, and one for every other route. A route without a step
-    // does nothing.
-    void beiRueckkehrVon(const QString& route, std::function<void()> schritt);
-    void beiJederRueckkehr(std::function<void()> schritt);
-    // A screen opened above this one by route has closed; runs the table.
-    virtual void routeGeschlossen(const QString& route);
+    // The screen above this one has closed and this one shows again: it
+    // reloads what went stale meanwhile.
+    virtual void wiederGezeigt();
+    // The kinds of data (of zeigtDaten) that changed while it was covered.
+    virtual void ladeVeraltete(Datenarten veraltet) { Q_UNUSED(veraltet); }
 
 private:
-    QHash<QString, std::function<void()>> m_rueckkehr;
-    std::function<void()> m_jedeRueckkehr;
+    VeralteteDaten* m_veraltet = nullptr;
     QList<QPointer<QWidget>> m_titelAktionen;
     QString m_titel;
     QString m_route;

@@ -1,7 +1,9 @@
 #include "shell/start_pruefung.h"
 
+#include "dateisystem/datei_art.h"
 #include "daten/datei_pruefung.h"
 #include "daten/datensicherung.h"
+#include "daten/schema_skript.h"
 #include "fehler/fehler.h"
 #include "plattform/datei_reste.h"
 
@@ -64,6 +66,9 @@ StartPruefung::Ausgang StartPruefung::fehlgeschlagen(const Fehler& f, const QStr
         return ausgang(Ergebnis::Belegt, belegtText(), f.detail());
     case Fehler::Art::Beschaedigt:
         return ausgang(Ergebnis::Beschaedigt, beschaedigtText(datenbank), f.detail());
+    case Fehler::Art::KeineDatei:
+        return ausgang(Ergebnis::KeineDatei,
+                       f.meldung() + QStringLiteral(" An der Datenbank wurde nichts verändert."), f.detail());
     default:
         return ausgang(Ergebnis::Fehlgeschlagen,
                        QStringLiteral("Die Datenbank „%1“ lässt sich nicht öffnen oder einrichten.\n\n%2")
@@ -89,13 +94,18 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
                                              QLockFile& sperre, int wartezeitMs, SeitenPruefung seiten)
 {
     if (!sperre.isLocked()) {
-        if (QFileInfo(sperre.fileName()).isDir())
+        // Only a file is a lock: a pipe there would block QLockFile's read of
+        // it, and anything else is no second instance either.
+        if (const DateiArt art = dateiArtVon(sperre.fileName());
+            art != DateiArt::Datei && art != DateiArt::Fehlt)
             return ausgang(
                 Ergebnis::Fehlgeschlagen,
-                QStringLiteral("An der Stelle der Sperrdatei „%1“ liegt ein Ordner. Tavik-Dienste "
-                               "braucht diesen Namen, um die Datenbank vor einem zweiten gleichzeitigen "
-                               "Start zu schützen; bitte den Ordner umbenennen oder verschieben.")
-                    .arg(anzeige(sperre.fileName())),
+                QStringLiteral("An der Stelle der Sperrdatei „%1“ liegt keine Datei, sondern %2. "
+                               "Tavik-Dienste braucht diesen Namen, um die Datenbank vor einem zweiten "
+                               "gleichzeitigen Start zu schützen; bitte „%3“ umbenennen oder "
+                               "verschieben.")
+                    .arg(anzeige(sperre.fileName()), dateiArtText(art),
+                         QFileInfo(sperre.fileName()).fileName()),
                 sperre.fileName());
         // A lock of a crashed instance is found stale by its process id; age alone never makes it stale.
         sperre.setStaleLockTime(0);
@@ -136,7 +146,16 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
             if (seitenAusgang.ergebnis != Ergebnis::Bereit)
                 return seitenAusgang;
         }
-        db.richteEin(schema);
+        try {
+            db.richteEin(schema);
+        } catch (const Fehler& f) {
+            // A read-only copy of an older file is used as it is: what the
+            // script gained later is missing there, and what would write it
+            // says that it cannot.
+            if (neu || f.art() != Fehler::Art::Schreibgeschuetzt ||
+                !db.enthaeltSchema(SchemaSkript::grundteil(schema)))
+                throw;
+        }
         Ausgang a = ausgang(Ergebnis::Bereit, QString());
         a.verbindung.emplace(std::move(db));
         return a;

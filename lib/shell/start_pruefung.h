@@ -21,7 +21,8 @@ class QLockFile;
 class APP_EXPORT StartPruefung {
 public:
     // Fremd: the file holds triggers or views, which the program never makes.
-    enum class Ergebnis { Bereit, Belegt, Beschaedigt, Fremd, LaeuftSchon, Fehlgeschlagen };
+    // KeineDatei: a pipe, folder or link where the file or its journal belongs.
+    enum class Ergebnis { Bereit, Belegt, Beschaedigt, Fremd, KeineDatei, LaeuftSchon, Fehlgeschlagen };
     enum class SeitenPruefung { Sofort, Nebenher };
     struct Ausgang {
         Ergebnis ergebnis = Ergebnis::Fehlgeschlagen;

@@ -1,4 +1,5 @@
 #include "bausteine/id_auswahl.h"
+#include "daten/abrechnungs_daten.h"
 #include "screens/dienste/alle_dienste_list.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "screens/dienste/dienst_karten_delegate.h"
@@ -117,6 +118,7 @@ private slots:
     void loeschFehlerLaesstDieZeileStehen();
     void bearbeitenUndRueckkehrLadenNeu();
     void tastatur();
+    void abgerechneteKartenTragenIhrenVermerk();
 };
 
 void TestAlleDiensteList::modellUndFilterBestehenDenTester()
@@ -278,6 +280,38 @@ void TestAlleDiensteList::kartenTitelUndSuche()
     QCOMPARE(gezeigteIds(seite), b.gezeigt({3, 1}));
 }
 
+void TestAlleDiensteList::abgerechneteKartenTragenIhrenVermerk()
+{
+    FensterUmgebung u;
+    Bestand b = fuelle(u);
+    const qint64 am5 = QDateTime(QDate(2027, 1, 5), QTime(9, 0)).toMSecsSinceEpoch();
+    const qint64 am6 = QDateTime(QDate(2027, 1, 6), QTime(9, 0)).toMSecsSinceEpoch();
+    AbrechnungsDaten abrechnung(u.datenbankPfad());
+    abrechnung.vermerke(b.maxi, AbrechnungsArt::Pdf, am5, QStringLiteral("m.pdf"),
+                        {b.dienste[3], b.dienste[2]});
+    abrechnung.vermerke(b.maxi, AbrechnungsArt::Excel, am5 + 60000, QStringLiteral("a.xlsx"), {b.dienste[3]});
+    abrechnung.vermerke(b.maxi, AbrechnungsArt::Excel, am6, QStringLiteral("a.xlsx"), {b.dienste[2]});
+    auto* seite = u.oeffne<AlleDiensteList>(Route::alleDiensteListe);
+    const QAbstractItemModel* gezeigt = seite->ansicht()->model();
+    QStringList vermerke;
+    for (int zeile = 0; zeile < gezeigt->rowCount(); ++zeile)
+        vermerke << gezeigt->index(zeile, 0).data(DiensteModell::VermerkRolle).toString();
+    QCOMPARE(vermerke,
+             (QStringList{QStringLiteral("abgerechnet am 5. Januar 2027 (PDF, Excel)"),
+                          QStringLiteral("abgerechnet am 5. Januar 2027 (PDF), 6. Januar 2027 (Excel)"),
+                          QString(), QString()}));
+    // A screen reader hears it with the card.
+    QVERIFY(gezeigt->index(0, 0).data(Qt::AccessibleTextRole).toString().endsWith(vermerke.first()));
+
+    // A document written on another screen marks its cards once the list is back on top.
+    u.navigator.push(Route::gemeinde);
+    AbrechnungsDaten(u.datenbankPfad())
+        .vermerke(b.maxi, AbrechnungsArt::Pdf, am6, QStringLiteral("m.pdf"), {b.dienste[0]});
+    u.navigator.oberste()->schliessen();
+    QTRY_COMPARE(gezeigt->index(3, 0).data(DiensteModell::VermerkRolle).toString(),
+                 QStringLiteral("abgerechnet am 6. Januar 2027 (PDF)"));
+}
+
 void TestAlleDiensteList::dienstOhneVerguetungFehlt()
 {
     FensterUmgebung u;
@@ -306,9 +340,8 @@ void TestAlleDiensteList::loeschenEntferntGenauEineZeileUndBehaeltDenFilter()
     QCOMPARE(antwort.titel, QStringLiteral("Soll der Diensteinsatz gelöscht werden?"));
     QCOMPARE(antwort.text,
              QStringLiteral("Der Diensteinsatz\n„Taufe bis 30 Min.“\nvom So., 7. Apr. 2024 18:00\nbis "
-                            "So., 7. Apr. 2024 19:00 in\nKirche St. Marien\nwird entfernt.\n\nDer "
-                            "Löschvorgang lässt sich nicht mehr rückgängig machen, was bedeutet, dass "
-                            "die Daten unwiderruflich gelöscht werden."));
+                            "So., 7. Apr. 2024 19:00 in\nKirche St. Marien\nwird entfernt.\n\nEr lässt "
+                            "sich gleich danach mit „Rückgängig“ oder Strg+Z wiederherstellen."));
     QTRY_COMPARE(gezeigteIds(seite), b.gezeigt({2, 0}));
     QCOMPARE(u.meldung(),
              QStringLiteral("Diensteintrag „Taufe bis 30 Min.“ von der Kirchengemeinde Kirche St. "
@@ -461,6 +494,7 @@ void TestAlleDiensteList::tastatur()
         for (QAction* a : menue->actions())
             texte << a->text();
         QCOMPARE(texte, (QStringList{QStringLiteral("Diensteinsatz bearbeiten"),
+                                     QStringLiteral("Als neuen Diensteinsatz übernehmen\tStrg+D"),
                                      QStringLiteral("Diensteinsatz löschen ...")}));
         QCOMPARE(seite->findChildren<QMenu*>(QStringLiteral("kartenMenue")).size(), 1);
         menue->close();

@@ -279,18 +279,28 @@ void TestBenutzerFormular::datum_data()
     QTest::addColumn<QString>("feldText");
     QTest::addColumn<bool>("gueltig");
     QTest::addColumn<SqlValue>("wert");
+    QTest::addColumn<QStringList>("erwartet");
+    const QStringList ungueltig{"Das Prüfungsdatum ist ungültig!",
+                                "Das Datum des Berufbeginns ist ungültig!"};
     QTest::newRow("29.02.2024") << "29022024"
-                                << "29.02.2024" << true << SqlValue(qint64(20240229));
+                                << "29.02.2024" << true << SqlValue(qint64(20240229)) << QStringList();
     QTest::newRow("29.02.2023") << "29022023"
-                                << "29.02.2023" << false << SqlValue();
+                                << "29.02.2023" << false << SqlValue() << ungueltig;
     QTest::newRow("31.04.2022") << "31042022"
-                                << "31.04.2022" << false << SqlValue();
+                                << "31.04.2022" << false << SqlValue() << ungueltig;
     QTest::newRow("00.01.2020") << "00012020"
-                                << "00.01.2020" << false << SqlValue();
+                                << "00.01.2020" << false << SqlValue() << ungueltig;
     QTest::newRow("12.03") << "1203"
-                           << "12.03" << false << SqlValue();
+                           << "12.03" << false << SqlValue() << ungueltig;
+    // Stored as yyyymmdd, a year below 1000 would read back as no date.
+    QTest::newRow("01.01.0999") << "01010999"
+                                << "01.01.0999" << false << SqlValue()
+                                << QStringList{"Bitte ein Jahr ab 1000 eingeben.",
+                                               "Bitte ein Jahr ab 1000 eingeben."};
+    QTest::newRow("01.01.1000") << "01011000"
+                                << "01.01.1000" << true << SqlValue(qint64(10000101)) << QStringList();
     QTest::newRow("leer") << ""
-                          << "" << true << SqlValue();
+                          << "" << true << SqlValue() << QStringList();
 }
 
 void TestBenutzerFormular::datum()
@@ -299,6 +309,7 @@ void TestBenutzerFormular::datum()
     QFETCH(QString, feldText);
     QFETCH(bool, gueltig);
     QFETCH(SqlValue, wert);
+    QFETCH(QStringList, erwartet);
     FensterUmgebung u;
     auto* seite = neuesFormular(u);
     pflichtAusfuellen(seite);
@@ -308,8 +319,7 @@ void TestBenutzerFormular::datum()
     QCOMPARE(text(seite, QStringLiteral("pruefungsdatum")), feldText);
     knopf(seite, QStringLiteral("speichernButton"))->click();
     if (!gueltig) {
-        QCOMPARE(meldungen(seite), (QStringList{"Das Prüfungsdatum ist ungültig!",
-                                                "Das Datum des Berufbeginns ist ungültig!"}));
+        QCOMPARE(meldungen(seite), erwartet);
         QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 0);
         return;
     }
@@ -568,21 +578,36 @@ void TestBenutzerFormular::infoBlasen()
     emit bubble->label()->linkActivated(adresse);
     QCOMPARE(u.platform.urlLauncher().launched, QList<QUrl>{QUrl(adresse)});
 
-    // Escape closes the bubble, not the form.
-    // The keyboard is in the bubble, on its text with the link.
-    QTRY_COMPARE(QApplication::focusWidget(), bubble->label());
-    QTest::keyClick(bubble->label(), Qt::Key_Escape);
+    // A click on the icon closes it again.
+    QTest::mouseClick(info, Qt::LeftButton);
     QTRY_VERIFY(!info->bubble());
-    QCOMPARE(u.navigator.oberste(), seite);
 
-    InfoButton* stufe = feld(seite, QStringLiteral("stufe"))->infoButton();
-    QTest::keyClick(stufe, Qt::Key_Return);
-    QTRY_VERIFY(stufe->bubble());
-    QCOMPARE(stufe->bubble()->text(),
+    // From the keyboard: F1 in the field opens its bubble, and the keyboard
+    // stays in the field; the next key closes the bubble and is typed there.
+    FormularFeld* stufe = feld(seite, QStringLiteral("stufe"));
+    QVERIFY(stufe->infoButton()->toolTip().endsWith(QStringLiteral("(F1)")));
+    stufe->eingabe()->setFocus();
+    QTest::keyClick(stufe->eingabe(), Qt::Key_F1);
+    QTRY_VERIFY(stufe->infoButton()->bubble() && stufe->infoButton()->bubble()->isVisible());
+    QCOMPARE(stufe->infoButton()->bubble()->text(),
              QStringLiteral("Die aktuelle Stufe findet man in der Gehaltsmitteilung in der "
                             "Spalte |Stf|\n\nIn der Regel ist es ein Wert von\n1 bis 6"));
-    QVERIFY(!stufe->bubble()->label()->text().contains(QStringLiteral("<a ")));
-    stufe->bubble()->close();
+    QVERIFY(!stufe->infoButton()->bubble()->label()->text().contains(QStringLiteral("<a ")));
+    QCOMPARE(QApplication::focusWidget(), stufe->eingabe());
+    QTest::keyClicks(stufe->eingabe(), QStringLiteral("4"));
+    QTRY_VERIFY(!stufe->infoButton()->bubble());
+    QCOMPARE(text(seite, QStringLiteral("stufe")), QStringLiteral("4"));
+
+    // F1 again closes it; Escape closes it and leaves the form open.
+    for (const Qt::Key schliesst : {Qt::Key_F1, Qt::Key_Escape}) {
+        QTest::keyClick(stufe->eingabe(), Qt::Key_F1);
+        QTRY_VERIFY(stufe->infoButton()->bubble() && stufe->infoButton()->bubble()->isVisible());
+        QTest::keyClick(stufe->eingabe(), schliesst);
+        QTRY_VERIFY(!stufe->infoButton()->bubble());
+        QCOMPARE(u.navigator.oberste(), seite);
+        QCOMPARE(QApplication::focusWidget(), stufe->eingabe());
+    }
+    QCOMPARE(text(seite, QStringLiteral("stufe")), QStringLiteral("4"));
 }
 
 void TestBenutzerFormular::tastatur()
@@ -610,8 +635,7 @@ void TestBenutzerFormular::tastatur()
     QCOMPARE(fokus(), feld(seite, QStringLiteral("pruefung"))->eingabe());
     QTest::keyClick(fokus(), Qt::Key_Down);
     QCOMPARE(text(seite, QStringLiteral("pruefung")), QStringLiteral("D-Prüfung"));
-    QTest::keyClick(fokus(), Qt::Key_Tab);
-    QCOMPARE(fokus(), feld(seite, QStringLiteral("pruefung"))->infoButton());
+    // The information icon is for the mouse (F1 opens its bubble): Tab goes past it.
     QTest::keyClick(fokus(), Qt::Key_Tab);
     QCOMPARE(fokus(), feld(seite, QStringLiteral("pruefungsdatum"))->eingabe());
     QTest::keyClicks(fokus(), QStringLiteral("01092010"));

@@ -133,7 +133,7 @@ void TestDatensicherungen::wiederherstellenNachRueckfrage()
     ja.beim(QStringLiteral("wiederherstellenButton"));
     QTest::keyClick(seite->liste(), Qt::Key_Return);
     QVERIFY(ja.gezeigt);
-    QCOMPARE(s.anzahl(), 2);
+    QTRY_COMPARE(s.anzahl(), 2);
     const QString heute = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     const QString kopie =
         QDir(s.ordner).filePath(QStringLiteral("tavikdienste-%1-vor-Wiederherstellung.db").arg(heute));
@@ -184,7 +184,7 @@ void TestDatensicherungen::beschaedigteSicherungWirdAbgelehnt()
     ja.beim(QStringLiteral("wiederherstellenButton"));
     seite->wiederherstellenButton()->click();
     QVERIFY(ja.gezeigt);
-    QVERIFY(
+    QTRY_VERIFY(
         u.meldung().startsWith(QStringLiteral("Die Sicherung vom 14. Dezember 2026 wurde nicht "
                                               "wiederhergestellt; die jetzigen Daten sind unverändert.")));
     QVERIFY(u.meldung().contains(QStringLiteral("ist beschädigt")));

@@ -2,6 +2,7 @@
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
+#include "daten/abrechnungs_daten.h"
 #include "screens/dienste/dienst_edit_seite.h"
 #include "shell/route_namen.h"
 #include "tab_folge_lesen.h"
@@ -109,6 +110,8 @@ private slots:
     void geloeschtWaehrendDerBearbeitung();
     void schreibFehlerBehaeltDieEingaben();
     void verlassenMitAenderungenFragt();
+    void datumAusserhalbJedesKalendersBleibtLeerUndGespeichert();
+    void abgerechneterDienstFragtVorDemAendern();
 };
 
 void TestDienstEditSeite::zeigtJedenGespeichertenWert()
@@ -399,6 +402,95 @@ void TestDienstEditSeite::verlassenMitAenderungenFragt()
     QTest::keyClick(f.km->zeile(), Qt::Key_Escape);
     QTRY_VERIFY(antwort.gezeigt);
     QTRY_VERIFY(u.navigator.oberste() != seite);
+}
+
+// A start stored far outside any calendar (9e18 ms) and a NULL km, as
+// another program left them: the date field is empty as on the list, leaving
+// asks nothing, saving asks for a start and changes nothing; a start typed
+// then is written, and the km the user left alone stays NULL.
+void TestDienstEditSeite::datumAusserhalbJedesKalendersBleibtLeerUndGespeichert()
+{
+    FensterUmgebung u;
+    const Bestand d = fuelle(u);
+    const QString fern = QStringLiteral("9000000000000000000");
+    u.db().execute(
+        QStringLiteral("UPDATE Dienste SET datum_von = %1, km = NULL WHERE dienste_id = ?").arg(fern),
+        {d.id});
+    const auto gespeichert = [&](const char* spalte) {
+        return u.db()
+            .query(QStringLiteral("SELECT quote(%1) AS q FROM Dienste WHERE dienste_id = ?")
+                       .arg(QLatin1String(spalte)),
+                   {d.id})
+            .value(0)[QStringLiteral("q")]
+            .toText();
+    };
+    auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    Felder f(seite);
+    QCOMPARE(f.von->wert(), std::nullopt);
+    QCOMPARE(f.von->eingabe()->text(), QString());
+    QVERIFY2(f.info->text().contains(QStringLiteral("\nvon \nbis ")), qPrintable(f.info->text()));
+    QVERIFY(f.bis->wert());
+    QVERIFY(!seite->hatAenderungen());
+    seite->zurueck();
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+
+    seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    Felder g(seite);
+    g.speichern->click();
+    QCOMPARE(g.von->fehler(), QStringLiteral("Dienstbeginn festlegen!"));
+    QCOMPARE(u.navigator.oberste(), seite);
+    QCOMPARE(gespeichert("datum_von"), fern);
+
+    tippe(g.von, QStringLiteral("15.01.2024 14:00"));
+    g.speichern->click();
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+    QCOMPARE(gespeichert("datum_von"), QString::number(am(2024, 1, 15, 14).toMSecsSinceEpoch()));
+    QCOMPARE(gespeichert("km"), QStringLiteral("NULL"));
+    QCOMPARE(gespeichert("stundenGenau"), QString::number(2 * 3600000));
+}
+
+void TestDienstEditSeite::abgerechneterDienstFragtVorDemAendern()
+{
+    FensterUmgebung u;
+    const Bestand d = fuelle(u);
+    const qint64 am5 = QDateTime(QDate(2027, 1, 5), QTime(9, 0)).toMSecsSinceEpoch();
+    AbrechnungsDaten(u.datenbankPfad())
+        .vermerke(d.benutzer, AbrechnungsArt::Pdf, am5, QStringLiteral("m.pdf"), {d.id});
+    const auto km = [&] {
+        return u.db().query(zeileAbfrage, {d.id}).value(0)[QStringLiteral("km")].toText();
+    };
+
+    // Saved unchanged, nothing to ask.
+    auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    {
+        DialogAntwort keine;
+        keine.beim(QStringLiteral("abbruchButton"));
+        Felder(seite).speichern->click();
+        QVERIFY(!keine.gezeigt);
+    }
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+
+    // Changed: asked first; "Abbrechen" writes nothing and keeps the input.
+    seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    Felder f(seite);
+    f.km->zeile()->setText(QStringLiteral("30"));
+    DialogAntwort antwort;
+    antwort.beim(QStringLiteral("abbruchButton"));
+    f.speichern->click();
+    QVERIFY(antwort.gezeigt);
+    QCOMPARE(antwort.titel, QStringLiteral("Dieser Diensteinsatz ist schon abgerechnet. Trotzdem ändern?"));
+    QCOMPARE(antwort.text,
+             QStringLiteral("Er ist abgerechnet am 5. Januar 2027 (PDF). Die damals geschriebene "
+                            "Datei bleibt, wie sie ist."));
+    QCOMPARE(u.navigator.oberste(), seite);
+    QCOMPARE(km(), QStringLiteral("12,5"));
+
+    antwort = {};
+    antwort.beim(QStringLiteral("trotzdemButton"));
+    f.speichern->click();
+    QVERIFY(antwort.gezeigt);
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+    QCOMPARE(km(), QStringLiteral("30"));
 }
 
 QTEST_MAIN(TestDienstEditSeite)

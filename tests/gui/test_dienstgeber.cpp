@@ -3,6 +3,7 @@
 #include "bausteine/info_button.h"
 #include "bausteine/runder_add_button.h"
 #include "bausteine/stammdaten_karte.h"
+#include "daten/gemeinde_daten.h"
 #include "screens/dienstgeber/dienstgeber_add_seite.h"
 #include "screens/dienstgeber/dienstgeber_seite.h"
 #include "shell/route_namen.h"
@@ -34,6 +35,20 @@ ResultRow gespeichert(FensterUmgebung& u, qint64 id)
     return u.db().query(holeGemeindeMitNr(id)).value(0);
 }
 
+// The employer's row of travel costs as "kilometersatz/hinUndZurueck", its types kept apart.
+QString fahrtkosten(FensterUmgebung& u, qint64 id)
+{
+    const ResultRow z =
+        u.db()
+            .query(QStringLiteral("SELECT * FROM GemeindeFahrtkosten WHERE gemeinde_id = ?"), {id})
+            .value(0);
+    const SqlValue satz = z[QStringLiteral("kilometersatz")];
+    if (!satz.isNull() && !satz.isReal())
+        return QStringLiteral("not a REAL");
+    return (satz.isNull() ? QStringLiteral("NULL") : QString::number(satz.toDouble())) + QLatin1Char('/') +
+           z[QStringLiteral("hinUndZurueck")].toText();
+}
+
 } // namespace
 
 class TestDienstgeber : public QObject {
@@ -59,6 +74,9 @@ private slots:
     void zuruecksetzenLeertAuchImBearbeitungsmodus();
     void fehlgeschlagenesSpeichernBehaeltDieEingaben();
     void formularMitDerTastatur();
+    void kilometersatzWirdGeprueftUndGespeichert_data();
+    void kilometersatzWirdGeprueftUndGespeichert();
+    void kilometersatzImBearbeitungsmodus();
 };
 
 void TestDienstgeber::init()
@@ -231,6 +249,7 @@ void TestDienstgeber::felderInReihenfolgeMitGrenzen()
                     {"Straße Hausnummer", 128},
                     {"PLZ Ort", 128},
                     {"Entfernungskilometer", 64},
+                    {"Kilometersatz", 16},
                     {"Festnetznummer", 128},
                     {"Mobilfunknummer", 128},
                     {"E-Mail", 128},
@@ -239,8 +258,8 @@ void TestDienstgeber::felderInReihenfolgeMitGrenzen()
                     {"Besondere Vereinbarungen", -1},
                     {"Bemerkungen", -1},
                     {"Sonstiges", -1}};
-    QCOMPARE(seite->felder().size(), 12);
-    for (int i = 0; i < 12; ++i) {
+    QCOMPARE(seite->felder().size(), 13);
+    for (int i = 0; i < 13; ++i) {
         FormularFeld* f = seite->felder().at(i);
         QCOMPARE(f->label(), QString::fromUtf8(erwartet[i].label));
         if (erwartet[i].grenze < 0) {
@@ -449,13 +468,19 @@ void TestDienstgeber::formularMitDerTastatur()
 
     // Enter moves from one line to the next; the three long texts take line
     // breaks and are left with Tab.
-    const QStringList zeilen = {"St. Georg", "Kirchplatz 2", "12345 Lindmoos",       "12",
-                                "0123 456",  "0170 123",     "pfarramt@st-georg.de", "01092010",
-                                "Organistin"};
+    const QStringList zeilen = {"St. Georg", "Kirchplatz 2", "12345 Lindmoos", "12",
+                                "0,30",      "0123 456",     "0170 123",       "pfarramt@st-georg.de",
+                                "01092010",  "Organistin"};
     for (int i = 0; i < zeilen.size(); ++i) {
         QCOMPARE(fokus(), seite->felder().at(i)->eingabe());
         QTest::keyClicks(fokus(), zeilen.at(i));
         QTest::keyClick(fokus(), Qt::Key_Return);
+        // The way back is a check box after the rate: Space unticks it, Tab goes on.
+        if (i == 4) {
+            QCOMPARE(fokus(), seite->findChild<QCheckBox*>(QStringLiteral("hinUndZurueck")));
+            QTest::keyClick(fokus(), Qt::Key_Space);
+            QTest::keyClick(fokus(), Qt::Key_Tab);
+        }
     }
     for (const char* name : {"vereinbarung", "bemerkung", "sonstiges"}) {
         QCOMPARE(fokus(), feld(seite, QString::fromLatin1(name))->eingabe());
@@ -477,6 +502,73 @@ void TestDienstgeber::formularMitDerTastatur()
     QCOMPARE(z["taetigseit"], SqlValue(qint64(20100901)));
     QCOMPARE(z["taetigals"], SqlValue(QStringLiteral("Organistin")));
     QCOMPARE(z["sonstiges"], SqlValue(QStringLiteral("erste\nzweite")));
+    QCOMPARE(fahrtkosten(u, 1), QStringLiteral("0.3/0"));
+}
+
+void TestDienstgeber::kilometersatzWirdGeprueftUndGespeichert_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<bool>("beide");
+    QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("gespeichert"); // kilometersatz/hinUndZurueck
+    const QString meldung = QStringLiteral("Numerische Eingabe, z.B.: `0,30` bzw. `0.30`");
+    QTest::newRow("Komma") << "0,30" << true << ""
+                           << "0.3/1";
+    QTest::newRow("Punkt, nur hin") << "0.25" << false << ""
+                                    << "0.25/0";
+    QTest::newRow("leer: keiner") << "" << true << ""
+                                  << "NULL/1";
+    QTest::newRow("Text") << "30 Cent" << true << meldung << "";
+    QTest::newRow("Exponent") << "3e-1" << true << meldung << "";
+    QTest::newRow("zwei Kommas") << "0,3,0" << true << meldung << "";
+}
+
+void TestDienstgeber::kilometersatzWirdGeprueftUndGespeichert()
+{
+    QFETCH(QString, getippt);
+    QFETCH(bool, beide);
+    QFETCH(QString, fehler);
+    QFETCH(QString, gespeichert);
+    FensterUmgebung u;
+    auto* seite = u.oeffne<DienstgeberAddSeite>(Route::gemeindeHinzufuegen);
+    auto* hinUndZurueck = seite->findChild<QCheckBox*>(QStringLiteral("hinUndZurueck"));
+    QVERIFY(hinUndZurueck->isChecked()); // both ways, unless the employer says otherwise
+    tippe(seite, QStringLiteral("name"), QStringLiteral("St. Georg"));
+    tippe(seite, QStringLiteral("kilometersatz"), getippt);
+    hinUndZurueck->setChecked(beide);
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    if (!fehler.isEmpty()) {
+        QCOMPARE(meldungen(seite), QStringList{fehler});
+        QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Gemeinde")), 0);
+        return;
+    }
+    QCOMPARE(u.navigator.oberste()->route(), Route::home);
+    QCOMPARE(fahrtkosten(u, 1), gespeichert);
+}
+
+// A stored rate shows with a comma; "Zurücksetzen" empties it and ticks both ways again;
+// deleting the employer takes its rate along.
+void TestDienstgeber::kilometersatzImBearbeitungsmodus()
+{
+    FensterUmgebung u;
+    const qint64 id = u.gemeinde(QStringLiteral("St. Georg"));
+    u.db().execute(QStringLiteral("INSERT INTO GemeindeFahrtkosten VALUES (?, 0.3, 0)"), {id});
+    bearbeiteGemeindeNr = id;
+    auto* seite = u.oeffne<DienstgeberAddSeite>(Route::gemeindeBearbeiten);
+    auto* hinUndZurueck = seite->findChild<QCheckBox*>(QStringLiteral("hinUndZurueck"));
+    QCOMPARE(feld(seite, QStringLiteral("kilometersatz"))->text(), QStringLiteral("0,3"));
+    QVERIFY(!hinUndZurueck->isChecked());
+    knopf(seite, QStringLiteral("zuruecksetzenButton"))->click();
+    QCOMPARE(feld(seite, QStringLiteral("kilometersatz"))->text(), QString());
+    QVERIFY(hinUndZurueck->isChecked());
+    tippe(seite, QStringLiteral("name"), QStringLiteral("St. Georg"));
+    tippe(seite, QStringLiteral("kilometersatz"), QStringLiteral("0,35"));
+    knopf(seite, QStringLiteral("speichernButton"))->click();
+    QCOMPARE(fahrtkosten(u, id), QStringLiteral("0.35/1"));
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM GemeindeFahrtkosten")), 1);
+
+    GemeindeDaten(u.datenbankPfad()).loesche(id);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM GemeindeFahrtkosten")), 0);
 }
 
 QTEST_MAIN(TestDienstgeber)

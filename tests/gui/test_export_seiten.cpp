@@ -1,3 +1,4 @@
+#include "bausteine/datum_text.h"
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/symbol_button.h"
@@ -41,12 +42,26 @@ struct Bestand {
     }
 };
 
-ExportSeite* oeffne(FensterUmgebung& u, const QString& route, qint64 benutzer)
+// The screen as it opens: last month's period, its employers ticked.
+ExportSeite* oeffneWieNeu(FensterUmgebung& u, const QString& route, qint64 benutzer)
 {
     gewaehlteBenutzerNr = benutzer;
     auto* seite = u.oeffne<ExportSeite>(route);
     if (seite)
         QTest::qWait(0);
+    return seite;
+}
+
+// The screen with both period fields emptied and nothing ticked, for the
+// cases that set period and ticks themselves.
+ExportSeite* oeffne(FensterUmgebung& u, const QString& route, qint64 benutzer)
+{
+    ExportSeite* seite = oeffneWieNeu(u, route, benutzer);
+    if (seite) {
+        seite->setzeZeitraum({});
+        for (int i = 0; i < seite->gemeindeAuswahl().size(); ++i)
+            seite->setzeHaken(i, false);
+    }
     return seite;
 }
 
@@ -153,7 +168,116 @@ private slots:
     void fehlerBeimSchreibenWirdGemeldet();
     void ladefehlerZeigtKeineAuswahl_data() { beideRouten(); }
     void ladefehlerZeigtKeineAuswahl();
+
+    // The month being submitted.
+    void oeffnetMitDemVormonatUndSeinenDienstgebern_data() { beideRouten(); }
+    void oeffnetMitDemVormonatUndSeinenDienstgebern();
+    void zeitraumWahlenMitEinerTaste();
+    void gewaehlterZeitraumGiltAufBeidenSeiten();
 };
+
+namespace {
+
+// Services in the months before today's: St. Peter last month, Maria-Hilf
+// the month before and last year.
+struct Monate {
+    qint64 anna = 0;
+    qint64 peter = 0;
+    qint64 hilf = 0;
+    QDate vormonat = QDate::currentDate().addMonths(-1);
+
+    explicit Monate(TestUmgebung& u)
+    {
+        anna = u.benutzer(QStringLiteral("Anna Orgel"));
+        peter = u.gemeinde(QStringLiteral("St. Peter"));
+        hilf = u.gemeinde(QStringLiteral("Maria-Hilf"));
+        const qint64 a = u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+        const auto am = [&](qint64 gemeinde, const QDate& tag) {
+            u.dienst(anna, gemeinde, a, QDateTime(tag, QTime(10, 0)), QDateTime(tag, QTime(11, 0)));
+        };
+        am(peter, QDate(vormonat.year(), vormonat.month(), vormonat.daysInMonth()));
+        am(hilf, vormonat.addMonths(-1));
+        am(hilf, QDate(QDate::currentDate().year() - 1, 6, 1));
+    }
+};
+
+} // namespace
+
+void TestExportSeiten::oeffnetMitDemVormonatUndSeinenDienstgebern()
+{
+    QFETCH(QString, route);
+    FensterUmgebung u;
+    const Monate m(u);
+    ExportSeite* seite = oeffneWieNeu(u, route, m.anna);
+    const QDate erster(m.vormonat.year(), m.vormonat.month(), 1);
+    QCOMPARE(seite->exportAbDatum(), QDateTime(erster, QTime(0, 0)));
+    QCOMPARE(seite->exportBisDatum(), QDateTime(erster.addMonths(1).addDays(-1), QTime(23, 59, 59, 999)));
+    QCOMPARE(datum(seite, "exportAb")->eingabe()->text(),
+             DatumText::datumUndUhrzeit(QDateTime(erster, QTime(0, 0))));
+    const int peter = zeileVon(seite, QStringLiteral("St. Peter"));
+    const int hilf = zeileVon(seite, QStringLiteral("Maria-Hilf"));
+    QVERIFY(haken(seite, peter)->isChecked());
+    QVERIFY(!haken(seite, hilf)->isChecked());
+    // The export is one Enter away.
+    QTRY_COMPARE(QApplication::focusWidget(), exportButton(seite));
+}
+
+void TestExportSeiten::zeitraumWahlenMitEinerTaste()
+{
+    FensterUmgebung u;
+    const Monate m(u);
+    ExportSeite* seite = oeffneWieNeu(u, Route::pdfExport, m.anna);
+    const int peter = zeileVon(seite, QStringLiteral("St. Peter"));
+    const int hilf = zeileVon(seite, QStringLiteral("Maria-Hilf"));
+    const int jahr = QDate::currentDate().year();
+    const struct {
+        Qt::Key taste;
+        const char* knopf;
+        ExportZeitraum::Wahl wahl;
+    } wahlen[] = {
+        {Qt::Key_J, "letztesJahr", ExportZeitraum::Wahl::LetztesJahr},
+        {Qt::Key_Q, "letztesQuartal", ExportZeitraum::Wahl::LetztesQuartal},
+        {Qt::Key_D, "dieserMonat", ExportZeitraum::Wahl::DieserMonat},
+        {Qt::Key_L, "letzterMonat", ExportZeitraum::Wahl::LetzterMonat},
+    };
+    for (const auto& w : wahlen) {
+        auto* knopf = seite->findChild<QPushButton*>(QLatin1String(w.knopf));
+        QVERIFY(knopf && knopf->isVisible());
+        QVERIFY(knopf->toolTip().contains(QStringLiteral("(Alt+%1)").arg(QChar(w.taste))));
+        QTest::keyClick(QApplication::focusWidget(), w.taste, Qt::AltModifier);
+        QCOMPARE(seite->zeitraum(), ExportZeitraum::fuer(w.wahl, QDate::currentDate()));
+    }
+    // Last year holds Maria-Hilf's June service: the ticks follow the period.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::AltModifier);
+    QCOMPARE(seite->exportAbDatum()->date(), QDate(jahr - 1, 1, 1));
+    QVERIFY(haken(seite, hilf)->isChecked());
+    QCOMPARE(haken(seite, peter)->isChecked(), m.vormonat.year() == jahr - 1);
+    // Once the user ticks by hand, a new period leaves the ticks alone.
+    haken(seite, hilf)->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    QVERIFY(!haken(seite, hilf)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::AltModifier);
+    QVERIFY(!haken(seite, hilf)->isChecked());
+}
+
+void TestExportSeiten::gewaehlterZeitraumGiltAufBeidenSeiten()
+{
+    FensterUmgebung u;
+    const Monate m(u);
+    ExportSeite* pdf = oeffneWieNeu(u, Route::pdfExport, m.anna);
+    datum(pdf, "exportAb")->eingabe()->setFocus();
+    QTest::keyClick(datum(pdf, "exportAb")->eingabe(), Qt::Key_Backspace, Qt::ControlModifier);
+    tippe(datum(pdf, "exportAb"), QStringLiteral("150620240000"));
+    const ExportZeitraum gewaehlt = pdf->zeitraum();
+    QCOMPARE(gewaehlt.ab, QDateTime(QDate(2024, 6, 15), QTime(0, 0)));
+    pdf->schliessen();
+    QTRY_COMPARE(u.navigator.oberste()->route(), Route::home);
+    ExportSeite* excel = oeffneWieNeu(u, Route::excelExport, m.anna);
+    QCOMPARE(excel->zeitraum(), gewaehlt);
+    // Only while the program runs.
+    ExportSeite::vergesseZeitraum();
+    QCOMPARE(ExportSeite::anfangsZeitraum(QDate(2027, 1, 4)), ExportZeitraum::monat(2026, 12));
+}
 
 void TestExportSeiten::ohneDiensteNurDieMeldung()
 {
@@ -204,7 +328,7 @@ void TestExportSeiten::auswahlZeigtBenutzerDienstgeberUndZeitraum()
     QCOMPARE(namen, QStringList({QStringLiteral("Maria-Hilf"), QStringLiteral("St. Peter")}));
     QCOMPARE(seite->gemeindeAuswahl(), QList<bool>({false, false}));
 
-    // The two period fields start empty and set no bound.
+    // Emptied, the two period fields set no bound.
     QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("exportAbLabel"))->text(),
              QStringLiteral("Export ab Datum:"));
     QCOMPARE(seite->findChild<QLabel*>(QStringLiteral("exportBisLabel"))->text(),

@@ -4,8 +4,10 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/help_bubble.h"
 #include "bausteine/id_auswahl.h"
+#include "bausteine/info_button.h"
 #include "bausteine/seiten_menue.h"
 #include "bausteine/symbol_button.h"
+#include "daten/daten_melder.h"
 #include "kontakt_fuer_test.h"
 #include "screens/benutzer/benutzer_add_seite.h"
 #include "screens/home/alle_dienste_seite.h"
@@ -84,8 +86,8 @@ private slots:
     void kopfNenntKontaktNurWennEingestellt();
     void exportOhneBenutzerWirdAbgelehnt();
     void infoOeffnetUeberDemOffenenMenue();
-    void rueckkehrTabelle_data();
-    void rueckkehrTabelle();
+    void rueckkehrLaedtWasSichGeaendertHat_data();
+    void rueckkehrLaedtWasSichGeaendertHat();
     void tastenkuerzelUndTooltips();
     void benutzerHinzufuegenOeffnetLeeresFormular();
     void importFuelltLeereTabelle();
@@ -225,62 +227,63 @@ void TestHomeMenues::infoOeffnetUeberDemOffenenMenue()
     QVERIFY(seite->startMenue()->istOffen());
 }
 
-void TestHomeMenues::rueckkehrTabelle_data()
+void TestHomeMenues::rueckkehrLaedtWasSichGeaendertHat_data()
 {
-    QTest::addColumn<QString>("route");
-    QTest::addColumn<bool>("benutzerNeu");
-    QTest::addColumn<bool>("gemeindenNeu");
-    QTest::addColumn<bool>("anzahlNeu");
+    // What is written while another screen covers the home screen, and what
+    // the home screen shows once it is on top again.
+    QTest::addColumn<int>("geschrieben");
+    QTest::addColumn<int>("benutzer");
+    QTest::addColumn<int>("gemeinden");
+    QTest::addColumn<int>("entgelte");
+    QTest::addColumn<int>("anzahl");
     QTest::addColumn<bool>("datenLeer");
-    QTest::addColumn<bool>("ersetzt");
-    QTest::newRow("/goto_benutzer") << Route::benutzer << true << false << true << false << false;
-    QTest::newRow("/goto_gemeinde") << Route::gemeinde << false << true << false << false << false;
-    QTest::newRow("/goto_entgelttabelle") << Route::entgelttabelle << true << true << true << true << false;
-    QTest::newRow("/add_benutzer") << Route::benutzerHinzufuegen << true << true << true << true << false;
-    QTest::newRow("/add_gemeinde") << Route::gemeindeHinzufuegen << true << true << true << true << false;
-    QTest::newRow("/add_entgelttabelle") << Route::entgeltHinzufuegen << true << true << true << true << true;
-    QTest::newRow("/alle_dienste_list")
-        << Route::alleDiensteListe << false << false << true << false << false;
-    QTest::newRow("/goto_excelexport") << Route::excelExport << false << false << false << false << false;
-    QTest::newRow("/goto_pdf_ostelbing_export")
-        << Route::pdfExport << false << false << false << false << false;
-    QTest::newRow("/goto_ueber_mich") << Route::ueberMich << false << false << false << false << false;
+    QTest::newRow("nichts") << 0 << 1 << 1 << 1 << 0 << false;
+    // The new default user is selected, with no services yet.
+    QTest::newRow("Benutzer") << int(Datenart::Benutzer) << 2 << 1 << 1 << 0 << false;
+    QTest::newRow("Dienstgeber") << int(Datenart::Gemeinden) << 1 << 2 << 1 << 0 << false;
+    QTest::newRow("Diensteinsätze") << int(Datenart::Dienste) << 1 << 1 << 1 << 2 << false;
+    QTest::newRow("alle drei") << int(Datenart::Benutzer | Datenart::Gemeinden | Datenart::Dienste) << 2 << 2
+                               << 1 << 0 << false;
+    // A pay rate reloads all three lists and resets the form.
+    QTest::newRow("Vergütung") << int(Datenart::Entgelte) << 1 << 1 << 2 << 0 << true;
 }
 
-void TestHomeMenues::rueckkehrTabelle()
+void TestHomeMenues::rueckkehrLaedtWasSichGeaendertHat()
 {
-    QFETCH(QString, route);
-    QFETCH(bool, benutzerNeu);
-    QFETCH(bool, gemeindenNeu);
-    QFETCH(bool, anzahlNeu);
+    QFETCH(int, geschrieben);
+    QFETCH(int, benutzer);
+    QFETCH(int, gemeinden);
+    QFETCH(int, entgelte);
+    QFETCH(int, anzahl);
     QFETCH(bool, datenLeer);
-    QFETCH(bool, ersetzt);
     FensterUmgebung u;
     alleRoutenInstallieren();
     grundausstattung(u);
     QPointer<AlleDiensteSeite> seite = home(u);
     seite->formular()->beginn()->setWert(QDateTime(QDate(2025, 3, 15), QTime(10, 0)));
-    QVERIFY(seite->oeffneRoute(route));
+    QVERIFY(seite->oeffneRoute(Route::ueberMich));
 
-    // What the opened screen might have changed.
-    const qint64 neuerBenutzer = u.benutzer(QStringLiteral("Bernd"), {}, {}, true);
-    u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), {}, true);
-    u.dienste(1, 2);
+    const Datenarten arten = Datenarten::fromInt(geschrieben);
+    std::optional<qint64> neuerBenutzer;
+    if (arten.testFlag(Datenart::Benutzer))
+        neuerBenutzer = u.benutzer(QStringLiteral("Bernd"), {}, {}, true);
+    if (arten.testFlag(Datenart::Gemeinden))
+        u.gemeinde(QStringLiteral("St. Petri"), QStringLiteral("30"), {}, true);
+    if (arten.testFlag(Datenart::Dienste))
+        u.dienste(1, 2);
+    if (arten.testFlag(Datenart::Entgelte))
+        u.entgelt(QStringLiteral("C"), QStringLiteral("Predigtgottesdienst"), 2.0);
     u.navigator.oberste()->schliessen();
     QCoreApplication::processEvents();
 
-    auto* danach = qobject_cast<AlleDiensteSeite*>(u.navigator.oberste());
-    QVERIFY(danach);
-    QCOMPARE(u.navigator.tiefe(), 1);
-    QCOMPARE(danach != seite.data(), ersetzt);
-    DiensteinsatzFormular* f = danach->formular();
-    QCOMPARE(f->benutzer()->count(), benutzerNeu ? 2 : 1);
-    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(benutzerNeu ? neuerBenutzer : 1));
-    QCOMPARE(f->gemeinde()->count(), gemeindenNeu ? 2 : 1);
-    QCOMPARE(f->km()->text(), gemeindenNeu ? QStringLiteral("30") : QStringLiteral("12"));
-    // The new default user has no services; the first one has two now.
-    const qint64 erwartet = benutzerNeu ? 0 : (anzahlNeu ? 2 : 0);
-    QCOMPARE(danach->anzahlDienste(), erwartet);
+    QCOMPARE(u.navigator.oberste(), seite.data());
+    DiensteinsatzFormular* f = seite->formular();
+    QCOMPARE(f->benutzer()->count(), benutzer);
+    QCOMPARE(gewaehlteBenutzerNr, std::optional<qint64>(neuerBenutzer.value_or(1)));
+    QCOMPARE(f->gemeinde()->count(), gemeinden);
+    QCOMPARE(f->km()->text(), gemeinden == 2 ? QStringLiteral("30") : QStringLiteral("12"));
+    QCOMPARE(f->entgelt()->count(), entgelte);
+    QCOMPARE(seite->anzahlDienste(), anzahl);
     QCOMPARE(f->beginn()->wert().has_value(), !datenLeer);
 }
 

@@ -1,10 +1,13 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/kontrast_farben.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/treffer_liste.h"
 #include "rad_drehen.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -26,6 +29,20 @@ QList<IdAuswahl::Eintrag> dreiEintraege()
     return {{10, QStringLiteral("Anna Berger"), std::nullopt},
             {20, QStringLiteral("Bernd Claußen"), gruen},
             {35, langerText, QColor(0x21, 0x96, 0xf3)}};
+}
+
+// Some of the standard pay rates, in the catalogue's order.
+QList<IdAuswahl::Eintrag> verguetungen()
+{
+    QList<IdAuswahl::Eintrag> eintraege;
+    qint64 id = 0;
+    for (const char* text :
+         {"A | Hauptgottesdienst mit Abendmahl", "A | Hauptgottesdienst mit Taufe",
+          "B | Hauptgottesdienst ohne Abendmahl", "D | Taufe bis 30 Min.", "D | Beerdigung bis 30 Min.",
+          "D | Beerdigung mehr als 30 Min.", "D | Beerdigung mehr als 45 Min.",
+          "D | Beerdigung mehr als 60 Min.", "U | Übezeit", "St. Marien", "St. Petri"})
+        eintraege.append({++id, QString::fromUtf8(text), std::nullopt});
+    return eintraege;
 }
 
 // How many pixels of the image are close to farbe.
@@ -119,6 +136,107 @@ private slots:
         QTest::keyClick(liste, Qt::Key_Return);
         QCOMPARE(gewaehlt.size(), 2);
         QCOMPARE(gewaehlt.at(1).at(0).value<OptionalId>(), OptionalId(35));
+    }
+
+    // Typed words narrow the entries to those that contain them all; Enter
+    // takes the highlighted one, the box keeps the keyboard throughout.
+    void getippteWoerterFinden()
+    {
+        m_auswahl->setEintraege(verguetungen());
+        m_auswahl->waehleId(3);
+        QSignalSpy gewaehlt(m_auswahl, &IdAuswahl::idGewaehlt);
+        m_auswahl->setFocus();
+        QTest::keyClicks(m_auswahl, QStringLiteral("beerd"));
+        QVERIFY(m_auswahl->sucht());
+        QCOMPARE(m_auswahl->trefferAnzahl(), 4);
+        QVERIFY(m_auswahl->trefferListe()->isVisible());
+        QCOMPARE(m_auswahl->hervorgehobenerText(), QStringLiteral("D | Beerdigung bis 30 Min."));
+        QTest::keyClicks(m_auswahl, QStringLiteral(" 45"));
+        QCOMPARE(m_auswahl->suchtext(), QStringLiteral("beerd 45"));
+        QCOMPARE(m_auswahl->trefferAnzahl(), 1);
+        QCOMPARE(m_auswahl->hervorgehobeneId(), OptionalId(7));
+        // Nothing is chosen before Enter.
+        QCOMPARE(m_auswahl->gewaehlteId(), OptionalId(3));
+        QCOMPARE(QApplication::focusWidget(), m_auswahl);
+        QTest::keyClick(m_auswahl, Qt::Key_Return);
+        QVERIFY(!m_auswahl->sucht());
+        QVERIFY(!m_auswahl->trefferListe()->isVisible());
+        QCOMPARE(m_auswahl->gewaehlteId(), OptionalId(7));
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.at(0).at(0).value<OptionalId>(), OptionalId(7));
+
+        // A space types a space; Backspace takes a letter back, Down moves on.
+        QTest::keyClicks(m_auswahl, QStringLiteral("St. Pe"));
+        QCOMPARE(m_auswahl->trefferAnzahl(), 1);
+        QTest::keyClick(m_auswahl, Qt::Key_Backspace);
+        QTest::keyClick(m_auswahl, Qt::Key_Backspace);
+        QCOMPARE(m_auswahl->suchtext(), QStringLiteral("St. "));
+        QCOMPARE(m_auswahl->trefferAnzahl(), 2);
+        QCOMPARE(m_auswahl->hervorgehobenerText(), QStringLiteral("St. Marien"));
+        QTest::keyClick(m_auswahl, Qt::Key_Down);
+        QCOMPARE(m_auswahl->hervorgehobenerText(), QStringLiteral("St. Petri"));
+        QTest::keyClick(m_auswahl, Qt::Key_Down);
+        QCOMPARE(m_auswahl->hervorgehobenerText(), QStringLiteral("St. Petri"));
+        // Tab takes it and moves on.
+        QTest::keyClick(m_auswahl, Qt::Key_Tab);
+        QCOMPARE(m_auswahl->gewaehlteId(), OptionalId(11));
+        QCOMPARE(QApplication::focusWidget(), m_andere);
+
+        // The same search from the open list: typing there searches too.
+        m_auswahl->setFocus();
+        m_auswahl->showPopup();
+        QTRY_VERIFY(m_auswahl->view()->isVisible());
+        QTest::keyClick(m_auswahl->view(), Qt::Key_U);
+        QTRY_VERIFY(!m_auswahl->view()->isVisible());
+        QVERIFY(m_auswahl->sucht());
+        QCOMPARE(m_auswahl->suchtext(), QStringLiteral("u"));
+        // The choice is kept while it matches.
+        QTest::keyClick(m_auswahl, Qt::Key_B);
+        QCOMPARE(m_auswahl->hervorgehobenerText(), QStringLiteral("U | Übezeit"));
+        QTest::mouseClick(m_auswahl->trefferListe()->liste()->viewport(), Qt::LeftButton, {},
+                          m_auswahl->trefferListe()
+                              ->liste()
+                              ->visualRect(m_auswahl->trefferListe()->liste()->currentIndex())
+                              .center());
+        QCOMPARE(m_auswahl->gewaehlteId(), OptionalId(9));
+        QVERIFY(!m_auswahl->sucht());
+        QCOMPARE(QApplication::focusWidget(), m_auswahl);
+    }
+
+    // However a search ends without Enter, the choice stays as it was.
+    void sucheOhneEnterAendertNichts_data()
+    {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Fokus woanders") << "fokus";
+        QTest::newRow("Klick daneben") << "klick";
+        QTest::newRow("nichts gefunden, Enter") << "leer";
+    }
+
+    void sucheOhneEnterAendertNichts()
+    {
+        QFETCH(QString, wie);
+        m_auswahl->setEintraege(verguetungen());
+        m_auswahl->waehleId(2);
+        QSignalSpy gewaehlt(m_auswahl, &IdAuswahl::idGewaehlt);
+        m_auswahl->setFocus();
+        QTest::keyClicks(m_auswahl, wie == "leer" ? QStringLiteral("xyz") : QStringLiteral("beerd"));
+        QVERIFY(m_auswahl->trefferListe()->isVisible());
+        if (wie == "escape") {
+            QTest::keyClick(m_auswahl, Qt::Key_Escape);
+        } else if (wie == "fokus") {
+            m_andere->setFocus();
+        } else if (wie == "klick") {
+            QTest::mouseClick(m_seite->widget(), Qt::LeftButton, {}, QPoint(5, 280));
+        } else {
+            QCOMPARE(m_auswahl->trefferAnzahl(), 0);
+            QVERIFY(m_auswahl->trefferListe()->fusszeile()->text().contains(QStringLiteral("„xyz“")));
+            QTest::keyClick(m_auswahl, Qt::Key_Return);
+        }
+        QVERIFY(!m_auswahl->sucht());
+        QTRY_VERIFY(!m_auswahl->trefferListe()->isVisible());
+        QCOMPARE(m_auswahl->gewaehlteId(), OptionalId(2));
+        QCOMPARE(gewaehlt.size(), 0);
     }
 
     void farbeInListeUndImGeschlossenenFeld()

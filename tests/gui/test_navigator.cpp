@@ -1,9 +1,11 @@
 #include "bausteine/message_bar.h"
+#include "daten/daten_melder.h"
 #include "fehler/fehler.h"
 #include "shell/navigator.h"
 #include "shell/routen_register.h"
 #include "shell/seite.h"
 #include "shell/title_bar.h"
+#include "vars_und_consts.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -16,14 +18,12 @@ namespace {
 class ProbeSeite : public Seite {
     Q_OBJECT
 public:
-    QStringList rueckkehr;
+    QList<Datenarten> neuGeladen;
     bool bleiben = false;
     int breiteUntenRechts = 0;
 
-    using Seite::beiJederRueckkehr;
-    using Seite::beiRueckkehrVon;
-
     bool darfVerlassen() override { return !bleiben; }
+    void ladeVeraltete(Datenarten veraltet) override { neuGeladen << veraltet; }
     int rechtsUntenFrei() const override { return breiteUntenRechts; }
 };
 
@@ -36,7 +36,7 @@ private slots:
     void init();
     void replacingTheBaseDropsEveryScreen();
     void titleBarCarriesTheScreensActions();
-    void returnStepsRunByRoute();
+    void aCoveredScreenReloadsWhatChangedOnceShownAgain();
     void aScreenMayRefuseToBeLeft();
     void failuresShowTheirKindWithTheDetailBehind();
     void aMessageMayOfferOneAction();
@@ -101,14 +101,47 @@ void TestNavigator::titleBarCarriesTheScreensActions()
     QCOMPARE(leiste->titel(), QStringLiteral("Mit Aktion"));
 }
 
-void TestNavigator::returnStepsRunByRoute()
+void TestNavigator::aCoveredScreenReloadsWhatChangedOnceShownAgain()
 {
     auto* basis = static_cast<ProbeSeite*>(navigator->oberste());
-    basis->beiRueckkehrVon(QStringLiteral("/a"), [basis] { basis->rueckkehr << QStringLiteral("von a"); });
-    basis->beiJederRueckkehr([basis] { basis->rueckkehr << QStringLiteral("sonst"); });
-    navigator->pop(navigator->push(QStringLiteral("/a")));
-    navigator->pop(navigator->push(QStringLiteral("/b")));
-    QCOMPARE(basis->rueckkehr, QStringList({QStringLiteral("von a"), QStringLiteral("sonst")}));
+    basis->zeigtDaten(Datenart::Benutzer | Datenart::Dienste);
+    gewaehlteBenutzerNr = 1;
+    DatenMelder& melder = DatenMelder::instanz();
+    const auto offenUndZu = [this](const std::function<void()>& dazwischen) {
+        Seite* a = navigator->push(QStringLiteral("/a"));
+        dazwischen();
+        navigator->pop(a);
+    };
+
+    // Kinds it does not show, another user's services, and nothing at all.
+    offenUndZu([&] {
+        melder.melde(Datenart::Gemeinden);
+        melder.melde(Datenart::Dienste, 2);
+    });
+    offenUndZu([] {});
+    QVERIFY(basis->neuGeladen.isEmpty());
+
+    // Several changes, one reload of each kind; services of any user count.
+    offenUndZu([&] {
+        melder.melde(Datenart::Benutzer);
+        melder.melde(Datenart::Benutzer);
+        melder.melde(Datenart::Dienste);
+    });
+    QCOMPARE(basis->neuGeladen, QList<Datenarten>({Datenart::Benutzer | Datenart::Dienste}));
+
+    // What it writes while on top it reloads itself.
+    basis->neuGeladen.clear();
+    melder.melde(Datenart::Benutzer);
+    offenUndZu([] {});
+    QVERIFY(basis->neuGeladen.isEmpty());
+
+    // Two screens above it: told once, when it is on top again.
+    Seite* a = navigator->push(QStringLiteral("/a"));
+    navigator->push(QStringLiteral("/b"));
+    melder.allesGeaendert();
+    navigator->pop(a);
+    QCOMPARE(basis->neuGeladen, QList<Datenarten>({Datenart::Benutzer | Datenart::Dienste}));
+    gewaehlteBenutzerNr.reset();
 }
 
 void TestNavigator::aScreenMayRefuseToBeLeft()

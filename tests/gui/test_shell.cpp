@@ -69,7 +69,7 @@ void TestShell::startCreatesDatabaseThenShowsHome()
                  .query("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'")
                  .value(0)["n"]
                  .toInt(),
-             4);
+             7);
     QVERIFY(host.navigator());
     QCOMPARE(host.navigator()->tiefe(), 1);
     QCOMPARE(host.navigator()->oberste()->route(), Route::home);
@@ -95,12 +95,14 @@ void TestShell::secondStartKeepsRows()
 void TestShell::failedStartExplainsInsteadOfCrashing()
 {
     FakePlatform platform;
-    // A folder where the database file should be: SQLite cannot open it.
+    // A folder where the database file should be: never handed to SQLite.
     QDir().mkpath(platform.databasePath());
     AppHost host;
     QTRY_VERIFY(!host.startFehler().isEmpty());
     QVERIFY(!host.navigator());
-    QVERIFY(host.startFehler().contains(QStringLiteral("lässt sich nicht öffnen")));
+    QVERIFY2(host.startFehler().contains(QStringLiteral("„tavikdienste.db“ im Ordner")) &&
+                 host.startFehler().contains(QStringLiteral("ist keine Datei, sondern ein Ordner")),
+             qPrintable(host.startFehler()));
 }
 
 void TestShell::routesStackAndTellTheScreenBelow()

@@ -6,6 +6,7 @@
 #include "daten/datensicherung.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
+#include "fremde_datei.h"
 #include "plattform/assets.h"
 #include "screens/datensicherungen/datensicherungen_seite.h"
 #include "screens/routen_tabelle.h"
@@ -80,6 +81,7 @@ private slots:
     void fehlgeschlageneSicherungHaeltNichtAuf();
     void beschaedigteDateiAusSicherungWiederherstellen();
     void dateiMitTriggernWirdNichtGeoeffnet();
+    void pipeNebenDerDatenbankUndDenSicherungen();
 };
 
 // Another program holds the database: the page says so with a button to try
@@ -116,7 +118,7 @@ void TestStartSeite::belegteDatenbankWirdErneutVersucht()
     knopf = host.findChild<QPushButton*>(QStringLiteral("erneutVersuchenButton"));
     QVERIFY(knopf);
     knopf->click();
-    QCOMPARE(gestartet.count(), 1);
+    QTRY_COMPARE(gestartet.count(), 1);
     QVERIFY(host.navigator());
     QVERIFY(host.startFehler().isEmpty());
     QTRY_VERIFY(!host.findChild<QWidget*>(QStringLiteral("startSeite")));
@@ -498,6 +500,63 @@ void TestStartSeite::dateiMitTriggernWirdNichtGeoeffnet()
     QVERIFY(host.findChild<QPushButton*>(QStringLiteral("datensicherungenButton")));
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QCOMPARE(datei.readAll(), vorher);
+}
+
+// A pipe under the journal's name beside the database, and one beside a
+// backup: the start page names the first and offers the backups, the list
+// reads the others and marks that one, and a restore from there clears the
+// way; nothing ever opens a pipe.
+void TestStartSeite::pipeNebenDerDatenbankUndDenSicherungen()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    RoutenTabelle::installieren();
+    dienstEintragen(platform);
+    const QString ordner = Datensicherung::ordnerFuer(platform.databasePath());
+    Datensicherung sicherung(platform.databasePath(), ordner,
+                             Assets::loadText(QStringLiteral("assets/tavik.sql")));
+    const QString gute = sicherung.sichereWennGeaendert(QDate(2026, 12, 1));
+    dienstEintragen(platform);
+    const QString mitPipe = sicherung.sichereWennGeaendert(QDate(2026, 12, 14));
+    QVERIFY(!gute.isEmpty() && !mitPipe.isEmpty());
+    FremdeDatei nebenSicherung(mitPipe + QStringLiteral("-journal"), FremdeArt::Pipe);
+    FremdeDatei nebenDatenbank(platform.databasePath() + QStringLiteral("-journal"), FremdeArt::Pipe);
+    QVERIFY(nebenSicherung.angelegt() && nebenDatenbank.angelegt());
+
+    AppHost host;
+    host.resize(900, 700);
+    host.show();
+    QTRY_VERIFY(!host.startFehler().isEmpty());
+    QVERIFY2(
+        host.startFehler().startsWith(QStringLiteral("Neben der Datenbank liegt „tavikdienste.db-journal“, "
+                                                     "das keine Datei ist, sondern eine Pipe")),
+        qPrintable(host.startFehler()));
+    QVERIFY(!host.navigator());
+    auto* knopf = host.findChild<QPushButton*>(QStringLiteral("datensicherungenButton"));
+    QVERIFY(knopf);
+    knopf->click();
+    auto* seite = qobject_cast<DatensicherungenSeite*>(host.sicherungsNavigator()->oberste());
+    QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
+    QCOMPARE(seite->liste()->topLevelItemCount(), 2);
+    QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("nicht lesbar"));
+    QCOMPARE(seite->liste()->topLevelItem(1)->text(2), QStringLiteral("1 Diensteinsatz"));
+    // The readable one is chosen, and restores.
+    QCOMPARE(seite->liste()->currentItem(), seite->liste()->topLevelItem(1));
+    DialogAntwort ja;
+    ja.beim(QStringLiteral("wiederherstellenButton"));
+    seite->wiederherstellenButton()->click();
+    QVERIFY(ja.gezeigt);
+    QTRY_VERIFY(host.navigator());
+    QCOMPARE(host.navigator()->oberste()->route(), Route::home);
+    QVERIFY(!QFileInfo::exists(platform.databasePath() + QStringLiteral("-journal")));
+    QCOMPARE(Database::open(platform.databasePath())
+                 .query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"))
+                 .first()[QStringLiteral("n")]
+                 .toInt(),
+             1);
+    QVERIFY(!nebenDatenbank.geoeffnet());
+    QVERIFY(!nebenSicherung.geoeffnet());
 }
 
 QTEST_MAIN(TestStartSeite)

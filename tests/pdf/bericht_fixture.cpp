@@ -74,12 +74,9 @@ void BerichtFixture::ausfuehren(const QString& sql)
 BerichtFixture::Eingaben BerichtFixture::laden(const Auswahl& auswahl) const
 {
     const PdfExportDaten daten(datenbankPfad());
-    Eingaben e{daten.getData(auswahl.benutzer),
-               daten.getBenutzerData(auswahl.benutzer),
-               daten.getGemeindeData(auswahl.benutzer),
-               {}};
-    for (const ResultRow& gemeinde : e.gemeinden)
-        e.auswahl << auswahl.gemeinden.contains(gemeinde["gemeinde_id"].toInt());
+    Eingaben e{daten.getBenutzerData(auswahl.benutzer).value(), daten.getGemeindeData(auswahl.benutzer), {}};
+    for (const BerichtGemeinde& gemeinde : e.gemeinden)
+        e.auswahl << auswahl.gemeinden.contains(gemeinde.gemeindeId);
     return e;
 }
 
@@ -87,7 +84,7 @@ QByteArray BerichtFixture::dokument(const Auswahl& auswahl) const
 {
     const Eingaben e = laden(auswahl);
     return PdfService(datenbankPfad())
-        .erstelleDokument(e.dienste, e.benutzer, e.gemeinden, e.auswahl, auswahl.von, auswahl.bis);
+        .erstelleDokument(e.benutzer, e.gemeinden, e.auswahl, auswahl.von, auswahl.bis);
 }
 
 QString BerichtFixture::speichern(const Auswahl& auswahl, const QString& pfad)
@@ -95,7 +92,7 @@ QString BerichtFixture::speichern(const Auswahl& auswahl, const QString& pfad)
     const Eingaben e = laden(auswahl);
     m_plattform.saveFileDialog().setNextFileName(pfad);
     return PdfService(datenbankPfad())
-        .createContent(e.dienste, e.benutzer, e.gemeinden, e.auswahl, auswahl.von, auswahl.bis);
+        .createContent(e.benutzer, e.gemeinden, e.auswahl, auswahl.von, auswahl.bis);
 }
 
 QDateTime BerichtFixture::zeit(int jahr, int monat, int tag, int stunde, int minute)

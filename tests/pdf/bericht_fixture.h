@@ -1,6 +1,8 @@
 #pragma once
 
-#include "datenbank/result_row.h"
+#include "daten/benutzer.h"
+#include "daten/bericht_gemeinde.h"
+#include "datenbank/sql_value.h"
 #include "fake_platform.h"
 
 #include <QDateTime>
@@ -45,9 +47,8 @@ public:
 
 private:
     struct Eingaben {
-        ResultRows dienste;
-        ResultRows benutzer;
-        ResultRows gemeinden;
+        Benutzer benutzer;
+        QList<BerichtGemeinde> gemeinden;
         QList<bool> auswahl;
     };
     Eingaben laden(const Auswahl& auswahl) const;

@@ -142,6 +142,35 @@ TEST_F(PdfBerichtTest, OnlyTheTickedEmployerGetsAForm)
     EXPECT_TRUE(formulare[0].contains(QStringLiteral("Maria-Hilf")));
 }
 
+// The forms follow the employers' ids, the order they were entered in, not
+// the order of their services: neither the index on the user's starts nor
+// its absence (the schema of older files) nor ANALYZE statistics move a
+// parish's pages.
+class PdfGemeindeFolgeTest : public PdfBerichtTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PdfGemeindeFolgeTest, FormsComeInTheOrderOfTheEmployersIds)
+{
+    const qint64 petri = f.gemeinde({{QStringLiteral("name"), QStringLiteral("St. Petri")}});
+    // The newest employer served first, and its service was recorded first.
+    dienst(petri, kPredigtC, BerichtFixture::zeit(2019, 3, 3));
+    dienst(mariaHilf, kPredigtC, BerichtFixture::zeit(2021, 3, 3));
+    dienst(martin, kPredigtC, BerichtFixture::zeit(2023, 3, 3));
+    dienst(petri, kPredigtC, BerichtFixture::zeit(2024, 3, 3));
+    f.ausfuehren(QString::fromLatin1(GetParam()));
+
+    const QStringList formulare = bericht({petri, mariaHilf, martin}).formulare();
+    ASSERT_EQ(formulare.size(), 3);
+    EXPECT_TRUE(formulare[0].contains(QStringLiteral("St. Martin")));
+    EXPECT_TRUE(formulare[1].contains(QStringLiteral("Maria-Hilf")));
+    EXPECT_TRUE(formulare[2].contains(QStringLiteral("St. Petri")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plaene, PdfGemeindeFolgeTest, ::testing::Values("", "DROP INDEX idx_dienste_beginn;", "ANALYZE;"),
+    [](const auto& info) {
+        return std::string(info.index == 0 ? "Schema" : info.index == 1 ? "OhneBeginnIndex" : "MitAnalyze");
+    });
+
 // The period keeps exactly the services that start in it, from its start up
 // to and including its end, wherever they end.
 struct ZeitraumFall {
@@ -277,6 +306,21 @@ TEST_F(PdfBerichtTest, SenderBlockEmploymentAndDistanceFollowTheStoredValues)
     EXPECT_TRUE(
         hatZeile(mariaHilfForm, QStringLiteral("Kirchengemeinde\\s+Maria-Hilf\\s+seit\\s+________\\s*$")));
     EXPECT_TRUE(hatZeile(mariaHilfForm, QStringLiteral("^\\s*_____\\s+km\\s+Einfache Entfernung")));
+}
+
+// Texts that the Windows code page holds („“–€ and the umlauts) and texts it
+// does not (Polish letters) side by side on one form, in one face.
+TEST_F(PdfBerichtTest, TextsBeyondTheWindowsCodePageReadBackBesideThoseWithin)
+{
+    const qint64 lukasz = f.gemeinde({{QStringLiteral("name"), QStringLiteral("Św. Łukasz")},
+                                      {QStringLiteral("km"), QStringLiteral("„3,5“")}});
+    dienst(lukasz, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QStringList formulare = bericht({martin, lukasz}).formulare();
+    ASSERT_EQ(formulare.size(), 2);
+    EXPECT_TRUE(hatZeile(formulare[0], QStringLiteral("Kirchengemeinde\\s+St\\. Martin\\s+seit")));
+    EXPECT_TRUE(hatZeile(formulare[1], QStringLiteral("Kirchengemeinde\\s+Św\\. Łukasz\\s+seit")));
+    EXPECT_TRUE(hatZeile(formulare[1], QStringLiteral("^\\s*„3,5“\\s+km\\s+Einfache Entfernung")));
 }
 
 TEST_F(PdfBerichtTest, MissingFirstOrLastNameShowsTheUserNameAndBlankLinesOnlyForEmptyFields)
@@ -450,13 +494,12 @@ TEST_F(PdfBerichtTest, AFailingStatementReportsInGermanAndAsksForNoFile)
     // The screen loaded its rows; then the pay-rate table is gone.
     f.plattform().saveFileDialog().setNextFileName(pfad);
     const PdfExportDaten daten(f.datenbankPfad());
-    const ResultRows dienste = daten.getData(benutzerId);
-    const ResultRows benutzer = daten.getBenutzerData(benutzerId);
-    const ResultRows gemeinden = daten.getGemeindeData(benutzerId);
+    const Benutzer benutzer = daten.getBenutzerData(benutzerId).value();
+    const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData(benutzerId);
     f.ausfuehren(QStringLiteral("DROP TABLE EntgeltTabelle"));
     try {
         PdfService(f.datenbankPfad())
-            .createContent(dienste, benutzer, gemeinden, QList<bool>(gemeinden.size(), true), {}, {});
+            .createContent(benutzer, gemeinden, QList<bool>(gemeinden.size(), true), {}, {});
         FAIL() << "no error";
     } catch (const Fehler& e) {
         EXPECT_EQ(e.meldung(), QStringLiteral("Der Datenbankzugriff ist fehlgeschlagen."));

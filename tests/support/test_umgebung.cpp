@@ -1,5 +1,7 @@
 #include "test_umgebung.h"
 
+#include "daten/daten_melder.h"
+#include "screens/export/export_seite.h"
 #include "screens/routen_tabelle.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
@@ -26,6 +28,9 @@ void TestUmgebung::globaleZuruecksetzen()
     bearbeiteGemeindeNr = -1;
     bearbeiteEntgeltNr = -1;
     bearbeiteDienstNr.reset();
+    uebernommenerDienst.reset();
+    letzteSerie.reset();
+    ExportSeite::vergesseZeitraum();
 }
 
 qint64 TestUmgebung::benutzer(const QString& name, const QString& strasse, const QString& ort, bool standard)
@@ -37,6 +42,7 @@ qint64 TestUmgebung::benutzer(const QString& name, const QString& strasse, const
                        "?, ?, 0, 0, ?, '', '', '', '', ?)"),
         {name, QStringLiteral("Vor ") + name, QStringLiteral("Nach ") + name, strasse, ort,
          QStringLiteral("C-Prüfung"), standard ? 1 : 0});
+    DatenMelder::instanz().melde(Datenart::Benutzer);
     return d.lastInsertId();
 }
 
@@ -49,6 +55,7 @@ qint64 TestUmgebung::gemeinde(const QString& name, const QString& km, const QStr
                        "'', '', '', ?, '', ?)"),
         {name, QStringLiteral("Kirchplatz 1"), QStringLiteral("12345 ") + name, km, bemerkung,
          standard ? 1 : 0});
+    DatenMelder::instanz().melde(Datenart::Gemeinden);
     return d.lastInsertId();
 }
 
@@ -60,6 +67,7 @@ qint64 TestUmgebung::entgelt(const QString& gruppe, const QString& artDesDienste
         QStringLiteral("INSERT INTO EntgeltTabelle (gruppe, artDesDienstes, stundenFaktor, entgeltDefault) "
                        "VALUES (?, ?, ?, ?)"),
         {gruppe, artDesDienstes, stundenFaktor, standard ? 1 : 0});
+    DatenMelder::instanz().melde(Datenart::Entgelte);
     return d.lastInsertId();
 }
 
@@ -73,6 +81,7 @@ qint64 TestUmgebung::dienst(qint64 benutzerId, qint64 gemeindeId, qint64 entgelt
         QStringLiteral("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
                        "stundenGenau, km, bemerkung) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {benutzerId, gemeindeId, entgeltId, a, b, b - a, km, bemerkung});
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerId);
     return d.lastInsertId();
 }
 
@@ -84,6 +93,7 @@ void TestUmgebung::dienste(qint64 benutzerId, int anzahl)
                                  "datum_bis, stundenGenau, km, bemerkung) VALUES (?, 1, 1, 0, 3600000, "
                                  "3600000, '', '')"),
                   {benutzerId});
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerId);
 }
 
 qint64 TestUmgebung::zahl(const QString& sql, const SqlValues& werte) const
@@ -116,8 +126,12 @@ void DialogAntwort::beim(const QString& knopf)
             titel = t->text();
         if (auto* t = dialog->findChild<QLabel*>(QStringLiteral("dialogInhalt")))
             text = t->text();
+        if (vorher)
+            vorher(dialog);
         if (knopf == QLatin1String("escape"))
             QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (knopf == QLatin1String("enter"))
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
         else if (auto* b = dialog->findChild<QPushButton*>(knopf))
             b->click();
         else

@@ -19,7 +19,7 @@
 
 // The one environment of the tests that touch the program's state: a real
 // database file with the schema in a temporary documents folder, the platform
-// doubles, the route table, and the six shared globals as at program start.
+// doubles, the route table, and the shared globals as at program start.
 class TestUmgebung {
 public:
     TestUmgebung();
@@ -29,7 +29,8 @@ public:
     QString datenbankPfad() const { return platform.databasePath(); }
     Database db() const { return Database::open(platform.databasePath()); }
 
-    // Seeders: one row each, as the program's own forms would write it; the id.
+    // Seeders: one row each, as the program's own forms would write it, and
+    // announced as their data units do; the id.
     qint64 benutzer(const QString& name, const QString& strasse = {}, const QString& ort = {},
                     bool standard = false);
     qint64 gemeinde(const QString& name, const QString& km = {}, const QString& bemerkung = {},
@@ -66,8 +67,11 @@ struct DialogAntwort {
     QString text;
     bool gezeigt = false;
 
-    // knopf: the objectName of the button to press, or "escape".
+    // knopf: the objectName of the button to press, "escape", or "enter"
+    // (on the widget with the keyboard).
     void beim(const QString& knopf);
+    // Runs on the dialog first, before the answer: typing into it, say.
+    std::function<void(QDialog*)> vorher;
 
     // Polls for the dialog; it goes with this answer, so a dialog that never
     // showed cannot leave it polling into a later test and writing here.

@@ -4,14 +4,15 @@
 
 namespace {
 
-ResultRows gemeinden(const QList<qint64>& ids)
+QList<BerichtGemeinde> gemeinden(const QList<qint64>& ids)
 {
-    static const auto spalten =
-        std::make_shared<const QStringList>(QStringList{QStringLiteral("gemeinde_id")});
-    ResultRows zeilen;
-    for (const qint64 id : ids)
-        zeilen.append(ResultRow(spalten, {SqlValue(id)}));
-    return zeilen;
+    QList<BerichtGemeinde> gemeinden;
+    for (const qint64 id : ids) {
+        BerichtGemeinde gemeinde;
+        gemeinde.gemeindeId = id;
+        gemeinden.append(gemeinde);
+    }
+    return gemeinden;
 }
 
 TEST(GemeindeAuswahlTest, TicksFollowTheEmployerRowsAndTheFirstUnknownIdIsNamed)

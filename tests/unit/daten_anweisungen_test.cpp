@@ -16,6 +16,11 @@ namespace {
 
 const QString beginn = "BEGIN IMMEDIATE;";
 const QString ende = "COMMIT;";
+// Tables the schema script gained later are looked for before they are read.
+const QString tabelleDa = "SELECT 1 AS n FROM sqlite_schema WHERE type = 'table' AND name = ?";
+const QString fahrtkostenLesen = "SELECT gemeinde_id, kilometersatz, hinUndZurueck FROM GemeindeFahrtkosten";
+const QString fahrtkostenSchreiben =
+    "INSERT OR REPLACE INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) VALUES (?, ?, ?)";
 
 struct Fall {
     const char* name;
@@ -63,18 +68,24 @@ const QList<Fall>& faelle()
          {beginn, "DELETE FROM Dienste WHERE benutzer_id = ?", "DELETE FROM Benutzer WHERE benutzer_id = ?",
           ende}},
 
-        {"Gemeinde liste", [](const QString& p) { GemeindeDaten(p).alle(); }, {"SELECT * from Gemeinde; "}},
+        {"Gemeinde liste",
+         [](const QString& p) { GemeindeDaten(p).alle(); },
+         {"SELECT * from Gemeinde; ", tabelleDa, fahrtkostenLesen}},
         {"Gemeinde lade", [](const QString& p) { GemeindeDaten(p).lade(3); }, {holeGemeindeMitNr(3)}},
         {"Gemeinde fuegeHinzu",
          [](const QString& p) { GemeindeDaten(p).fuegeHinzu({}); },
-         {"INSERT INTO Gemeinde (name, strasse, ort, km, telefon, mobilfunk, email, taetigseit, taetigals, "
-          "vereinbarung, bemerkung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )"}},
+         {beginn,
+          "INSERT INTO Gemeinde (name, strasse, ort, km, telefon, mobilfunk, email, taetigseit, taetigals, "
+          "vereinbarung, bemerkung, sonstiges) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? )",
+          fahrtkostenSchreiben, ende}},
         {"Gemeinde aktualisiere",
          [](const QString& p) { GemeindeDaten(p).aktualisiere(1, {}); },
-         {"UPDATE Gemeinde SET name = ?, strasse = ?, ort = ?, km = ?, telefon = ?, mobilfunk = ?, email = "
+         {beginn,
+          "UPDATE Gemeinde SET name = ?, strasse = ?, ort = ?, km = ?, telefon = ?, mobilfunk = ?, email = "
           "?, "
           "taetigseit = ?, taetigals = ?, vereinbarung = ?, bemerkung = ?, sonstiges = ? WHERE gemeinde_id = "
-          "?"}},
+          "?",
+          fahrtkostenSchreiben, ende}},
         {"Gemeinde setzeDefault",
          [](const QString& p) { GemeindeDaten(p).setzeDefault(1, false); },
          {beginn, "UPDATE Gemeinde SET gemeindedefault = ? ",
@@ -85,8 +96,9 @@ const QList<Fall>& faelle()
           "            FROM Dienste\n            WHERE gemeinde_id = 4\n          "}},
         {"Gemeinde loesche",
          [](const QString& p) { GemeindeDaten(p).loesche(1); },
-         {beginn, "DELETE FROM Dienste WHERE gemeinde_id = ?", "DELETE FROM Gemeinde WHERE gemeinde_id = ?",
-          ende}},
+         {beginn, "DELETE FROM Dienste WHERE gemeinde_id = ?",
+          "DELETE FROM GemeindeFahrtkosten WHERE gemeinde_id = ?",
+          "DELETE FROM Gemeinde WHERE gemeinde_id = ?", ende}},
 
         {"Entgelt liste",
          [](const QString& p) { EntgeltDaten(p).alle(); },
@@ -134,9 +146,11 @@ const QList<Fall>& faelle()
           "          "}},
         {"Dienste fuegeHinzu",
          [](const QString& p) { DiensteDaten(p).fuegeHinzu(1, {}); },
-         {"INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis ,stundenGenau, "
+         {beginn,
+          "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis ,stundenGenau, "
           "km, "
-          "bemerkung ) VALUES (?, ?, ?, ?, ?, ?, ?, ? )"}},
+          "bemerkung ) VALUES (?, ?, ?, ?, ?, ?, ?, ? )",
+          tabelleDa, "DELETE FROM AbgerechneterDienst WHERE dienste_id = ?", ende}},
         {"Dienste diensteListe",
          [](const QString& p) { DiensteDaten(p).diensteListe(2); },
          {"            SELECT b.benutzer_id, d.dienste_id, d.datum_von AS datum_von, d.datum_bis AS "

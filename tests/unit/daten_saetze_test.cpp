@@ -3,6 +3,7 @@
 // stored type than the schema declares.
 
 #include "daten/benutzer_daten.h"
+#include "daten/bericht_daten.h"
 #include "daten/dienste_daten.h"
 #include "daten/entgelt_daten.h"
 #include "daten/gemeinde_daten.h"
@@ -69,6 +70,34 @@ TEST_F(DatenSaetze, GemeindeMitNullUndFremdenTypen)
     EXPECT_FALSE(alle[1].istDefault) << "only exactly 1 marks the default";
     EXPECT_EQ(GemeindeDaten(pfad).lade(2)->name, "Ort") << "one record reads as the list does";
     EXPECT_FALSE(GemeindeDaten(pfad).lade(3));
+}
+
+// The PDF form draws a blank only for NULL, so the reports' employer keeps
+// NULL apart from the empty text and from a stored value that is no date.
+TEST_F(DatenSaetze, BerichtGemeindeTrenntNullVomGespeicherten)
+{
+    db().executeScript("INSERT INTO Gemeinde (gemeinde_id) VALUES (1);"
+                       "INSERT INTO Gemeinde (gemeinde_id, name, km, taetigseit, vereinbarung) "
+                       "VALUES (2, 'St. Paul', '', 'seit 2020', ''), (3, 4, 12.5, 20120101.0, 'pauschal');");
+    const BerichtDaten daten(pfad);
+    const QList<BerichtGemeinde> alle = daten.gemeinden(
+        "SELECT gemeinde_id, name, km, taetigseit, vereinbarung FROM Gemeinde ORDER BY gemeinde_id");
+    ASSERT_EQ(alle.size(), 3);
+    EXPECT_EQ(alle[0].name, "");
+    EXPECT_EQ(alle[0].km, std::nullopt);
+    EXPECT_EQ(alle[0].vereinbarung, std::nullopt);
+    EXPECT_TRUE(alle[0].taetigseitNull);
+    EXPECT_EQ(alle[1].km, "") << "an empty distance is no missing one";
+    EXPECT_EQ(alle[1].vereinbarung, "");
+    EXPECT_FALSE(alle[1].taetigseitNull);
+    EXPECT_FALSE(alle[1].taetigseit) << "stored, but no date";
+    EXPECT_EQ(alle[2].gemeindeId, 3);
+    EXPECT_EQ(alle[2].name, "4");
+    EXPECT_EQ(alle[2].km, "12.5");
+    EXPECT_EQ(alle[2].taetigseit, 20120101);
+    // The Excel report's statement has no km column: it reads as NULL.
+    EXPECT_EQ(daten.gemeinden("SELECT gemeinde_id, name FROM Gemeinde WHERE gemeinde_id = 3").value(0).km,
+              std::nullopt);
 }
 
 TEST_F(DatenSaetze, EntgeltMitNullUndFremdenTypen)

@@ -28,7 +28,7 @@ TEST_F(DatenbankTest, DatabaseLivesInDocumentsFolder)
     EXPECT_EQ(datenbank(), QDir(platform.documentsPath()).filePath("tavikdienste.db"));
 }
 
-TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables)
+TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesItsEmptyTables)
 {
     ASSERT_FALSE(QFile::exists(datenbank()));
     schema();
@@ -38,7 +38,9 @@ TEST_F(DatenbankTest, FirstOpenCreatesFileAndSchemaMakesFourEmptyTables)
     QStringList names;
     for (const ResultRow& row : tables)
         names << row["name"].toText();
-    EXPECT_EQ(names, QStringList({"Benutzer", "Dienste", "EntgeltTabelle", "Gemeinde"}));
+    // The four tables of every file, and those added later beside them.
+    EXPECT_EQ(names, QStringList({"AbgerechneterDienst", "Abrechnung", "Benutzer", "Dienste",
+                                  "EntgeltTabelle", "Gemeinde", "GemeindeFahrtkosten"}));
     for (const QString& table : names)
         EXPECT_TRUE(db.query("SELECT * FROM " + table).isEmpty()) << table.toStdString();
 }
@@ -279,6 +281,31 @@ TEST(QueryBuilder, WritesTheNumberIntoTheStatement)
 TEST(Globals, ExamLevelsInOrder)
 {
     EXPECT_EQ(abcdItems, QStringList({"ohne Prüfung", "D-Prüfung", "C-Prüfung", "B-Prüfung", "A-Prüfung"}));
+}
+
+// A copy that runs out of room says so, in the words of the side that
+// failed; SQLite's "not an error" of the other side is no detail.
+TEST_F(DatenbankTest, AFullCopySaysWhatHappened)
+{
+    schema();
+    Database quelle = open();
+    {
+        Transaction tx(quelle);
+        for (int i = 0; i < 200; ++i)
+            quelle.execute("INSERT INTO Benutzer (name, sonstiges) VALUES (?, ?)", {"A", QString(500, 'x')});
+        tx.commit();
+    }
+    Database ziel = Database::open(QDir(platform.documentsPath()).filePath("kopie.db"));
+    ziel.execute("PRAGMA max_page_count = 3");
+    try {
+        quelle.copyTo(ziel);
+        ADD_FAILURE() << "copied into three pages";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.art(), Fehler::Art::Voll) << f.what();
+        EXPECT_EQ(f.meldung(), Fehler::satz(Fehler::Art::Voll));
+        EXPECT_FALSE(f.detail().contains("not an error")) << f.detail().toStdString();
+        EXPECT_TRUE(f.detail().startsWith("Kopie: database or disk is full")) << f.detail().toStdString();
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "datei_lesen.h"
 #include "daten/datensicherung.h"
 #include "daten_umgebung.h"
+#include "fremde_datei.h"
 #include "plattform/datei_reste.h"
 
 #include <QFileInfo>
@@ -79,12 +80,40 @@ TEST_F(DatensicherungTest, ABackupIsMadeOnlyWhenTheContentChanged)
 
     dienste(1);
     EXPECT_EQ(sicherung().sichereWennGeaendert(heute.addDays(2)), imOrdner("tavikdienste-2026-12-17.db"));
-    // A further change the same day replaces that day's backup.
+    // A further change the same day gets the day's next name; none is replaced.
     dienste(1);
-    EXPECT_EQ(sicherung().sichereWennGeaendert(heute.addDays(2)), imOrdner("tavikdienste-2026-12-17.db"));
-    EXPECT_EQ(dateien(), (QStringList{"tavikdienste-2026-12-15.db", "tavikdienste-2026-12-17.db"}));
-    EXPECT_EQ(dienstAnzahl(imOrdner("tavikdienste-2026-12-17.db")), 4);
+    EXPECT_EQ(sicherung().sichereWennGeaendert(heute.addDays(2)), imOrdner("tavikdienste-2026-12-17-2.db"));
+    EXPECT_EQ(dateien(), (QStringList{"tavikdienste-2026-12-15.db", "tavikdienste-2026-12-17-2.db",
+                                      "tavikdienste-2026-12-17.db"}));
+    EXPECT_EQ(dienstAnzahl(imOrdner("tavikdienste-2026-12-17-2.db")), 4);
+    EXPECT_EQ(dienstAnzahl(imOrdner("tavikdienste-2026-12-17.db")), 3);
     EXPECT_EQ(dienstAnzahl(imOrdner("tavikdienste-2026-12-15.db")), 2);
+}
+
+// A dead clock battery sets the date back onto an older backup's day: that
+// backup holds far more than the data now, and stays as it is.
+TEST_F(DatensicherungTest, AClockSetBackNeverReplacesTheBackupOfThatDay)
+{
+    sicherungMit({2026, 12, 1}, 200);
+    const QString vomErsten = imOrdner("tavikdienste-2026-12-01.db");
+    const QByteArray grosse = lies(vomErsten);
+    sicherungMit({2026, 12, 20}, 5);
+    db().execute("DELETE FROM Dienste WHERE dienste_id > 10");
+    // Something under the day's second name that is no backup of ours: passed over too.
+    ASSERT_TRUE(QDir().mkpath(imOrdner("tavikdienste-2026-12-01-2.db")));
+
+    EXPECT_EQ(sicherung().sichereWennGeaendert({2026, 12, 1}), imOrdner("tavikdienste-2026-12-01-3.db"));
+    EXPECT_EQ(lies(vomErsten), grosse);
+    EXPECT_EQ(dienstAnzahl(vomErsten), 200);
+    EXPECT_EQ(dienstAnzahl(imOrdner("tavikdienste-2026-12-01-3.db")), 10);
+    // Unchanged, the clock still set back: nothing is added.
+    EXPECT_EQ(sicherung().sichereWennGeaendert({2026, 12, 1}), QString());
+    // The list names the day's backups, the last made first.
+    QStringList namen;
+    for (const SicherungsEintrag& e : sicherung().liste())
+        namen << e.name;
+    EXPECT_EQ(namen, (QStringList{"tavikdienste-2026-12-20.db", "tavikdienste-2026-12-01-3.db",
+                                  "tavikdienste-2026-12-01.db"}));
 }
 
 TEST_F(DatensicherungTest, WithoutADatabaseFileNothingIsBackedUp)
@@ -132,10 +161,15 @@ TEST(DatensicherungBehalten, KeepsTenDaysAndTheFirstOfTwelveMonths)
          {2026, 12, 15},
          {vor("2026-12-06"), name("2026-11-02"), name("2026-12-15")},
          {vor("2026-12-05"), vor("2026-11-01")}},
+        {"a day's further backups: all of them for ten days, the day's first for its month",
+         {2026, 12, 15},
+         {name("2026-12-06-2"), name("2026-12-06-3"), name("2026-11-03"), name("2026-12-15-2")},
+         {name("2026-11-03-2"), name("2026-11-30-10")}},
         {"what is not a backup of ours, or dated later, stays",
          {2026, 12, 15},
          {QStringLiteral("notizen.txt"), QStringLiteral("tavikdienste-2026-13-40.db"),
-          QStringLiteral("tavikdienste.db"), name("2027-06-01"), name("2026-12-15")},
+          QStringLiteral("tavikdienste.db"), QStringLiteral("tavikdienste-2026-12-01-1.db"),
+          QStringLiteral("tavikdienste-2026-12-01-02.db"), name("2027-06-01"), name("2026-12-15")},
          {name("2025-10-20")}},
     };
     for (const auto& fall : faelle) {
@@ -405,6 +439,16 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
                      "ALTER TABLE Dienste RENAME TO Echt; CREATE VIEW Dienste AS SELECT * FROM Echt;"
                      "CREATE TRIGGER nichts INSTEAD OF INSERT ON Dienste BEGIN SELECT 1; END;"),
          false, QStringLiteral("„Dienste“ ist dort keine Tabelle")},
+        {"services as a virtual table",
+         abgewandelt("tavikdienste-2026-12-07.db",
+                     "ALTER TABLE Dienste RENAME TO Echt; CREATE VIRTUAL TABLE Dienste USING fts5(km);"),
+         false, QStringLiteral("Dienste ist eine virtuelle Tabelle")},
+        {"a user's name computed on every read: a 36 KB file, 300 MB of values",
+         abgewandelt("tavikdienste-2026-12-08.db", "ALTER TABLE Benutzer RENAME COLUMN name TO alt;"
+                                                   "ALTER TABLE Benutzer ADD COLUMN name TEXT "
+                                                   "AS (printf('%.*c', 100000000, 'y')) VIRTUAL;"
+                                                   "INSERT INTO Benutzer (alt) VALUES ('a'), ('b'), ('c');"),
+         false, QStringLiteral("Die Spalte „name“ der Tabelle „Benutzer“ speichert keine Werte")},
         {"a services table of one column",
          [&] {
              const QString datei = imOrdner("tavikdienste-2026-12-05.db");
@@ -428,18 +472,22 @@ TEST_F(DatensicherungTest, ARestoreBringsDataNeverCode)
             EXPECT_TRUE(fall.uebernommen) << "restored";
         } catch (const Fehler& f) {
             EXPECT_FALSE(fall.uebernommen) << f.what() << " " << f.detail().toStdString();
-            EXPECT_TRUE(f.meldung().contains(fall.meldungEnthaelt)) << f.meldung().toStdString();
+            EXPECT_TRUE((f.meldung() + u' ' + f.detail()).contains(fall.meldungEnthaelt)) << f.what();
             EXPECT_EQ(lies(pfad), live);
+            // Nothing was copied into a file beside it either.
+            EXPECT_TRUE(QDir(ordner.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
             continue;
         }
         // Nothing but the program's own tables and indexes, and every row.
         QStringList objekte;
         for (const ResultRow& r : abfrage("SELECT type || ' ' || name AS o FROM sqlite_schema ORDER BY name"))
             objekte << r["o"].toText();
-        EXPECT_EQ(objekte,
-                  (QStringList{"table Benutzer", "table Dienste", "table EntgeltTabelle", "table Gemeinde",
-                               "index idx_dienste_beginn", "index idx_dienste_benutzer",
-                               "index idx_dienste_entgelt", "index idx_dienste_gemeinde"}));
+        EXPECT_EQ(objekte, (QStringList{"table AbgerechneterDienst", "table Abrechnung", "table Benutzer",
+                                        "table Dienste", "table EntgeltTabelle", "table Gemeinde",
+                                        "table GemeindeFahrtkosten", "index idx_abgerechnet_dienst",
+                                        "index idx_dienste_beginn", "index idx_dienste_benutzer",
+                                        "index idx_dienste_entgelt", "index idx_dienste_gemeinde",
+                                        "index idx_dienste_gemeinde_beginn"}));
         EXPECT_EQ(abfrage("PRAGMA user_version").first()["user_version"].toInt(), 0);
         EXPECT_EQ(dienstAnzahl(pfad), 20);
         dienste(1);
@@ -486,6 +534,34 @@ TEST_F(DatensicherungTest, ABackupOfTheFormerSchemaRestores)
                   .value(0)["n"]
                   .toInt(),
               0);
+    // What the program gained since is there, and empty.
+    EXPECT_EQ(anzahl("GemeindeFahrtkosten"), 0);
+    EXPECT_EQ(anzahl("Abrechnung"), 0);
+}
+
+// The tables added later come along with their rows: an employer's km
+// rate and what was submitted.
+TEST_F(DatensicherungTest, ARestoreCarriesKmRatesAndWhatWasSubmitted)
+{
+    dienste(2);
+    db().executeScript(
+        "INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) VALUES (1, 0.3, 0);"
+        "INSERT INTO Abrechnung (abrechnung_id, art, zeitpunkt, datei) VALUES (4, 'PDF', 1798970000000, "
+        "'M.pdf');"
+        "INSERT INTO AbgerechneterDienst (abrechnung_id, dienste_id) VALUES (4, 2);");
+    const QString gesichert = sicherung().sichereWennGeaendert(heute);
+    db().executeScript(
+        "DELETE FROM GemeindeFahrtkosten; DELETE FROM AbgerechneterDienst; DELETE FROM Abrechnung;");
+    sicherung().stelleWiederHer(gesichert, heute);
+    const ResultRow satz = abfrage("SELECT * FROM GemeindeFahrtkosten").value(0);
+    EXPECT_TRUE(satz["kilometersatz"].isReal());
+    EXPECT_EQ(satz["kilometersatz"].toDouble(), 0.3);
+    EXPECT_EQ(satz["hinUndZurueck"].toInt(), 0);
+    EXPECT_EQ(abfrage("SELECT a.datei || ':' || ad.dienste_id AS v FROM Abrechnung a, AbgerechneterDienst ad "
+                      "WHERE a.abrechnung_id = ad.abrechnung_id")
+                  .value(0)["v"]
+                  .toText(),
+              "M.pdf:2");
 }
 
 // A database that is a link (into a synced folder, say) stays a link, to
@@ -598,5 +674,104 @@ TEST_F(DatensicherungTest, LeftoversOfAKilledProcessGoAtTheNextStart)
     EXPECT_TRUE(QFileInfo::exists(eigenerOrdner));
     QDir(eigenerOrdner).removeRecursively();
 }
+
+} // namespace
+
+namespace {
+
+// A pipe, a folder or a link to a pipe under a backup's name or beside it:
+// the list shows the backup as unreadable (or not at all, when it is no
+// file), the restore refuses it with a sentence, and nothing opens the pipe.
+class FremdesNebenDerSicherungTest
+    : public DatensicherungTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, FremdeArt>> {};
+
+TEST_P(FremdesNebenDerSicherungTest, TheListAndTheRestoreGoOnWithoutIt)
+{
+    const QString endung = QString::fromLatin1(std::get<0>(GetParam()));
+    sicherungMit({2026, 12, 1}, 2);
+    dienste(1);
+    const QString betroffen = endung.isEmpty() ? imOrdner("tavikdienste-2026-12-14.db")
+                                               : sicherung().sichereWennGeaendert({2026, 12, 14});
+    ASSERT_FALSE(betroffen.isEmpty());
+    FremdeDatei fremd(betroffen + endung, std::get<1>(GetParam()));
+    ASSERT_TRUE(fremd.angelegt());
+
+    QStringList lesbar;
+    QStringList unlesbar;
+    for (const SicherungsEintrag& e : sicherung().liste())
+        (e.dienste ? lesbar : unlesbar) << e.name;
+    EXPECT_EQ(lesbar, QStringList{"tavikdienste-2026-12-01.db"});
+    EXPECT_EQ(unlesbar, endung.isEmpty() ? QStringList() : QStringList{"tavikdienste-2026-12-14.db"});
+
+    const QByteArray live = lies(pfad);
+    try {
+        sicherung().stelleWiederHer(betroffen, heute);
+        ADD_FAILURE() << "restored";
+    } catch (const Fehler& f) {
+        EXPECT_EQ(f.art(), Fehler::Art::KeineDatei) << f.what();
+        const QString erwartet =
+            endung.isEmpty()
+                ? QStringLiteral("Die Sicherung „tavikdienste-2026-12-14.db“ ist nicht lesbar")
+                : QStringLiteral("Neben der Datenbank liegt „tavikdienste-2026-12-14.db%1“").arg(endung);
+        EXPECT_TRUE(f.meldung().startsWith(erwartet)) << f.meldung().toStdString();
+    }
+    EXPECT_EQ(lies(pfad), live);
+    // The readable one restores all the same.
+    EXPECT_NO_THROW(sicherung().stelleWiederHer(imOrdner("tavikdienste-2026-12-01.db"), heute));
+    EXPECT_EQ(dienstAnzahl(pfad), 2);
+    EXPECT_FALSE(fremd.geoeffnet());
+}
+
+std::string nebenName(const ::testing::TestParamInfo<FremdesNebenDerSicherungTest::ParamType>& info)
+{
+    const char* endung = std::get<0>(info.param);
+    return std::string(*endung ? endung + 1 : "datei") + "_" + fremdeArtName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, FremdesNebenDerSicherungTest,
+                         ::testing::Combine(::testing::Values("", "-journal", "-wal", "-shm"),
+                                            ::testing::Values(FremdeArt::Pipe, FremdeArt::Ordner,
+                                                              FremdeArt::VerknuepfungAufPipe)),
+                         nebenName);
+
+// The start page offers the backups for a database with a pipe beside it:
+// the restore then takes the pipe (or link) away with the old state, and
+// the next open finds a file that opens.
+class FremdesNebenDerDatenbankTest
+    : public DatensicherungTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, FremdeArt>> {};
+
+TEST_P(FremdesNebenDerDatenbankTest, ARestoreClearsTheWayUnlessItIsAFolder)
+{
+    const QString endung = QString::fromLatin1(std::get<0>(GetParam()));
+    const FremdeArt art = std::get<1>(GetParam());
+    sicherungMit({2026, 12, 1}, 2);
+    dienste(3);
+    FremdeDatei fremd(pfad + endung, art);
+    ASSERT_TRUE(fremd.angelegt());
+    try {
+        sicherung().stelleWiederHer(imOrdner("tavikdienste-2026-12-01.db"), heute);
+        EXPECT_NE(art, FremdeArt::Ordner) << "restored over a folder";
+        EXPECT_EQ(dienstAnzahl(pfad), 2);
+        EXPECT_FALSE(QFileInfo::exists(pfad + endung) || QFileInfo(pfad + endung).isSymLink());
+    } catch (const Fehler& f) {
+        EXPECT_EQ(art, FremdeArt::Ordner) << f.what();
+        EXPECT_TRUE(f.meldung().contains(QStringLiteral("„tavikdienste.db%1“").arg(endung)))
+            << f.meldung().toStdString();
+    }
+    EXPECT_FALSE(fremd.geoeffnet());
+}
+
+std::string datenbankNebenName(const ::testing::TestParamInfo<FremdesNebenDerDatenbankTest::ParamType>& info)
+{
+    return std::string(std::get<0>(info.param) + 1) + "_" + fremdeArtName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, FremdesNebenDerDatenbankTest,
+                         ::testing::Combine(::testing::Values("-journal", "-wal", "-shm"),
+                                            ::testing::Values(FremdeArt::Pipe, FremdeArt::Ordner,
+                                                              FremdeArt::VerknuepfungAufPipe)),
+                         datenbankNebenName);
 
 } // namespace

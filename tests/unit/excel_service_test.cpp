@@ -30,7 +30,7 @@ protected:
             "VALUES (1, 1, 1, 1710061200000, 1710064800000, '12,5'),"
             "       (1, 2, 1, 1710147600000, 1710151200000, '');"));
         const ExcelExportDaten daten(platform.databasePath(), 1);
-        benutzer = daten.getBenutzerData().value(0);
+        benutzer = daten.getBenutzerData().value();
         gemeinden = daten.getGemeindeData();
     }
 
@@ -42,26 +42,27 @@ protected:
     QString ziel(const QString& name) const { return QDir(platform.documentsPath()).filePath(name); }
 
     FakePlatform platform;
-    ResultRow benutzer;
-    ResultRows gemeinden;
+    Benutzer benutzer;
+    QList<BerichtGemeinde> gemeinden;
 };
 
 TEST_F(ExcelServiceTest, LoadsWhatTheExportScreenLists)
 {
-    const ExcelExportDaten anna(platform.databasePath(), 1);
-    EXPECT_EQ(benutzer.value(QStringLiteral("stundenSatz")), SqlValue(20.0));
-    ASSERT_EQ(gemeinden.size(), 2); // only employers with services of this user
-    for (const ResultRow& gemeinde : gemeinden)
-        EXPECT_EQ(gemeinde.columns().size(), 4);
-    // Only whether there are services matters: the first row, not all of them.
-    const ResultRows erste = anna.getData();
-    ASSERT_EQ(erste.size(), 1);
-    EXPECT_EQ(erste.first().value(QStringLiteral("NutzerName")), SqlValue("Anna"));
+    EXPECT_EQ(benutzer.name, QStringLiteral("Anna"));
+    EXPECT_EQ(benutzer.stundensatz, 20.0);
+    // Only employers with services of this user, with what the sheets show.
+    ASSERT_EQ(gemeinden.size(), 2);
+    EXPECT_EQ(gemeinden[0].name, QStringLiteral("St. Peter"));
+    EXPECT_EQ(gemeinden[0].vereinbarung, QStringLiteral("pauschal"));
+    EXPECT_EQ(gemeinden[1].gemeindeId, 2);
+    EXPECT_TRUE(ExcelExportDaten(platform.databasePath(), 1).getData());
 
     const ExcelExportDaten bert(platform.databasePath(), 2);
-    EXPECT_EQ(bert.getBenutzerData().size(), 1);
+    ASSERT_TRUE(bert.getBenutzerData());
+    EXPECT_EQ(bert.getBenutzerData()->stundensatz, std::nullopt);
     EXPECT_TRUE(bert.getGemeindeData().isEmpty());
-    EXPECT_TRUE(bert.getData().isEmpty());
+    EXPECT_FALSE(bert.getData());
+    EXPECT_FALSE(ExcelExportDaten(platform.databasePath(), 9).getBenutzerData());
 }
 
 TEST_F(ExcelServiceTest, SavesWhereTheDialogSays)

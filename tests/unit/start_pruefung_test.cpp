@@ -3,8 +3,10 @@
 
 #include "datei_lesen.h"
 #include "daten/dienste_daten.h"
+#include "daten/schema_skript.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
+#include "fremde_datei.h"
 #include "plattform/assets.h"
 #include "plattform/documents_folder.h"
 #include "shell/start_pruefung.h"
@@ -15,6 +17,7 @@
 #include <QLockFile>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              4);
+              7);
     EXPECT_TRUE(sperre.isLocked());
 
     // A second start on the same database: the lock beside it says so.
@@ -54,16 +57,72 @@ TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
               StartPruefung::Ergebnis::Bereit);
 }
 
-// A folder where the lock file belongs is no second instance.
-TEST_F(StartPruefungTest, AFolderInPlaceOfTheLockHasItsOwnSentence)
+// A folder, a pipe or a link where the lock file belongs is no second
+// instance, and a pipe there is never opened.
+TEST_F(StartPruefungTest, AnythingButAFileInPlaceOfTheLockHasItsOwnSentence)
 {
-    ASSERT_TRUE(QDir().mkpath(StartPruefung::sperrDatei(plattform.databasePath())));
-    const StartPruefung::Ausgang a = pruefe();
-    EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Fehlgeschlagen);
-    EXPECT_TRUE(a.text.startsWith(QStringLiteral("An der Stelle der Sperrdatei"))) << a.text.toStdString();
-    EXPECT_FALSE(a.text.contains(QStringLiteral("läuft bereits")));
-    EXPECT_FALSE(QFileInfo::exists(plattform.databasePath()));
+    const QString sperrDatei = StartPruefung::sperrDatei(plattform.databasePath());
+    for (const auto& [art, wort] :
+         {std::pair{FremdeArt::Ordner, "ein Ordner"}, std::pair{FremdeArt::Pipe, "eine Pipe"},
+          std::pair{FremdeArt::VerknuepfungAufPipe, "eine Verknüpfung"}}) {
+        SCOPED_TRACE(fremdeArtName(art));
+        std::optional<FremdeDatei> fremd(std::in_place, sperrDatei, art);
+        ASSERT_TRUE(fremd->angelegt());
+        const StartPruefung::Ausgang a = pruefe();
+        EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Fehlgeschlagen);
+        EXPECT_TRUE(a.text.startsWith(
+            QStringLiteral("An der Stelle der Sperrdatei „%1“ liegt keine Datei, sondern %2")
+                .arg(QDir::toNativeSeparators(sperrDatei), QString::fromUtf8(wort))))
+            << a.text.toStdString();
+        EXPECT_FALSE(a.text.contains(QStringLiteral("läuft bereits")));
+        EXPECT_FALSE(QFileInfo::exists(plattform.databasePath()));
+        EXPECT_FALSE(fremd->geoeffnet());
+        fremd.reset();
+        QFile::remove(sperrDatei);
+        QFile::remove(sperrDatei + QStringLiteral(".ziel"));
+        QDir().rmdir(sperrDatei);
+    }
 }
+
+// A pipe, folder or link to a pipe where SQLite keeps the database or its
+// journal: the start page says which, offers the backups, and nothing is
+// opened or written.
+class StartNebenFremdemTest : public StartPruefungTest,
+                              public ::testing::WithParamInterface<std::tuple<const char*, FremdeArt>> {};
+
+TEST_P(StartNebenFremdemTest, TheStartPageNamesItAndNothingWaits)
+{
+    const QString endung = QString::fromLatin1(std::get<0>(GetParam()));
+    if (!endung.isEmpty())
+        plattform.createSchema();
+    const QByteArray vorher = lies(plattform.databasePath());
+    FremdeDatei fremd(plattform.databasePath() + endung, std::get<1>(GetParam()));
+    ASSERT_TRUE(fremd.angelegt());
+    for (const auto seiten :
+         {StartPruefung::SeitenPruefung::Sofort, StartPruefung::SeitenPruefung::Nebenher}) {
+        const StartPruefung::Ausgang a =
+            StartPruefung::pruefe(plattform.databasePath(), schema, sperre, 20, seiten);
+        EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::KeineDatei) << a.text.toStdString();
+        EXPECT_TRUE(a.text.contains(QStringLiteral("„tavikdienste.db%1“").arg(endung)))
+            << a.text.toStdString();
+        EXPECT_FALSE(a.verbindung);
+    }
+    if (!endung.isEmpty())
+        EXPECT_EQ(lies(plattform.databasePath()), vorher);
+    EXPECT_FALSE(fremd.geoeffnet());
+}
+
+std::string startFallName(const ::testing::TestParamInfo<StartNebenFremdemTest::ParamType>& info)
+{
+    const char* endung = std::get<0>(info.param);
+    return std::string(*endung ? endung + 1 : "datei") + "_" + fremdeArtName(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, StartNebenFremdemTest,
+                         ::testing::Combine(::testing::Values("", "-journal", "-wal", "-shm"),
+                                            ::testing::Values(FremdeArt::Pipe, FremdeArt::Ordner,
+                                                              FremdeArt::VerknuepfungAufPipe)),
+                         startFallName);
 
 // Triggers and views came with the file from elsewhere: nothing is written.
 TEST_F(StartPruefungTest, AFileWithTriggersOrViewsIsNotOpened)
@@ -158,12 +217,12 @@ TEST_F(StartPruefungTest, OnlyAWholeSchemaIsCheckedBesideTheFirstFrame)
     StartPruefung::Ausgang a = nebenher();
     ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit);
     EXPECT_FALSE(a.seitenPruefungOffen);
-    // The four tables and the four indexes of the schema script.
+    // The seven tables and the six indexes of the schema script.
     EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
                   .query(QStringLiteral("SELECT COUNT(*) AS n FROM sqlite_master"))
                   .value(0)[QStringLiteral("n")]
                   .toInt(),
-              8);
+              13);
     a.verbindung.reset();
 
     const QByteArray vorher = lies(plattform.databasePath());
@@ -235,3 +294,66 @@ TEST(DokumenteOrdner, NeverCreatesAFolderAtTheRoot)
 }
 
 } // namespace
+
+namespace {
+
+// A file as the program made it before the schema script gained its later tables.
+void aelteresFormat(const QString& pfad, const QString& schema)
+{
+    Database db = Database::open(pfad);
+    db.executeScript(SchemaSkript::grundteil(schema));
+    db.execute(QStringLiteral("INSERT INTO Gemeinde (name) VALUES ('St. Marien')"));
+}
+
+QStringList tabellen(const QString& pfad)
+{
+    QStringList namen;
+    for (const ResultRow& zeile : Database::openReadOnly(pfad).query(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")))
+        namen << zeile[QStringLiteral("name")].toText();
+    return namen;
+}
+
+// The file format's write version above 2 makes SQLite open the file for
+// reading only; unlike file permissions this also holds for root.
+void nurLesbar(const QString& pfad)
+{
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(datei.seek(18));
+    ASSERT_EQ(datei.write(QByteArray(1, char(3))), 1);
+}
+
+} // namespace
+
+// An older file gains what the script added since, and keeps its rows; a
+// read-only copy of one still opens, as it is.
+TEST_F(StartPruefungTest, AnOlderFileGainsTheLaterTablesOrOpensAsItIsWhenReadOnly)
+{
+    const QStringList alle = {"AbgerechneterDienst", "Abrechnung", "Benutzer",           "Dienste",
+                              "EntgeltTabelle",      "Gemeinde",   "GemeindeFahrtkosten"};
+    aelteresFormat(plattform.databasePath(), schema);
+    StartPruefung::Ausgang a = pruefe();
+    ASSERT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
+    a.verbindung.reset();
+    EXPECT_EQ(tabellen(plattform.databasePath()), alle);
+    EXPECT_EQ(Database::openReadOnly(plattform.databasePath())
+                  .query(QStringLiteral("SELECT name FROM Gemeinde"))
+                  .value(0)[QStringLiteral("name")]
+                  .toText(),
+              QStringLiteral("St. Marien"));
+    sperre.unlock();
+
+    QFile::remove(plattform.databasePath());
+    aelteresFormat(plattform.databasePath(), schema);
+    nurLesbar(plattform.databasePath());
+    const QByteArray vorher = lies(plattform.databasePath());
+    for (const auto seiten :
+         {StartPruefung::SeitenPruefung::Sofort, StartPruefung::SeitenPruefung::Nebenher}) {
+        a = StartPruefung::pruefe(plattform.databasePath(), schema, sperre, 20, seiten);
+        EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
+        a.verbindung.reset();
+        sperre.unlock();
+    }
+    EXPECT_EQ(lies(plattform.databasePath()), vorher);
+}

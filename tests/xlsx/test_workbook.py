@@ -130,16 +130,15 @@ class WorkbookTest(unittest.TestCase):
         return Export(self.tmp.name, self.db, *argumente, name=name)
 
     def gemeinde_reihenfolge(self, benutzer):
-        """Employer ids in the order the export screen lists them (its own statement)."""
+        """Ids of the user's employers in the order the export screen lists them: ascending."""
         db = sqlite3.connect(self.db)
         zeilen = db.execute(
-            "SELECT DISTINCT g.name, g.gemeindedefault, g.gemeinde_id, g.vereinbarung "
-            "FROM Gemeinde AS g, Benutzer AS b, Dienste as d WHERE b.benutzer_id = ? "
-            "AND d.benutzer_id = b.benutzer_id AND d.gemeinde_id = g.gemeinde_id",
+            "SELECT DISTINCT g.gemeinde_id FROM Gemeinde AS g, Dienste AS d "
+            "WHERE d.benutzer_id = ? AND d.gemeinde_id = g.gemeinde_id ORDER BY g.gemeinde_id",
             (benutzer,),
         ).fetchall()
         db.close()
-        return [z[2] for z in zeilen]
+        return [z[0] for z in zeilen]
 
     # -- one employer, every service ------------------------------------------------
 

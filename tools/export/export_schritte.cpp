@@ -10,7 +10,9 @@
 
 bool ExportSchritte::datenbankFehlt(const QString& pfad)
 {
-    return !QFileInfo(pfad).isFile();
+    // Only what is not there at all: a folder or a pipe in its place is
+    // refused by the open, with a sentence that says what lies there.
+    return !QFileInfo::exists(pfad);
 }
 
 std::optional<QString> ExportSchritte::zeitraumAbgelehnt(const std::optional<QDateTime>& von,

@@ -18,23 +18,22 @@ int runPdfExport(const ExportArguments& argumente)
 
     try {
         const PdfExportDaten daten(argumente.datenbank);
-        const ResultRows benutzer = daten.getBenutzerData(argumente.benutzer);
-        if (benutzer.isEmpty())
+        const std::optional<Benutzer> benutzer = daten.getBenutzerData(argumente.benutzer);
+        if (!benutzer)
             return ExportSchritte::nichtsGeschrieben(
                 QStringLiteral("Unbekannter Benutzer %1.").arg(argumente.benutzer));
-        const ResultRows gemeinden = daten.getGemeindeData(argumente.benutzer);
+        const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData(argumente.benutzer);
         const GemeindeAuswahl auswahl = GemeindeAuswahl::nachIds(gemeinden, argumente.gemeinden);
         if (auswahl.unbekannt)
             return ExportSchritte::nichtsGeschrieben(
                 QStringLiteral("Unbekannter Dienstgeber %1 (oder keine Dienste von Benutzer %2 dort).")
                     .arg(*auswahl.unbekannt)
                     .arg(argumente.benutzer));
-        const ResultRows dienste = daten.getData(argumente.benutzer);
 
         ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
         return ExportSchritte::geschrieben(
             PdfService(argumente.datenbank)
-                .createContent(dienste, benutzer, gemeinden, auswahl.haken, argumente.von, argumente.bis));
+                .createContent(*benutzer, gemeinden, auswahl.haken, argumente.von, argumente.bis));
     } catch (const Fehler& e) {
         return ExportSchritte::fehlgeschlagen(e);
     }

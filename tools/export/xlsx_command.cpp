@@ -16,9 +16,9 @@ int runXlsxExport(const ExportArguments& argumente)
     if (const auto abgelehnt = ExportSchritte::zeitraumAbgelehnt(argumente.von, argumente.bis))
         return ExportSchritte::nichtsGeschrieben(*abgelehnt);
 
-    ResultRows benutzer;
-    ResultRows gemeinden;
-    ResultRows dienste;
+    std::optional<Benutzer> benutzer;
+    QList<BerichtGemeinde> gemeinden;
+    bool dienste = false;
     try {
         const ExcelExportDaten daten(argumente.datenbank, argumente.benutzer);
         benutzer = daten.getBenutzerData();
@@ -27,10 +27,10 @@ int runXlsxExport(const ExportArguments& argumente)
     } catch (const Fehler& e) {
         return ExportSchritte::fehlgeschlagen(e);
     }
-    if (benutzer.isEmpty())
+    if (!benutzer)
         return ExportSchritte::nichtsGeschrieben(
             QStringLiteral("Einen Benutzer mit der Nummer %1 gibt es nicht.").arg(argumente.benutzer));
-    if (dienste.isEmpty())
+    if (!dienste)
         return ExportSchritte::nichtsGeschrieben(
             QStringLiteral("Für Benutzer %1 sind keine Dienste erfasst.").arg(argumente.benutzer));
 
@@ -41,7 +41,7 @@ int runXlsxExport(const ExportArguments& argumente)
                 .arg(*auswahl.unbekannt)
                 .arg(argumente.benutzer));
 
-    const Organistenabrechnung abrechnung(argumente.datenbank, benutzer.first(), gemeinden, auswahl.haken,
+    const Organistenabrechnung abrechnung(argumente.datenbank, *benutzer, gemeinden, auswahl.haken,
                                           ZeitraumBedingung::ab(argumente.von),
                                           ZeitraumBedingung::bis(argumente.bis));
     ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);

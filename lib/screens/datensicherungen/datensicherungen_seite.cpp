@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -43,13 +44,46 @@ QString anzahlText(qint64 anzahl)
 
 } // namespace
 
-// One reading of the folder. The thread that reads may outlive the screen:
-// it answers only while seite is set, and the screen clears it when it goes
-// or reads again.
-struct DatensicherungenSeite::Leseauftrag {
+// One piece of work on the files, off the screen's thread (a backup is a
+// file from outside). The thread may outlive the screen: it answers only
+// while seite is set, and the screen clears it when it goes or starts anew.
+struct DatensicherungenSeite::Auftrag {
     std::mutex sperre;
     DatensicherungenSeite* seite = nullptr;
 };
+
+void DatensicherungenSeite::imHintergrund(std::function<std::function<void()>()> arbeit)
+{
+    abbestellen();
+    auto auftrag = std::make_shared<Auftrag>();
+    auftrag->seite = this;
+    m_auftrag = auftrag;
+    // A plain thread that nobody waits for: closing the window ends the
+    // process even while a file is still being read.
+    std::thread([auftrag, arbeit = std::move(arbeit)] {
+        const std::function<void()> dann = arbeit();
+        const std::lock_guard<std::mutex> sperre(auftrag->sperre);
+        if (DatensicherungenSeite* seite = auftrag->seite)
+            QMetaObject::invokeMethod(
+                seite,
+                [seite, auftrag, dann] {
+                    if (seite->m_auftrag != auftrag)
+                        return;
+                    seite->m_auftrag.reset();
+                    dann();
+                },
+                Qt::QueuedConnection);
+    }).detach();
+}
+
+void DatensicherungenSeite::abbestellen()
+{
+    if (m_auftrag) {
+        const std::lock_guard<std::mutex> sperre(m_auftrag->sperre);
+        m_auftrag->seite = nullptr;
+    }
+    m_auftrag.reset();
+}
 
 DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
     : Seite(parent)
@@ -153,21 +187,17 @@ QString DatensicherungenSeite::datumText(const SicherungsEintrag& eintrag)
 
 DatensicherungenSeite::~DatensicherungenSeite()
 {
-    if (m_auftrag) {
-        const std::lock_guard<std::mutex> sperre(m_auftrag->sperre);
-        m_auftrag->seite = nullptr;
-    }
+    abbestellen();
 }
 
 void DatensicherungenSeite::_updateList()
 {
-    if (m_auftrag) {
-        const std::lock_guard<std::mutex> sperre(m_auftrag->sperre);
-        m_auftrag->seite = nullptr;
-    }
-    m_auftrag.reset();
+    // A restore under way reads the list again once it has answered.
+    if (m_stelltHer)
+        return;
+    abbestellen();
     if (m_ordner.isEmpty() || m_schema.isEmpty()) {
-        zeigeListe({});
+        zeigeListe({}, false);
         return;
     }
     m_liestNoch = true;
@@ -177,12 +207,8 @@ void DatensicherungenSeite::_updateList()
         m_leer->setVisible(true);
         m_liste->setVisible(false);
     }
-    auto auftrag = std::make_shared<Leseauftrag>();
-    auftrag->seite = this;
-    m_auftrag = auftrag;
-    // A plain thread that nobody waits for: closing the window ends the
-    // process even while a file is still being read.
-    std::thread([auftrag, sicherung = Datensicherung(m_datenbank, m_ordner, m_schema)] {
+    imHintergrund([this, sicherung = Datensicherung(m_datenbank, m_ordner, m_schema),
+                   ordner = m_ordner]() -> std::function<void()> {
         QList<SicherungsEintrag> eintraege;
         QString fehler;
         try {
@@ -192,25 +218,17 @@ void DatensicherungenSeite::_updateList()
         } catch (const std::exception& e) {
             fehler = QString::fromLocal8Bit(e.what());
         }
-        const std::lock_guard<std::mutex> sperre(auftrag->sperre);
-        if (DatensicherungenSeite* seite = auftrag->seite)
-            QMetaObject::invokeMethod(
-                seite,
-                [seite, auftrag, eintraege, fehler] {
-                    if (seite->m_auftrag != auftrag)
-                        return;
-                    seite->m_auftrag.reset();
-                    seite->zeigeListe(eintraege);
-                    if (!fehler.isEmpty())
-                        seite->zeigeFehler(
-                            QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."),
+        const bool ordnerDa = QFileInfo(ordner).isDir();
+        return [this, eintraege, fehler, ordnerDa] {
+            zeigeListe(eintraege, ordnerDa);
+            if (!fehler.isEmpty())
+                zeigeFehler(QStringLiteral("Die Datensicherungen konnten nicht gelesen werden."),
                             Fehler(Fehler::Art::Sonstiges, QString(), fehler));
-                },
-                Qt::QueuedConnection);
-    }).detach();
+        };
+    });
 }
 
-void DatensicherungenSeite::zeigeListe(const QList<SicherungsEintrag>& eintraege)
+void DatensicherungenSeite::zeigeListe(const QList<SicherungsEintrag>& eintraege, bool ordnerDa)
 {
     m_liestNoch = false;
     m_eintraege = eintraege;
@@ -245,7 +263,7 @@ void DatensicherungenSeite::zeigeListe(const QList<SicherungsEintrag>& eintraege
     const bool leer = m_eintraege.isEmpty();
     m_leer->setVisible(leer);
     m_liste->setVisible(!leer);
-    m_ordnerOeffnen->setEnabled(!m_ordner.isEmpty() && QFileInfo(m_ordner).isDir());
+    m_ordnerOeffnen->setEnabled(ordnerDa);
     if (vorwahl)
         m_liste->setCurrentItem(vorwahl);
     else if (!leer)
@@ -263,13 +281,13 @@ const SicherungsEintrag* DatensicherungenSeite::gewaehlt() const
 void DatensicherungenSeite::auswahlGeaendert()
 {
     const SicherungsEintrag* e = gewaehlt();
-    m_wiederherstellen->setEnabled(!m_liestNoch && e && e->dienste);
+    m_wiederherstellen->setEnabled(!m_liestNoch && !m_stelltHer && e && e->dienste);
 }
 
 void DatensicherungenSeite::wiederherstellen()
 {
     const SicherungsEintrag* gewaehlterEintrag = gewaehlt();
-    if (!gewaehlterEintrag || m_liestNoch)
+    if (!gewaehlterEintrag || m_liestNoch || m_stelltHer)
         return;
     // The list is read again below: the entry must outlive it.
     const SicherungsEintrag e = *gewaehlterEintrag;
@@ -290,24 +308,50 @@ void DatensicherungenSeite::wiederherstellen()
                       QStringLiteral("Wiederherstellen"), QStringLiteral("wiederherstellenButton")}))
         return;
 
-    QString vorher;
-    try {
-        vorher =
-            Datensicherung(m_datenbank, m_ordner, m_schema).stelleWiederHer(e.pfad, QDate::currentDate());
-    } catch (const Fehler& fehler) {
-        _updateList();
-        zeigeFehler(QStringLiteral("Die Sicherung vom %1 wurde nicht wiederhergestellt; die jetzigen Daten "
-                                   "sind unverändert.")
-                        .arg(datum),
-                    fehler);
-        return;
-    }
+    // The backup is checked and read again: a file from outside, off the
+    // screen's thread. The screen stays until the answer comes.
+    m_stelltHer = true;
+    m_liste->setEnabled(false);
+    auswahlGeaendert();
+    _showSnackBar(QStringLiteral("Die Sicherung vom %1 wird wiederhergestellt …").arg(datum));
+    imHintergrund([this, sicherung = Datensicherung(m_datenbank, m_ordner, m_schema), e,
+                   datum]() mutable -> std::function<void()> {
+        try {
+            const QString vorher = sicherung.stelleWiederHer(e.pfad, QDate::currentDate());
+            return [this, vorher, datum] { wiederhergestellt(datum, vorher); };
+        } catch (const Fehler& fehler) {
+            return [this, fehler, datum] {
+                m_stelltHer = false;
+                m_liste->setEnabled(true);
+                _updateList();
+                zeigeFehler(QStringLiteral("Die Sicherung vom %1 wurde nicht wiederhergestellt; die jetzigen "
+                                           "Daten sind unverändert.")
+                                .arg(datum),
+                            fehler);
+            };
+        }
+    });
+}
+
+void DatensicherungenSeite::wiederhergestellt(const QString& datum, const QString& vorher)
+{
+    m_stelltHer = false;
+    m_liste->setEnabled(true);
     QString meldung = QStringLiteral("Die Sicherung vom %1 wurde wiederhergestellt.").arg(datum);
     if (!vorher.isEmpty())
         meldung += QStringLiteral(" Der vorherige Stand liegt als „%1“ bei den Datensicherungen.")
                        .arg(QFileInfo(vorher).fileName());
     // Every screen, this one included, loaded the data that are gone now.
     navigator()->datenGewechselt(meldung);
+}
+
+bool DatensicherungenSeite::darfVerlassen()
+{
+    // The restore ends by telling every screen of the new data; leaving now
+    // would leave no one to tell.
+    if (m_stelltHer)
+        _showSnackBar(QStringLiteral("Bitte warten, bis die Wiederherstellung abgeschlossen ist."));
+    return !m_stelltHer;
 }
 
 void DatensicherungenSeite::ordnerOeffnen()

@@ -5,6 +5,7 @@
 #include "shell/seite.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -32,8 +33,11 @@ public:
     void _updateList();
     // Whether the folder is still being read.
     bool liestNoch() const { return m_liestNoch; }
-    // Restores the chosen backup after the question.
+    // Restores the chosen backup after the question, off the screen's
+    // thread; the screen cannot be left until it has answered.
     void wiederherstellen();
+    bool stelltHer() const { return m_stelltHer; }
+    bool darfVerlassen() override;
 
     static QString groesseText(qint64 bytes);
     static QString datumText(const SicherungsEintrag& eintrag);
@@ -42,8 +46,14 @@ signals:
     void listeGelesen();
 
 private:
-    struct Leseauftrag;
-    void zeigeListe(const QList<SicherungsEintrag>& eintraege);
+    struct Auftrag;
+    // Runs arbeit on a thread of its own; what it returns runs on the
+    // screen's thread afterwards, unless the screen has gone or started
+    // something else meanwhile.
+    void imHintergrund(std::function<std::function<void()>()> arbeit);
+    void abbestellen();
+    void zeigeListe(const QList<SicherungsEintrag>& eintraege, bool ordnerDa);
+    void wiederhergestellt(const QString& datum, const QString& vorher);
     const SicherungsEintrag* gewaehlt() const;
     void auswahlGeaendert();
     void ordnerOeffnen();
@@ -52,8 +62,9 @@ private:
     QString m_ordner;
     QString m_schema;
     QList<SicherungsEintrag> m_eintraege;
-    std::shared_ptr<Leseauftrag> m_auftrag;
+    std::shared_ptr<Auftrag> m_auftrag;
     bool m_liestNoch = false;
+    bool m_stelltHer = false;
     QLabel* m_ordnerText;
     QLabel* m_leer;
     QTreeWidget* m_liste;

@@ -1,13 +1,17 @@
 #include "screens/dienste/alle_dienste_list.h"
 
+#include "bausteine/dienst_serie.h"
 #include "bausteine/symbol_icon.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/dienste_daten.h"
 #include "dialoge/ja_nein_dialog.h"
 #include "fehler/fehler.h"
+#include "screens/dienste/dienst_edit_seite.h"
 #include "screens/dienste/dienste_ansicht.h"
 #include "screens/dienste/dienste_filter.h"
 #include "screens/dienste/dienste_modell.h"
 #include "screens/dienste/wo_datum_zeit.h"
+#include "shell/navigator.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
 
@@ -26,13 +30,16 @@ namespace {
 
 constexpr int maxSuchBreite = 760;
 
+// A deleted service can be brought back (the message's "Rückgängig",
+// Ctrl+Z) while the list is open: the question says so, where a master
+// record's says that it is gone for good.
 QString loeschFrage(const DiensteModell::Dienst& d)
 {
     return QStringLiteral("Der Diensteinsatz\n„") + d.dienstart + QStringLiteral("“\nvom ") +
            convertIntToWoDateTime(d.datumVon) + QStringLiteral("\nbis ") +
            convertIntToWoDateTime(d.datumBis) + QStringLiteral(" in\n") + d.gemeinde +
-           QStringLiteral("\nwird entfernt.\n\nDer Löschvorgang lässt sich nicht mehr rückgängig machen, was "
-                          "bedeutet, dass die Daten unwiderruflich gelöscht werden.");
+           QStringLiteral("\nwird entfernt.\n\nEr lässt sich gleich danach mit „Rückgängig“ oder Strg+Z "
+                          "wiederherstellen.");
 }
 
 QString geloeschtMeldung(const DiensteModell::Dienst& d)
@@ -105,11 +112,20 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
     layout->addLayout(suchZeile);
     layout->addWidget(m_inhalt, 1);
 
-    // Ctrl+Z brings the service deleted last back; inside the search field
-    // the field's own undo keeps the key.
+    // Ctrl+Z brings the service deleted last back, or else takes back the
+    // series the home screen stored last; inside the search field the
+    // field's own undo keeps the key.
     auto* zurueck = new QShortcut(QKeySequence::Undo, this);
     zurueck->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(zurueck, &QShortcut::activated, this, &AlleDiensteList::stelleGeloeschtenWiederHer);
+    connect(zurueck, &QShortcut::activated, this, &AlleDiensteList::rueckgaengig);
+
+    auto* uebernehmen = new QShortcut(uebernehmenTaste(), this);
+    uebernehmen->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(uebernehmen, &QShortcut::activated, this, [this] {
+        const QModelIndex aktuell = m_ansicht->currentIndex();
+        if (aktuell.isValid())
+            uebernehme(aktuell.row());
+    });
 
     auto* suchen = new QShortcut(QKeySequence::Find, this);
     suchen->setContext(Qt::WidgetWithChildrenShortcut);
@@ -118,13 +134,8 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
         m_suche->selectAll();
     });
 
-    beiRueckkehrVon(Route::dienstBearbeiten, [this] {
-        const QModelIndex aktuell = m_ansicht->currentIndex();
-        const std::optional<qint64> id =
-            aktuell.isValid() ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
-                              : std::nullopt;
-        neuLaden(id, aktuell.isValid() ? aktuell.row() : 0);
-    });
+    // A card names the user, the employer and the pay rate of its service.
+    zeigtDaten(Datenart::Dienste | Datenart::Benutzer | Datenart::Gemeinden | Datenart::Entgelte);
 
     diensteListe();
     anzeigeAktualisieren();
@@ -143,6 +154,15 @@ void AlleDiensteList::diensteListe()
         return;
     }
     m_modell->setzeZeilen(zeilen);
+    // Without the marks the list is still the list: a failure leaves them out.
+    QHash<qint64, AbrechnungsVermerk> vermerke;
+    if (gewaehlteBenutzerNr) {
+        try {
+            vermerke = AbrechnungsDaten(datenbank()).vermerkeVon(*gewaehlteBenutzerNr);
+        } catch (const Fehler&) {
+        }
+    }
+    m_modell->setzeVermerke(std::move(vermerke));
     anzeigeAktualisieren();
 }
 
@@ -169,6 +189,15 @@ void AlleDiensteList::neuLaden(std::optional<qint64> dienstId, int ersatzZeile)
     else if (m_filter->rowCount() > 0)
         m_ansicht->setCurrentIndex(m_filter->index(0, 0));
     anzeigeAktualisieren();
+}
+
+void AlleDiensteList::ladeVeraltete(Datenarten)
+{
+    const QModelIndex aktuell = m_ansicht->currentIndex();
+    const std::optional<qint64> id =
+        aktuell.isValid() ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
+                          : std::nullopt;
+    neuLaden(id, aktuell.isValid() ? aktuell.row() : 0);
 }
 
 void AlleDiensteList::waehleDienst(qint64 dienstId, int ersatzZeile)
@@ -216,6 +245,34 @@ void AlleDiensteList::bearbeite(int gezeigteZeile)
     oeffneRoute(Route::dienstBearbeiten);
 }
 
+QKeySequence AlleDiensteList::uebernehmenTaste()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_D);
+}
+
+void AlleDiensteList::uebernehme(int gezeigteZeile)
+{
+    const int zeile = quellZeile(gezeigteZeile);
+    if (zeile < 0)
+        return;
+    std::optional<Dienst> gespeichert;
+    try {
+        gespeichert = DiensteDaten(datenbank()).dienst(m_modell->dienst(zeile).dienstId);
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht gelesen werden."), e);
+        return;
+    }
+    if (!gespeichert) {
+        neuLaden(std::nullopt, gezeigteZeile);
+        _showSnackBar(DienstEditSeite::vorhandenMeldung());
+        return;
+    }
+    // The home screen takes it once it shows: a week later, for the next Sunday.
+    uebernommenerDienst = DienstSerie::verschoben(*gespeichert, 7);
+    if (Navigator* navigator = this->navigator())
+        navigator->zurBasis();
+}
+
 void AlleDiensteList::loesche(int gezeigteZeile)
 {
     const int zeile = quellZeile(gezeigteZeile);
@@ -260,6 +317,30 @@ void AlleDiensteList::loesche(int gezeigteZeile)
                                  QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen")});
 }
 
+void AlleDiensteList::rueckgaengig()
+{
+    if (m_geloescht) {
+        stelleGeloeschtenWiederHer();
+        return;
+    }
+    if (!DienstSerie::zuruecknehmbar(gewaehlteBenutzerNr))
+        return;
+    QString meldung;
+    try {
+        meldung = DienstSerie::nimmZurueck();
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Die Serie konnte nicht entfernt werden."), e);
+        return;
+    }
+    // The card chosen stays chosen, or the one now in its place.
+    const QModelIndex aktuell = m_ansicht->currentIndex();
+    neuLaden(aktuell.isValid()
+                 ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
+                 : std::nullopt,
+             aktuell.isValid() ? aktuell.row() : 0);
+    _showSnackBar(meldung);
+}
+
 void AlleDiensteList::stelleGeloeschtenWiederHer()
 {
     if (!m_geloescht)
@@ -285,6 +366,10 @@ QMenu* AlleDiensteList::erzeugeMenue(int gezeigteZeile)
     QAction* bearbeiten =
         menue->addAction(SymbolIcon::icon(Symbol::Stift), QStringLiteral("Diensteinsatz bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("bearbeitenAktion"));
+    // The key is named, not bound: the list's own shortcut works with or without the menu.
+    QAction* uebernehmen = menue->addAction(SymbolIcon::icon(Symbol::Kopie),
+                                            QStringLiteral("Als neuen Diensteinsatz übernehmen\tStrg+D"));
+    uebernehmen->setObjectName(QStringLiteral("uebernehmenAktion"));
     QAction* loeschen =
         menue->addAction(SymbolIcon::icon(Symbol::Papierkorb), QStringLiteral("Diensteinsatz löschen ..."));
     loeschen->setObjectName(QStringLiteral("loeschenAktion"));
@@ -300,6 +385,9 @@ QMenu* AlleDiensteList::erzeugeMenue(int gezeigteZeile)
     // Queued, so that the menu has closed before a dialog or a screen opens.
     connect(
         bearbeiten, &QAction::triggered, this, [this, gezeigt] { bearbeite(gezeigt()); },
+        Qt::QueuedConnection);
+    connect(
+        uebernehmen, &QAction::triggered, this, [this, gezeigt] { uebernehme(gezeigt()); },
         Qt::QueuedConnection);
     connect(
         loeschen, &QAction::triggered, this, [this, gezeigt] { loesche(gezeigt()); }, Qt::QueuedConnection);

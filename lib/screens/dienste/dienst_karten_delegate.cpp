@@ -186,11 +186,24 @@ void DienstKartenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     QColor datumFarbe = textFarbe;
     datumFarbe.setAlphaF(0.78f);
     painter->setPen(datumFarbe);
+    QString bisText;
     for (const int rolle : {int(DiensteModell::VonTextRolle), int(DiensteModell::BisTextRolle)}) {
+        const QString text = index.data(rolle).toString();
         painter->drawText(QRect(texte.left(), y, texte.width(), datumMass.height()),
                           Qt::AlignLeft | Qt::AlignVCenter,
-                          datumMass.elidedText(index.data(rolle).toString(), Qt::ElideRight, texte.width()));
+                          datumMass.elidedText(text, Qt::ElideRight, texte.width()));
+        bisText = text;
         y += datumMass.height();
+    }
+    // What was submitted, at the right of the end's line: the dates come first.
+    if (const QString vermerk = index.data(DiensteModell::VermerkRolle).toString(); !vermerk.isEmpty()) {
+        const QString zeichen = QStringLiteral("✓ ") + vermerk;
+        const int frei = texte.width() - datumMass.horizontalAdvance(bisText) - 16;
+        const int zeile = y - datumMass.height();
+        if (frei > 0)
+            painter->drawText(QRect(texte.right() - frei + 1, zeile, frei, datumMass.height()),
+                              Qt::AlignRight | Qt::AlignVCenter,
+                              datumMass.elidedText(zeichen, Qt::ElideRight, frei));
     }
 
     // The menu button: three dots, on a round shade while the pointer is on it.

@@ -1,5 +1,6 @@
 #include "screens/dienste/dienste_modell.h"
 
+#include "bausteine/abrechnungs_vermerk_text.h"
 #include "berichte/ortszeit.h"
 #include "screens/dienste/wo_datum_zeit.h"
 
@@ -97,6 +98,13 @@ void DiensteModell::setzeZeilen(const QList<DienstListenZeile>& zeilen)
     endResetModel();
 }
 
+void DiensteModell::setzeVermerke(QHash<qint64, AbrechnungsVermerk> vermerke)
+{
+    m_vermerke = std::move(vermerke);
+    if (!m_dienste.empty())
+        emit dataChanged(index(0), index(int(m_dienste.size()) - 1), {VermerkRolle, Qt::AccessibleTextRole});
+}
+
 int DiensteModell::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_dienste.size());
@@ -111,9 +119,17 @@ QVariant DiensteModell::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         // Without the dates: the view's type-ahead reads this for every row.
         return d.gruppe + u' ' + d.dienstart + u'\n' + d.gemeinde;
-    case Qt::AccessibleTextRole:
-        return d.gruppe + u' ' + d.dienstart + u'\n' + d.gemeinde + u'\n' +
-               convertIntToWoDateTime(d.datumVon) + u'\n' + convertIntToWoDateTime(d.datumBis);
+    case Qt::AccessibleTextRole: {
+        QString text = d.gruppe + u' ' + d.dienstart + u'\n' + d.gemeinde + u'\n' +
+                       convertIntToWoDateTime(d.datumVon) + u'\n' + convertIntToWoDateTime(d.datumBis);
+        if (const auto v = m_vermerke.constFind(d.dienstId); v != m_vermerke.cend())
+            text += u'\n' + AbrechnungsVermerkText::fuer(*v);
+        return text;
+    }
+    case VermerkRolle: {
+        const auto v = m_vermerke.constFind(d.dienstId);
+        return v == m_vermerke.cend() ? QString() : AbrechnungsVermerkText::fuer(*v);
+    }
     case DienstIdRolle:
         return d.dienstId;
     case KartenTitelRolle:
@@ -155,6 +171,7 @@ QHash<int, QByteArray> DiensteModell::roleNames() const
     namen.insert(GemeindeIndexRolle, "gemeindeIndex");
     namen.insert(MonatRolle, "monat");
     namen.insert(MonatTextRolle, "monatText");
+    namen.insert(VermerkRolle, "vermerk");
     return namen;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/abrechnung.h"
 #include "daten/dienst_listen_zeile.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <vector>
 
@@ -29,6 +31,7 @@ public:
         GemeindeIndexRolle, // index into gemeindenKlein()
         MonatRolle,         // the start's local month as year * 12 + month - 1; -1 for none
         MonatTextRolle,     // its heading, "März 2026"
+        VermerkRolle,       // "abgerechnet am …", "" for a service never submitted
     };
 
     struct Dienst {
@@ -49,6 +52,8 @@ public:
 
     // Replaces every row by the result of the list query.
     void setzeZeilen(const QList<DienstListenZeile>& zeilen);
+    // What was submitted, by dienste_id; kept until the next call.
+    void setzeVermerke(QHash<qint64, AbrechnungsVermerk> vermerke);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -71,6 +76,8 @@ public:
 
 private:
     std::vector<Dienst> m_dienste;
+    // Few services carry one; looked up when a card is painted.
+    QHash<qint64, AbrechnungsVermerk> m_vermerke;
     QList<QString> m_gemeindenKlein;
     QList<QString> m_dienstartenKlein;
     QList<QString> m_bemerkungenKlein;

@@ -6,6 +6,8 @@
 #include "fehler/fehler.h"
 #include "vars_und_consts.h"
 
+#include <QCheckBox>
+
 DienstgeberAddSeite::DienstgeberAddSeite(QWidget* parent)
     : StammdatenFormularSeite(parent)
 {
@@ -20,6 +22,15 @@ DienstgeberAddSeite::DienstgeberAddSeite(QWidget* parent)
     m_ort = feld(textArt(QStringLiteral("PLZ Ort"), QStringLiteral("ort"), Symbol::Ort, 128));
     // Kilometres stay text: "12", "7,5" or "ca. 20" are all kept as typed.
     m_km = feld(textArt(QStringLiteral("Entfernungskilometer"), QStringLiteral("km"), Symbol::Ort, 64));
+    art = textArt(QStringLiteral("Kilometersatz"), QStringLiteral("kilometersatz"), Symbol::Euro, 16);
+    art.hinweis = QStringLiteral("Euro je km, z. B. 0,30; leer: keine Fahrtkosten");
+    art.pruefung = FeldPruefungen::dezimal(QStringLiteral("Numerische Eingabe, z.B.: `0,30` bzw. `0.30`"));
+    m_kilometersatz = feld(art);
+    m_hinUndZurueck =
+        checkBox(QStringLiteral("Hin- und Rückweg werden erstattet"), QStringLiteral("hinUndZurueck"));
+    m_hinUndZurueck->setToolTip(QStringLiteral("Angehakt: die Fahrtkosten zählen die Entfernung doppelt"));
+    m_hinUndZurueck->setChecked(true);
+    nebeneinander({m_hinUndZurueck});
     m_telefon =
         feld(textArt(QStringLiteral("Festnetznummer"), QStringLiteral("telefon"), Symbol::Telefon, 128));
     m_mobilfunk =
@@ -70,6 +81,11 @@ void DienstgeberAddSeite::initController()
     m_strasse->setText(g.strasse);
     m_ort->setText(g.ort);
     m_km->setText(g.km);
+    m_kilometersatz->setText(
+        g.fahrtkosten.kilometersatz
+            ? FeldWerte::zahlText(g.fahrtkosten.kilometersatz).replace(QLatin1Char('.'), QLatin1Char(','))
+            : QString());
+    m_hinUndZurueck->setChecked(g.fahrtkosten.hinUndZurueck);
     m_email->setText(g.email);
     m_telefon->setText(g.telefon);
     m_mobilfunk->setText(g.mobilfunk);
@@ -94,6 +110,12 @@ QString DienstgeberAddSeite::_updateRecord()
     return QStringLiteral("Daten von ") + m_gemeinde->name + QStringLiteral(" wurden aktualisiert.");
 }
 
+void DienstgeberAddSeite::nachZuruecksetzen()
+{
+    // As the empty form starts: both ways paid.
+    m_hinUndZurueck->setChecked(true);
+}
+
 QString DienstgeberAddSeite::schreiben()
 {
     if (istBearbeitung())
@@ -109,6 +131,8 @@ Gemeinde DienstgeberAddSeite::werte() const
     w.strasse = m_strasse->text();
     w.ort = m_ort->text();
     w.km = m_km->text();
+    w.fahrtkosten.kilometersatz = FeldWerte::dezimal(m_kilometersatz->text());
+    w.fahrtkosten.hinUndZurueck = m_hinUndZurueck->isChecked();
     w.telefon = m_telefon->text();
     w.mobilfunk = m_mobilfunk->text();
     w.email = m_email->text();

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QCheckBox;
+
 // The form of one employer: adds an employer when bearbeiteGemeindeNr is 0 or
 // less, otherwise loads that employer and updates it.
 class APP_EXPORT DienstgeberAddSeite : public StammdatenFormularSeite {
@@ -24,6 +26,7 @@ public:
 
 protected:
     QString schreiben() override;
+    void nachZuruecksetzen() override;
 
 private:
     Gemeinde werte() const;
@@ -32,6 +35,8 @@ private:
     FormularFeld* m_strasse;
     FormularFeld* m_ort;
     FormularFeld* m_km;
+    FormularFeld* m_kilometersatz;
+    QCheckBox* m_hinUndZurueck;
     FormularFeld* m_telefon;
     FormularFeld* m_mobilfunk;
     FormularFeld* m_email;

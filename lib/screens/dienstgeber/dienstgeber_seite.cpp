@@ -24,6 +24,7 @@ DienstgeberSeite::DienstgeberSeite(QWidget* parent)
     setObjectName(QStringLiteral("dienstgeberSeite"));
     m_info->setObjectName(QStringLiteral("titelInfo"));
     m_info->setBubbleLage(HelpBubble::Lage::UnterDemAnker);
+    m_info->hilfeFuer(this);
     fuegeTitelAktionHinzu(m_info);
     _initDatabase();
 }

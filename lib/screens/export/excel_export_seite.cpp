@@ -3,7 +3,6 @@
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/excel_service.h"
 #include "excel_export/organistenabrechnung.h"
-#include "fehler/fehler.h"
 #include "vars_und_consts.h"
 
 ExcelExport::ExcelExport(QWidget* parent)
@@ -21,11 +20,9 @@ ExportArt ExcelExport::art()
     art.buttonTipp = QStringLiteral("Excel-Arbeitsmappe erstellen und speichern (Eingabetaste)");
     art.fehlgeschlagen = QStringLiteral("Die Excel-Datei wurde nicht erstellt.");
     art.exportieren = [](const ExportAuftrag& a) {
-        if (a.daten.benutzerZeilen().isEmpty())
-            throw Fehler(QStringLiteral("Der Benutzer wurde nicht gefunden."));
-        const Organistenabrechnung abrechnung(datenbank(), a.daten.benutzerZeilen().first(),
-                                              a.daten.gemeindeZeilen(), a.gemeindeAuswahl,
-                                              ZeitraumBedingung::ab(a.ab), ZeitraumBedingung::bis(a.bis));
+        const Organistenabrechnung abrechnung(datenbank(), a.daten.berichtsBenutzer(), a.daten.gemeinden(),
+                                              a.gemeindeAuswahl, ZeitraumBedingung::ab(a.ab),
+                                              ZeitraumBedingung::bis(a.bis));
         const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung, a.dialogParent);
         return ExportErgebnis{ergebnis.meldung,
                               ergebnis.gespeichert ? std::optional<QString>(ergebnis.pfad) : std::nullopt};

@@ -6,6 +6,7 @@
 #include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
+#include "daten/abrechnungs_daten.h"
 #include "fehler/fehler.h"
 #include "plattform/plattform.h"
 #include "vars_und_consts.h"
@@ -26,6 +27,32 @@
 namespace {
 
 constexpr int maxBreite = 720;
+
+// The period chosen last on either export screen, while the program runs.
+std::optional<ExportZeitraum>& gewaehlterZeitraum()
+{
+    static std::optional<ExportZeitraum> zeitraum;
+    return zeitraum;
+}
+
+struct ZeitraumWahl {
+    ExportZeitraum::Wahl wahl;
+    const char* text;
+    const char* name;
+    const char* tipp;
+    Qt::Key taste; // with Alt
+};
+
+const ZeitraumWahl zeitraumWahlen[] = {
+    {ExportZeitraum::Wahl::LetzterMonat, "Letzter Monat", "letzterMonat",
+     "Den ganzen Vormonat exportieren (Alt+L)", Qt::Key_L},
+    {ExportZeitraum::Wahl::DieserMonat, "Dieser Monat", "dieserMonat",
+     "Den ganzen laufenden Monat exportieren (Alt+D)", Qt::Key_D},
+    {ExportZeitraum::Wahl::LetztesQuartal, "Letztes Quartal", "letztesQuartal",
+     "Das ganze vorige Quartal exportieren (Alt+Q)", Qt::Key_Q},
+    {ExportZeitraum::Wahl::LetztesJahr, "Letztes Jahr", "letztesJahr",
+     "Das ganze vorige Jahr exportieren (Alt+J)", Qt::Key_J},
+};
 
 QFrame* trenner(QWidget* parent)
 {
@@ -154,7 +181,11 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
         reihe->addWidget(haken, 0, Qt::AlignTop);
         reihe->addWidget(label, 1);
         spalte->addLayout(reihe);
-        connect(haken, &QCheckBox::toggled, this, [this, i](bool an) { m_gemeindeAuswahl[i] = an; });
+        connect(haken, &QCheckBox::toggled, this, [this, i](bool an) {
+            m_gemeindeAuswahl[i] = an;
+            if (!m_setztHaken)
+                m_hakenVonHand = true;
+        });
         m_haken.append(haken);
         m_namen.append(label);
     }
@@ -165,6 +196,13 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     spalte->addWidget(datumsZeile(m_bis, Symbol::LetzteSeite, QStringLiteral("Export bis Datum:"),
                                   QStringLiteral("exportBis"),
                                   QStringLiteral("leer: bis zum letzten Dienst")));
+    spalte->addWidget(zeitraumWahlen(mitte));
+    const ExportZeitraum start = anfangsZeitraum(QDate::currentDate());
+    m_ab->setWert(start.ab);
+    m_bis->setWert(start.bis);
+    for (DatumZeitFeld* feld : {m_ab, m_bis})
+        connect(feld, &DatumZeitFeld::wertGeaendert, this, &ExportSeite::zeitraumGeaendert);
+    hakenNachZeitraum();
 
     if (!m_art.hinweis.isEmpty()) {
         auto* hinweis = new QLabel(m_art.hinweis, mitte);
@@ -186,7 +224,87 @@ void ExportSeite::baueAuswahl(QVBoxLayout* spalte)
     spalte->addStretch(1);
 
     RadSperre::schuetzeAlleUnter(mitte);
-    setFocusProxy(m_haken.isEmpty() ? static_cast<QWidget*>(button) : m_haken.first());
+    // With the month's employers ticked the export is one Enter away.
+    setFocusProxy(m_haken.isEmpty() || m_gemeindeAuswahl.contains(true) ? static_cast<QWidget*>(button)
+                                                                        : m_haken.first());
+}
+
+QWidget* ExportSeite::zeitraumWahlen(QWidget* parent)
+{
+    auto* zeile = new QWidget(parent);
+    zeile->setObjectName(QStringLiteral("zeitraumWahlen"));
+    auto* layout = new QHBoxLayout(zeile);
+    // In line with the inputs, past the symbol column.
+    layout->setContentsMargins(24 + 12, 0, 0, 0);
+    layout->setSpacing(8);
+    for (const ZeitraumWahl& wahl : ::zeitraumWahlen) {
+        auto* knopf = new QPushButton(QString::fromUtf8(wahl.text), zeile);
+        knopf->setObjectName(QLatin1String(wahl.name));
+        knopf->setToolTip(QString::fromUtf8(wahl.tipp));
+        knopf->setAccessibleDescription(QString::fromUtf8(wahl.tipp));
+        connect(knopf, &QPushButton::clicked, this, [this, w = wahl.wahl] { waehleZeitraum(w); });
+        // From anywhere on the screen, the date fields included.
+        auto* taste = new QShortcut(QKeySequence(Qt::ALT | wahl.taste), this);
+        taste->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(taste, &QShortcut::activated, knopf, &QPushButton::click);
+        layout->addWidget(knopf);
+    }
+    layout->addStretch(1);
+    return zeile;
+}
+
+ExportZeitraum ExportSeite::anfangsZeitraum(const QDate& heute)
+{
+    return gewaehlterZeitraum().value_or(ExportZeitraum::fuer(ExportZeitraum::Wahl::LetzterMonat, heute));
+}
+
+void ExportSeite::vergesseZeitraum()
+{
+    gewaehlterZeitraum().reset();
+}
+
+void ExportSeite::waehleZeitraum(ExportZeitraum::Wahl wahl)
+{
+    setzeZeitraum(ExportZeitraum::fuer(wahl, QDate::currentDate()));
+}
+
+void ExportSeite::setzeZeitraum(const ExportZeitraum& zeitraum)
+{
+    if (!m_ab || !m_bis)
+        return;
+    m_ab->setWert(zeitraum.ab);
+    m_bis->setWert(zeitraum.bis);
+    zeitraumGeaendert();
+}
+
+void ExportSeite::zeitraumGeaendert()
+{
+    gewaehlterZeitraum() = zeitraum();
+    if (!m_hakenVonHand)
+        hakenNachZeitraum();
+}
+
+void ExportSeite::hakenNachZeitraum()
+{
+    if (!gewaehlteBenutzerNr || m_haken.isEmpty())
+        return;
+    const ExportZeitraum z = zeitraum();
+    const auto ms = [](const std::optional<QDateTime>& t) {
+        return t && t->isValid() ? std::optional<qint64>(t->toMSecsSinceEpoch()) : std::nullopt;
+    };
+    const QList<qint64> ids = m_daten.gemeindeIds();
+    QList<qint64> mitDiensten;
+    try {
+        mitDiensten = AbrechnungsDaten(datenbank())
+                          .gemeindenMitDiensten({*gewaehlteBenutzerNr, ids, ms(z.ab), ms(z.bis), {}});
+    } catch (const Fehler&) {
+        // The ticks stay as they are; the export itself reports what fails.
+        return;
+    }
+    m_setztHaken = true;
+    for (int i = 0; i < m_haken.size() && i < ids.size(); ++i)
+        m_haken[i]->setChecked(mitDiensten.contains(ids.at(i)));
+    m_setztHaken = false;
 }
 
 QWidget* ExportSeite::datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QString& label,

@@ -3,6 +3,7 @@
 #include "app_global.h"
 #include "bausteine/symbole.h"
 #include "berichte/export_grundlage.h"
+#include "berichte/export_zeitraum.h"
 #include "berichte/zeitraum_bedingung.h"
 #include "shell/seite.h"
 
@@ -67,6 +68,19 @@ public:
     ZeitraumBedingung bedingungAb() const { return ZeitraumBedingung::ab(exportAbDatum()); }
     ZeitraumBedingung bedingungBis() const { return ZeitraumBedingung::bis(exportBisDatum()); }
 
+    // The period both screens open with while the program runs: the one
+    // chosen last on either, else the month before heute (the month being
+    // submitted).
+    static ExportZeitraum anfangsZeitraum(const QDate& heute);
+    // As at program start (for tests).
+    static void vergesseZeitraum();
+
+    // The choices beside the date fields ("Letzter Monat" …, Alt+L, Alt+D,
+    // Alt+Q, Alt+J), and setting both fields at once.
+    void waehleZeitraum(ExportZeitraum::Wahl wahl);
+    void setzeZeitraum(const ExportZeitraum& zeitraum);
+    ExportZeitraum zeitraum() const { return {exportAbDatum(), exportBisDatum()}; }
+
     // The employer in row zeile of the list: ticked or not, or the other way round.
     void setzeHaken(int zeile, bool haken);
     void kehreUm(int zeile);
@@ -83,6 +97,12 @@ private:
     void baueAuswahl(QVBoxLayout* spalte);
     QWidget* datumsZeile(DatumZeitFeld*& feld, Symbol symbol, const QString& label, const QString& name,
                          const QString& platzhalter);
+    QWidget* zeitraumWahlen(QWidget* parent);
+    // The period was changed: it becomes the other screen's start, and the
+    // ticks follow it until the user sets one by hand.
+    void zeitraumGeaendert();
+    // Ticks the employers that have services in the period, unticks the others.
+    void hakenNachZeitraum();
     // A typed text that is no date-time must not quietly export everything.
     bool zeitraumLesbar();
     // The message's "Öffnen": the written file in the program the system
@@ -97,4 +117,6 @@ private:
     DatumZeitFeld* m_ab = nullptr;
     DatumZeitFeld* m_bis = nullptr;
     QScrollArea* m_scroll;
+    bool m_hakenVonHand = false;
+    bool m_setztHaken = false;
 };

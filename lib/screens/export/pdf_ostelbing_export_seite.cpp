@@ -22,9 +22,8 @@ ExportArt PdfOstelbingExport::art()
     art.fehlgeschlagen = QStringLiteral("Die PDF-Datei wurde nicht erstellt.");
     art.exportieren = [](const ExportAuftrag& a) {
         PdfService service(datenbank(), a.dialogParent);
-        const QString meldung =
-            service.createContent(a.daten.dienstZeilen(), a.daten.benutzerZeilen(), a.daten.gemeindeZeilen(),
-                                  a.gemeindeAuswahl, a.ab, a.bis);
+        const QString meldung = service.createContent(a.daten.berichtsBenutzer(), a.daten.gemeinden(),
+                                                      a.gemeindeAuswahl, a.ab, a.bis);
         return ExportErgebnis{meldung, service.gespeichertIn()};
     };
     return art;

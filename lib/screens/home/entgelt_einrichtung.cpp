@@ -1,7 +1,7 @@
 #include "screens/home/entgelt_einrichtung.h"
 
 #include "bausteine/help_bubble.h"
-#include "bausteine/symbol_button.h"
+#include "bausteine/info_button.h"
 #include "shell/schriften.h"
 
 #include <QHBoxLayout>
@@ -49,7 +49,7 @@ EntgeltEinrichtung::EntgeltEinrichtung(QWidget* parent)
     : QWidget(parent)
     , m_zufuegen(new QPushButton(QStringLiteral("Zufügen"), this))
     , m_import(new QPushButton(QStringLiteral("Import"), this))
-    , m_info(new SymbolButton(Symbol::Info, QStringLiteral("Hinweis zu den Pauschalvergütungen"), this))
+    , m_info(new InfoButton(hilfeText(), QStringLiteral("Hinweis zu den Pauschalvergütungen"), this))
 {
     setObjectName(QStringLiteral("entgeltEinrichtung"));
     m_zufuegen->setObjectName(QStringLiteral("entgeltZufuegenButton"));
@@ -57,6 +57,8 @@ EntgeltEinrichtung::EntgeltEinrichtung(QWidget* parent)
     m_import->setObjectName(QStringLiteral("entgeltImportButton"));
     m_import->setToolTip(QStringLiteral("Die vorgefertigte Vergütungstabelle übernehmen"));
     m_info->setObjectName(QStringLiteral("entgeltInfoButton"));
+    m_info->setHilfeHtml(hilfeHtml());
+    m_info->hilfeFuer(this);
     auto* oder = new QLabel(QStringLiteral("oder"), this);
     for (QPushButton* knopf : {m_zufuegen, m_import}) {
         knopf->setMinimumHeight(34);
@@ -74,8 +76,9 @@ EntgeltEinrichtung::EntgeltEinrichtung(QWidget* parent)
 
     connect(m_zufuegen, &QPushButton::clicked, this, &EntgeltEinrichtung::zufuegen);
     connect(m_import, &QPushButton::clicked, this, &EntgeltEinrichtung::importieren);
-    connect(m_info, &QToolButton::clicked, this, [this] {
-        if (!m_bubble)
-            m_bubble = HelpBubble::zeigeFormatiert(m_info, hilfeHtml(), hilfeText());
-    });
+}
+
+HelpBubble* EntgeltEinrichtung::bubble() const
+{
+    return m_info->bubble();
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "app_global.h"
-#include "bausteine/help_bubble.h"
 
-#include <QPointer>
 #include <QWidget>
 
+class HelpBubble;
+class InfoButton;
 class QPushButton;
-class SymbolButton;
 
 // The row the entry form shows while no pay rate exists: "Zufügen" (a rate of
 // one's own), "oder", "Import" (the standard catalogue) and an information
-// symbol whose bubble explains both ways.
+// symbol whose bubble explains both ways (F1 from the row's buttons).
 class APP_EXPORT EntgeltEinrichtung : public QWidget {
     Q_OBJECT
 public:
@@ -19,8 +18,8 @@ public:
 
     QPushButton* zufuegenButton() const { return m_zufuegen; }
     QPushButton* importButton() const { return m_import; }
-    SymbolButton* infoButton() const { return m_info; }
-    HelpBubble* bubble() const { return m_bubble; }
+    InfoButton* infoButton() const { return m_info; }
+    HelpBubble* bubble() const;
 
     // The bubble's text in its four pieces, as plain text and as rich text.
     static QString hilfeText();
@@ -33,6 +32,5 @@ signals:
 private:
     QPushButton* m_zufuegen;
     QPushButton* m_import;
-    SymbolButton* m_info;
-    QPointer<HelpBubble> m_bubble;
+    InfoButton* m_info;
 };

@@ -42,6 +42,8 @@ public:
     ZahlKachel* kachel(int stelle) const { return m_kacheln.value(stelle); }
     QLabel* freibetragText() const { return m_freibetragText; }
     QLabel* ueberschrittenText() const { return m_ueberschritten; }
+    // Says why a figure shows "—"; hidden while every figure is a number.
+    QLabel* undarstellbarHinweis() const { return m_undarstellbar; }
     QProgressBar* freibetragBalken() const { return m_balken; }
     QPushButton* stundensatzButton() const { return m_stundensatz; }
     QTableView* monatsTabelle() const { return m_monatsTabelle; }
@@ -54,6 +56,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void ladeVeraltete(Datenarten) override { _updateList(); }
 
 private:
     void speichern(bool pdf);
@@ -73,6 +76,7 @@ private:
     QLabel* m_freibetragText;
     QProgressBar* m_balken;
     QLabel* m_ueberschritten;
+    QLabel* m_undarstellbar;
     MonatsDiagramm* m_diagramm;
     MonatsModell* m_monate;
     MonatsSortierung* m_sortierung;

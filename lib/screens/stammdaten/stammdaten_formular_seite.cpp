@@ -2,7 +2,6 @@
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/hervorgehobener_button.h"
-#include "bausteine/info_button.h"
 #include "bausteine/rad_sperre.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
 #include "fehler/fehler.h"
@@ -97,8 +96,6 @@ FormularFeld* StammdatenFormularSeite::feld(const FeldArt& art)
     m_spalte->addWidget(feld);
     m_felder.append(feld);
     m_fokusReihe.append(feld->eingabe());
-    if (feld->infoButton())
-        m_fokusReihe.append(feld->infoButton());
     connect(feld, &FormularFeld::bestaetigt, this, [this, feld] { fokusWeiter(feld->eingabe()); });
     if (m_felder.size() == 1)
         setFocusProxy(feld->eingabe());
@@ -284,9 +281,6 @@ void StammdatenFormularSeite::fokusWeiter(QWidget* von)
     const qsizetype index = m_fokusReihe.indexOf(von);
     for (qsizetype i = index + 1; i >= 1 && i < m_fokusReihe.size(); ++i) {
         QWidget* naechstes = m_fokusReihe.at(i);
-        // Enter goes from input to input; the information icons are for Tab.
-        if (qobject_cast<InfoButton*>(naechstes))
-            continue;
         if (naechstes->isEnabled() && naechstes->focusPolicy() != Qt::NoFocus) {
             naechstes->setFocus(Qt::TabFocusReason);
             return;

@@ -72,8 +72,7 @@ StammdatenListenSeite::StammdatenListenSeite(std::unique_ptr<StammdatenTabelle> 
         if (fokus && fokus->teil)
             loeschen(fokus->position);
     });
-    // Whatever was opened from the list, it may have changed the rows.
-    beiJederRueckkehr([this] { nachFormular(); });
+    zeigtDaten(m_daten->art());
 }
 
 void StammdatenListenSeite::focusInEvent(QFocusEvent* event)
@@ -168,9 +167,14 @@ int StammdatenListenSeite::rechtsUntenFrei() const
     return m_addButton->width() + addButtonRand;
 }
 
-void StammdatenListenSeite::nachFormular()
+void StammdatenListenSeite::ladeVeraltete(Datenarten)
 {
     _initDatabase();
+}
+
+void StammdatenListenSeite::wiederGezeigt()
+{
+    Seite::wiederGezeigt();
     if (m_fokusVorFormular)
         fokusWiederherstellen(*m_fokusVorFormular);
     m_fokusVorFormular.reset();

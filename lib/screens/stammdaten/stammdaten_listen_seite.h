@@ -29,8 +29,8 @@ public:
     // How many records were last loaded.
     int anzahl() const { return int(m_eintraege.size()); }
 
-    // Reloads the list: on creation, after every return from a form and after
-    // every change or delete attempt.
+    // Reloads the list: on creation, after every change or delete attempt,
+    // and when shown again after its table changed.
     void _initDatabase();
     void _updateList();
 
@@ -87,6 +87,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void ladeVeraltete(Datenarten veraltet) override;
+    // Back from a form, the keyboard returns where it was.
+    void wiederGezeigt() override;
 
 private:
     struct FokusZiel {
@@ -94,7 +97,6 @@ private:
         int position = -1;
         std::optional<StammdatenKarte::Teil> teil; // none: the add button
     };
-    void nachFormular();
     void zeichneListe();
     void ordneTabReihenfolge();
     std::optional<FokusZiel> aktuellerFokus() const;

@@ -1,0 +1,199 @@
+// The reports' and the year overview's statements keep plans that do not grow
+// with the number of employers: SQLite reads no statement's services by a
+// full scan of Dienste, and a statement for one employer (or one that loops
+// over the employers) finds the services through that employer's index, not
+// by walking all of the user's services once per employer. Checked with the
+// indexes of the schema script, on a file without and with ANALYZE
+// statistics, since either can make SQLite pick another plan.
+
+#include "berichte/zeitraum_bedingung.h"
+#include "daten/bericht_daten.h"
+#include "daten/entgelt_daten.h"
+#include "daten_umgebung.h"
+#include "excel_export/excel_export_daten.h"
+#include "excel_export/organistenabrechnung.h"
+#include "jahresuebersicht/jahres_uebersicht.h"
+#include "pdf_ostelbing_export/pdf_export_daten.h"
+#include "pdf_ostelbing_export/pdf_service_abfragen.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+struct Anweisung {
+    QString name;
+    QString text;
+};
+
+// Every statement of the two reports, built by the reports' own builders for
+// one employer (id 3) and, where a statement takes a period, once for each
+// kind of period. A new report statement is one more row here; the checks
+// below hold it to the same rules.
+QList<Anweisung> berichtsAnweisungen()
+{
+    const QDateTime anfang(QDate(2020, 1, 1), QTime(0, 0));
+    const QDateTime ende(QDate(2020, 12, 31), QTime(23, 59));
+    const struct {
+        const char* name;
+        ZeitraumBedingung ab, bis;
+    } zeitraeume[] = {
+        {"ohne Zeitraum", {}, {}},
+        {"ab", ZeitraumBedingung::ab(anfang), {}},
+        {"bis", {}, ZeitraumBedingung::bis(ende)},
+        {"ab und bis", ZeitraumBedingung::ab(anfang), ZeitraumBedingung::bis(ende)},
+    };
+    QList<Anweisung> liste = {
+        {"Benutzer", BerichtDaten::benutzerStatement(1)},
+        {"PDF Dienstgeber", PdfExportDaten::gemeindeAbfrage(1)},
+        {"PDF Dienste", PdfExportDaten::dienstAbfrage(1)},
+        {"PDF Minimum", PdfServiceAbfragen::minimumAbfrage()},
+        {"Excel Dienstgeber", ExcelExportDaten::gemeindeStatement(1)},
+        {"Excel Dienste", ExcelExportDaten::dienstStatement(1)},
+    };
+    for (const auto& z : zeitraeume) {
+        const QString wann = QStringLiteral(" (%1)").arg(QLatin1String(z.name));
+        liste.append({"PDF Anzahl" + wann, PdfServiceAbfragen::anzahlAbfrage(1, 3, z.ab, z.bis)});
+        liste.append({"PDF Mehrdauer" + wann, PdfServiceAbfragen::mehrdauerAbfrage(1, 3, 1.5, z.ab, z.bis)});
+        liste.append({"Excel Blatt" + wann, Organistenabrechnung::dienstStatement(1, 3, z.ab, z.bis)});
+    }
+    return liste;
+}
+
+// The year overview's statements live inside its data unit: they are taken
+// as SQLite runs them, so a new one is checked without a row of its own.
+QList<Anweisung> jahresAnweisungen(const QString& pfad)
+{
+    SqlMitschnitt mitschnitt;
+    JahresUebersicht::ladeJahre(pfad, 1);
+    JahresUebersicht::lade(pfad, 1, 2020);
+    QList<Anweisung> liste;
+    for (const QString& text : std::as_const(mitschnitt.anweisungen))
+        liste.append({"Jahresübersicht: " + text.simplified(), text});
+    return liste;
+}
+
+// The plan does not depend on the values (this SQLite keeps no samples of
+// them), so placeholders are planned with NULL.
+QStringList plan(Database& db, const QString& anweisung)
+{
+    QStringList zeilen;
+    const SqlValues werte(anweisung.count(QLatin1Char('?')), SqlValue());
+    for (const ResultRow& zeile : db.query("EXPLAIN QUERY PLAN " + anweisung, werte))
+        zeilen << zeile["detail"].toText();
+    return zeilen;
+}
+
+// What is wrong with a plan, one line per fault; empty when nothing is.
+// The statements name Dienste "d" or by its name, Gemeinde "g".
+QStringList maengel(const QString& anweisung, const QStringList& plan)
+{
+    static const QRegularExpression dienste(QStringLiteral("^(SCAN|SEARCH) (d|Dienste)( |$)"));
+    static const QRegularExpression ueberGemeinden(QStringLiteral("^SCAN (g|Gemeinde)( |$)"));
+    static const QRegularExpression eineGemeinde(QStringLiteral("gemeinde_id\\s*=\\s*\\d"));
+    const bool proGemeinde = eineGemeinde.match(anweisung).hasMatch();
+    bool inGemeindeSchleife = false;
+    QStringList fehler;
+    for (const QString& zeile : plan) {
+        inGemeindeSchleife = inGemeindeSchleife || ueberGemeinden.match(zeile).hasMatch();
+        const QRegularExpressionMatch treffer = dienste.match(zeile);
+        if (!treffer.hasMatch())
+            continue;
+        if (treffer.captured(1) == QLatin1String("SCAN"))
+            fehler << "reads every service: " + zeile;
+        else if ((proGemeinde || inGemeindeSchleife) && !zeile.contains(QLatin1String("gemeinde_id=")))
+            fehler << "finds an employer's services without the employer's index: " + zeile;
+    }
+    return fehler;
+}
+
+// A file shaped like a musician's after some years: the one who reports
+// with 3000 services at 12 employers, a second user with a few, the standard
+// catalogue. The statistics of ANALYZE on it tell SQLite how unselective the
+// user is and how selective an employer.
+class BerichtPlaene : public DatenTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        DatenTest::SetUp();
+        EntgeltDaten(pfad).addEntgelltList();
+        Database d = db();
+        Transaction tx(d);
+        d.execute("INSERT INTO Benutzer (name) VALUES ('anna'), ('bert')");
+        for (int g = 1; g <= 12; ++g)
+            d.execute("INSERT INTO Gemeinde (name, km) VALUES (?, '7')", {QStringLiteral("St. %1").arg(g)});
+        PreparedStatement dienst = d.prepare("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, "
+                                             "datum_von, datum_bis, stundenGenau, km, "
+                                             "bemerkung) VALUES (?, ?, ?, ?, ?, 3600000, '', '')");
+        const qint64 tag = 86400000;
+        const qint64 beginn = QDateTime(QDate(2015, 1, 1), QTime(10, 0)).toMSecsSinceEpoch();
+        for (int i = 0; i < 3200; ++i) {
+            const qint64 von = beginn + i * tag;
+            const int benutzer = i % 16 == 0 ? 2 : 1;
+            dienst.execute({benutzer, 1 + i % 12, 1 + i % 29, von, von + 3600000});
+        }
+        dienst.release();
+        tx.commit();
+        if (GetParam())
+            d.execute("ANALYZE");
+    }
+};
+
+TEST_P(BerichtPlaene, NoStatementScansTheServicesOrWalksTheUsersServicesPerEmployer)
+{
+    Database d = db();
+    const QList<Anweisung> anweisungen = berichtsAnweisungen() + jahresAnweisungen(pfad);
+    int mitDiensten = 0;
+    for (const Anweisung& a : anweisungen) {
+        if (!a.text.contains(QLatin1String("Dienste")))
+            continue;
+        ++mitDiensten;
+        const QStringList p = plan(d, a.text);
+        EXPECT_EQ(maengel(a.text, p), QStringList())
+            << a.name.toStdString() << "\n  plan: " << p.join(" / ").toStdString();
+    }
+    // The overview's loads ran and were seen, not skipped.
+    EXPECT_GT(mitDiensten, int(berichtsAnweisungen().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistik, BerichtPlaene, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "MitAnalyze" : "OhneAnalyze"; });
+
+// The rules themselves, on plans SQLite gives for such statements.
+TEST(BerichtPlanRegeln, TellAFullScanAndAWalkPerEmployerFromTheEmployersIndex)
+{
+    const QString proGemeinde = QStringLiteral("… WHERE b.benutzer_id = 1 AND d.gemeinde_id = 3 …");
+    const QString alle = QStringLiteral("… WHERE b.benutzer_id = 1 AND d.gemeinde_id = g.gemeinde_id …");
+    const struct {
+        const QString& anweisung;
+        QStringList plan;
+        bool gut;
+    } faelle[] = {
+        {proGemeinde,
+         {"SEARCH b USING INTEGER PRIMARY KEY (rowid=?)",
+          "SEARCH d USING INDEX idx_dienste_gemeinde (gemeinde_id=?)"},
+         true},
+        {proGemeinde, {"SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)"}, false},
+        {proGemeinde, {"SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=? AND datum_von>?)"}, false},
+        {proGemeinde, {"SCAN e", "SEARCH d USING INDEX idx_dienste_entgelt (entgelt_id=?)"}, false},
+        {alle,
+         {"SEARCH b USING INTEGER PRIMARY KEY (rowid=?)",
+          "SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)",
+          "SEARCH g USING INTEGER PRIMARY KEY (rowid=?)"},
+         true},
+        {alle,
+         {"SCAN g", "CORRELATED SCALAR SUBQUERY 1",
+          "SEARCH d USING INDEX idx_dienste_gemeinde (gemeinde_id=?)"},
+         true},
+        {alle, {"SCAN g", "SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)"}, false},
+        {alle, {"SCAN d"}, false},
+        {alle, {"SCAN d USING COVERING INDEX idx_dienste_gemeinde"}, false},
+        {QStringLiteral("SELECT count(*) FROM Dienste WHERE benutzer_id = ?"),
+         {"SEARCH Dienste USING COVERING INDEX idx_dienste_beginn (benutzer_id=?)"},
+         true},
+        {QStringLiteral("SELECT count(*) FROM Dienste"), {"SCAN Dienste"}, false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(maengel(f.anweisung, f.plan).isEmpty(), f.gut) << f.plan.join(" / ").toStdString();
+}
+
+} // namespace
