@@ -166,7 +166,8 @@ int KalenderZugang::stelle(int zeile, int spalte) const
 QDate KalenderZugang::datumAn(int zeile, int spalte) const
 {
     const QAbstractItemModel* modell = tage()->model();
-    const int ersteZeile = m_kalender->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
+    const int ersteZeile =
+        m_kalender->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader ? 0 : 1;
     if (zeile < ersteZeile || zeile >= modell->rowCount() || spalte < 0 || spalte >= modell->columnCount())
         return {};
     const int tag = modell->index(zeile, spalte).data().toInt();
@@ -192,7 +193,8 @@ QAccessibleInterface* KalenderZugang::eintrag(int zeile, int spalte) const
     if (datum.isValid()) {
         QAccessible::Id& id = m_tage[datum];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new KalenderEintrag(tage(), m_kalender, datum, spalte));
+            id = QAccessible::registerAccessibleInterface(
+                new KalenderEintrag(tage(), m_kalender, datum, spalte));
         return QAccessible::accessibleInterface(id);
     }
     if (zeile != 0 || m_kalender->horizontalHeaderFormat() == QCalendarWidget::NoHorizontalHeader)
