@@ -28,7 +28,8 @@ QString AbrechnungsVermerkText::fuer(const AbrechnungsVermerk& vermerk)
         const QDate excel = tag(*vermerk.excel);
         if (pdf == excel)
             return anfang + tagText(pdf) + QStringLiteral(" (PDF, Excel)");
-        return anfang + tagText(pdf) + QStringLiteral(" (PDF), ") + tagText(excel) + QStringLiteral(" (Excel)");
+        return anfang + tagText(pdf) + QStringLiteral(" (PDF), ") + tagText(excel) +
+               QStringLiteral(" (Excel)");
     }
     if (vermerk.pdf)
         return anfang + tagText(tag(*vermerk.pdf)) + QStringLiteral(" (PDF)");

@@ -32,5 +32,7 @@ AbgerechneteWahl abgerechneteDialog(QWidget* context, qint64 anzahl, const QStri
          {QStringLiteral("Alle"), QStringLiteral("alleButton")},
          {QStringLiteral("Nur noch nicht abgerechnete"), QStringLiteral("nurOffeneButton")}},
         2);
-    return wahl == 1 ? AbgerechneteWahl::Alle : wahl == 2 ? AbgerechneteWahl::NurOffene : AbgerechneteWahl::Abbrechen;
+    return wahl == 1   ? AbgerechneteWahl::Alle
+           : wahl == 2 ? AbgerechneteWahl::NurOffene
+                       : AbgerechneteWahl::Abbrechen;
 }
