@@ -94,16 +94,19 @@ void checkStoredValue(const SqlValue& value)
     (void)value.toDouble();
     const QString raw = value.toText();
 
+    // Eight digits are a valid date when the calendar has that day, whatever
+    // the year, 0000 to 0999 included.
+    const bool eightDigits = raw.size() == 8 && isAsciiDigits(raw);
+    check(isValidDate(raw) == (eightDigits && existsInCalendar(raw)));
+    // A stored date shows as field text, valid or not, unless its year is
+    // below 1000: read as a number, such a year has lost its leading zero,
+    // and seven digits are no stored date.
     const QString dotted = convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(value));
-    // Read as a number, a year before 1000 has lost its leading zero.
-    const bool eightDigits = raw.size() == 8 && isAsciiDigits(raw) && raw.front() != u'0';
-    check(dotted.isEmpty() != eightDigits);
-    if (eightDigits) {
+    const bool stored = eightDigits && raw.front() != u'0';
+    check(dotted.isEmpty() != stored);
+    if (stored) {
         check(isDottedDate(dotted));
         check(convertDatumZuDate(dotted) == raw);
-        check(isValidDate(raw) == existsInCalendar(raw));
-    } else {
-        check(!isValidDate(raw));
     }
 
     // The field text way: whatever is typed, only ten characters give digits.

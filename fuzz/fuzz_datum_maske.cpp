@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     if (result.text != oldValue.text && result.text != newValue.text && !isBuiltDate(result.text))
         __builtin_trap();
 
-    // The date text helpers take any text as well.
+    // The date text helpers take any text as well. A valid date comes back
+    // from its stored form unless its year is below 1000: stored as a number
+    // it has lost its leading zero and is no stored date.
     const QString digits = convertDatumZuDate(newValue.text);
-    if (isValidDate(digits) &&
+    if (isValidDate(digits) && digits.front() != u'0' &&
         convertRawDateZumDatumMitPunkt(SpaltenLeser::datumAus(SqlValue(digits))).size() != 10)
         __builtin_trap();
     return 0;

@@ -10,6 +10,8 @@ QString bearbeitePruefung = QStringLiteral("ohne Prüfung");
 qint64 bearbeiteGemeindeNr = -1;
 qint64 bearbeiteEntgeltNr = -1;
 std::optional<qint64> bearbeiteDienstNr;
+std::optional<Dienst> uebernommenerDienst;
+std::optional<GespeicherteSerie> letzteSerie;
 
 const QStringList abcdItems = {
     QStringLiteral("ohne Prüfung"), QStringLiteral("D-Prüfung"), QStringLiteral("C-Prüfung"),

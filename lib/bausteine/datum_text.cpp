@@ -5,11 +5,13 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <vector>
 
 namespace {
 
@@ -23,13 +25,84 @@ icu::UnicodeString toIcu(const QString& text)
     return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
 }
 
+// A pattern of day, month and year numbers between literal texts, as ICU
+// gives for "yMd" ("d.M.y"): written without ICU's formatter, which takes
+// as long for one date as laying out the line it stands in, and a report
+// writes thousands. Any other field leaves the pattern to ICU.
+class ZiffernMuster {
+public:
+    static std::optional<ZiffernMuster> aus(const icu::UnicodeString& muster)
+    {
+        ZiffernMuster z;
+        const QString text = fromIcu(muster);
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text[i];
+            if (c == u'\'') {
+                // Quoted text, '' for a quote itself.
+                const qsizetype ende = text.indexOf(u'\'', i + 1);
+                if (ende < 0)
+                    return std::nullopt;
+                z.m_teile.push_back(
+                    {0, 0, ende == i + 1 ? QStringLiteral("'") : text.mid(i + 1, ende - i - 1)});
+                i = ende + 1;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < text.size() && text[j] == c)
+                ++j;
+            const int breite = int(j - i);
+            const bool feld = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            if (!feld)
+                z.m_teile.push_back({0, 0, text.mid(i, j - i)});
+            else if ((c == u'd' || c == u'M') && breite <= 2)
+                z.m_teile.push_back({char(c.unicode()), breite, {}});
+            else if (c == u'y' && breite != 2)
+                z.m_teile.push_back({'y', breite, {}});
+            else
+                return std::nullopt;
+            i = j;
+        }
+        return z;
+    }
+
+    // ICU writes years of eras before the common era in its own way.
+    static bool kann(const QDate& datum) { return datum.year() >= 1; }
+
+    QString schreibe(const QDate& datum) const
+    {
+        QString text;
+        for (const Teil& teil : m_teile) {
+            if (!teil.feld) {
+                text += teil.text;
+                continue;
+            }
+            const int zahl = teil.feld == 'd' ? datum.day() : teil.feld == 'M' ? datum.month() : datum.year();
+            text += QString::number(zahl).rightJustified(teil.breite, u'0');
+        }
+        return text;
+    }
+
+private:
+    struct Teil {
+        char feld; // 'd', 'M', 'y' or 0 for the literal text
+        int breite;
+        QString text;
+    };
+    std::vector<Teil> m_teile;
+};
+
+struct Formatierer {
+    std::unique_ptr<icu::SimpleDateFormat> icu;
+    std::optional<ZiffernMuster> ziffern;
+};
+
 // Building a formatter loads ICU's locale data; each thread keeps one per skeleton.
-const icu::SimpleDateFormat* formatFor(const QString& skeleton)
+const Formatierer& formatFor(const QString& skeleton)
 {
-    thread_local std::map<QString, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    thread_local std::map<QString, Formatierer> formats;
     auto found = formats.find(skeleton);
     if (found != formats.end())
-        return found->second.get();
+        return found->second;
 
     const icu::Locale german("de", "DE");
     UErrorCode status = U_ZERO_ERROR;
@@ -51,11 +124,13 @@ const icu::SimpleDateFormat* formatFor(const QString& skeleton)
             std::make_unique<icu::GregorianCalendar>(icu::TimeZone::createTimeZone("UTC"), german, status);
     if (U_SUCCESS(status))
         kalender->setGregorianChange(-std::numeric_limits<double>::max(), status);
-    if (U_FAILURE(status))
-        format.reset();
-    else
+    Formatierer f;
+    if (U_SUCCESS(status)) {
         format->adoptCalendar(kalender.release());
-    return formats.emplace(skeleton, std::move(format)).first->second.get();
+        f.icu = std::move(format);
+        f.ziffern = ZiffernMuster::aus(pattern);
+    }
+    return formats.emplace(skeleton, std::move(f)).first->second;
 }
 
 } // namespace
@@ -71,10 +146,13 @@ QString DatumText::skeleton(const QDate& date, const QString& skeleton)
     if (const auto gefunden = texte.constFind(date.toJulianDay()); gefunden != texte.cend())
         return *gefunden;
     QString ergebnis;
-    if (const icu::SimpleDateFormat* format = formatFor(skeleton)) {
+    const Formatierer& format = formatFor(skeleton);
+    if (format.ziffern && ZiffernMuster::kann(date)) {
+        ergebnis = format.ziffern->schreibe(date);
+    } else if (format.icu) {
         const QDateTime noon(date, QTime(12, 0), QTimeZone::utc());
         icu::UnicodeString text;
-        format->format(UDate(noon.toMSecsSinceEpoch()), text);
+        format.icu->format(UDate(noon.toMSecsSinceEpoch()), text);
         ergebnis = fromIcu(text);
     } else {
         ergebnis = date.toString(QStringLiteral("d.M.yyyy"));
@@ -90,7 +168,7 @@ QString DatumText::skeleton(const QDateTime& zeitpunkt, const QString& skeleton)
     if (!zeitpunkt.isValid())
         return {};
     const QDateTime lokal = zeitpunkt.toLocalTime();
-    const icu::SimpleDateFormat* format = formatFor(skeleton);
+    const icu::SimpleDateFormat* format = formatFor(skeleton).icu.get();
     if (!format)
         return lokal.toString(QStringLiteral("d.M.yyyy HH:mm"));
     // The formatter works in UTC; the local wall clock is handed over as if it

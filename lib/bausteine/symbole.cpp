@@ -208,6 +208,11 @@ void Symbole::zeichne(QPainter& p, Symbol symbol, const QRectF& rect, const QCol
         p.drawLine(mitte, mitte + QPointF(3, 2));
         break;
     }
+    case Symbol::Kopie:
+        // The sheet in front, whole; of the one behind only what shows.
+        p.drawRoundedRect(QRectF(8.5, 8, 11, 13), 1.5, 1.5);
+        p.drawPolyline(QPolygonF({QPointF(5, 16.5), QPointF(5, 4.5), QPointF(14.5, 4.5), QPointF(14.5, 8)}));
+        break;
     }
     p.restore();
 }

@@ -33,6 +33,7 @@ enum class Symbol {
     LetzteSeite, // an arrow into a bar: where something ends
     Lupe,
     Sicherung, // a clock in an arrow turning back: an earlier state
+    Kopie,     // a sheet with another behind it: taken over as a new one
 };
 
 class APP_EXPORT Symbole {

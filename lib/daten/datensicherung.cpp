@@ -2,12 +2,12 @@
 
 #include "dateisystem/datei_art.h"
 #include "dateisystem/datei_sync.h"
+#include "dateisystem/datei_system.h"
 #include "dateisystem/datenbank_dateien.h"
 #include "daten/daten_melder.h"
 #include "daten/schema_skript.h"
 #include "datenbank/database.h"
 #include "fehler/fehler.h"
-#include "fehler/system_fehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +17,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -42,9 +37,8 @@ QString anzeige(const QString& pfad)
 
 void umbenennen(const QString& von, const QString& nach)
 {
-    // rename() replaces the target in one step, which QFile::rename does not.
-    if (::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) != 0)
-        wirfSystemFehler(errno, nach, QStringLiteral("rename"));
+    // Replaces the target in one step, which QFile::rename does not.
+    Dateisystem::ersetzen(von, nach);
 }
 
 void ordnerAnlegen(const QString& ordner)
@@ -58,11 +52,11 @@ void ordnerAnlegen(const QString& ordner)
 
 // The permission bits a file of the database's takes: its own, or only the
 // owner's when there is none yet. A backup is as private as the database.
-mode_t modusVon(const QString& datenbank)
+unsigned modusVon(const QString& datenbank)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(datenbank).constData(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 0777;
+    const Dateisystem::Angaben st = Dateisystem::ansehenDurchLinks(datenbank);
+    if (st.art == Dateisystem::Art::Datei)
+        return st.modus & 0777;
     return 0600;
 }
 
@@ -71,27 +65,26 @@ mode_t modusVon(const QString& datenbank)
 // these (DateiReste knows the name).
 class TempDatei {
 public:
-    TempDatei(const QString& ordner, mode_t modus)
+    TempDatei(const QString& ordner, unsigned modus)
     {
         for (int versuch = 0; versuch < 100; ++versuch) {
             const QString name = QDir(ordner).filePath(
                 QStringLiteral(".tavikdienste-%1.tmp").arg(QRandomGenerator::global()->generate64(), 0, 36));
-            const int fd = ::open(QFile::encodeName(name).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
-            if (fd >= 0) {
-                // The umask may have taken bits away, never added: exactly the database's.
-                (void)::fchmod(fd, modus);
-                ::close(fd);
-                m_pfad = name;
-                return;
+            try {
+                // Exactly the database's permission bits, whatever the umask.
+                std::optional<Dateisystem::NeueDatei> datei =
+                    Dateisystem::NeueDatei::anlegen(name, modus, true);
+                if (!datei)
+                    continue;
+                datei->schliessen();
+            } catch (const Fehler& f) {
+                throw Fehler(
+                    Fehler::Art::SchreibenFehlgeschlagen,
+                    QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
+                    f.detail());
             }
-            if (errno == EEXIST)
-                continue;
-            const int fehler = errno;
-            throw Fehler(
-                Fehler::Art::SchreibenFehlgeschlagen,
-                QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
-                name + QStringLiteral(": ") + QString::fromLocal8Bit(::strerror(fehler)));
+            m_pfad = name;
+            return;
         }
         throw Fehler(Fehler::Art::SchreibenFehlgeschlagen,
                      QStringLiteral("Im Ordner „%1“ lässt sich keine Datei anlegen.").arg(anzeige(ordner)),
@@ -115,22 +108,6 @@ private:
     QString m_pfad;
 };
 
-// Opens a file for reading only if it is a regular file in its own name: no
-// link is followed, and a pipe or device neither blocks the open nor is read.
-int oeffneGewoehnlich(const QString& pfad)
-{
-    const int fd =
-        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 bool gleicherInhalt(const QString& neu, const QString& sicherung)
 {
     QFile dateiA(neu);
@@ -138,14 +115,9 @@ bool gleicherInhalt(const QString& neu, const QString& sicherung)
         return false;
     // The backup folder is the user's: what lies there under a backup's name
     // may be anything.
-    const int fd = oeffneGewoehnlich(sicherung);
-    if (fd < 0)
-        return false;
     QFile dateiB;
-    if (!dateiB.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!Dateisystem::oeffneGewoehnlich(sicherung, dateiB))
         return false;
-    }
     if (dateiA.size() != dateiB.size())
         return false;
     constexpr qint64 stueck = 1 << 16;
@@ -158,7 +130,7 @@ bool gleicherInhalt(const QString& neu, const QString& sicherung)
 }
 
 // The bytes as they are, for a file SQLite may not be able to read.
-void kopiereBytes(const QString& quelle, const QString& ziel, mode_t modus)
+void kopiereBytes(const QString& quelle, const QString& ziel, unsigned modus)
 {
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly))
@@ -286,12 +258,6 @@ QList<Tabelle> tabellenAus(const QString& schema)
     return tabellen;
 }
 
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 // What pruefeAufbau finds amiss: already a sentence for the user.
 struct Aufbaufehler : Fehler {
     using Fehler::Fehler;
@@ -384,15 +350,15 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
         QStringList spalten;
         QStringList platzhalter;
         for (const QString& spalte : t.spalten) {
-            spalten.append(bezeichner(spalte));
+            spalten.append(Database::bezeichner(spalte));
             platzhalter.append(QStringLiteral("?"));
         }
         PreparedStatement lesen =
             quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
-                               .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
+                               .arg(spalten.join(QStringLiteral(", ")), Database::bezeichner(t.name)));
         PreparedStatement schreiben =
             ziel.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                             .arg(bezeichner(t.name), spalten.join(QStringLiteral(", ")),
+                             .arg(Database::bezeichner(t.name), spalten.join(QStringLiteral(", ")),
                                   platzhalter.join(QStringLiteral(", "))));
         lesen.start();
         SqlValues werte;
@@ -582,12 +548,10 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         e.pfad = QDir(m_ordner).filePath(b.name);
         e.datum = b.datum;
         e.vorWiederherstellung = b.vor;
-        struct stat st {};
-        if (::lstat(QFile::encodeName(e.pfad).constData(), &st) == 0) {
-            e.groesse = st.st_size;
+        if (const Dateisystem::Angaben st = Dateisystem::ansehen(e.pfad); st.art != Dateisystem::Art::Fehlt) {
+            e.groesse = st.groesse;
             // To the millisecond: two restores in one second are told apart.
-            e.geaendert = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 +
-                                                         st.st_mtim.tv_nsec / 1000000);
+            e.geaendert = QDateTime::fromMSecsSinceEpoch(st.geaendertMs);
         }
         try {
             // Swapped for a pipe or a link since the folder was read, or one
@@ -662,7 +626,7 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
                                         "umbenennen.")
                              .arg(QFileInfo(datenbank + zusatz).fileName()),
                          datenbank + zusatz);
-    const mode_t modus = modusVon(datenbank);
+    const unsigned modus = modusVon(datenbank);
 
     // The present state first, as it lies on the disk: a damaged file may be
     // unreadable for SQLite, and a journal beside it belongs to it.
@@ -714,12 +678,8 @@ QString Datensicherung::stelleWiederHer(const QString& sicherung, const QDate& h
     // open: it goes first (its copy is kept above).
     // A pipe or a link there goes as well (only its name: what a link leads
     // to stays); a folder cannot, and the restore stops before the rename.
-    for (const QString& zusatz : DatenbankDateien::begleitEndungen()) {
-        const QString begleiter = datenbank + zusatz;
-        if (dateiArtVon(begleiter) != DateiArt::Fehlt &&
-            ::unlink(QFile::encodeName(begleiter).constData()) != 0)
-            wirfSystemFehler(errno, begleiter, QStringLiteral("unlink"));
-    }
+    for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+        Dateisystem::entfernen(datenbank + zusatz);
     umbenennen(temp.pfad(), datenbank);
     temp.uebergeben();
     DateiSync::ordner(datenbankOrdner);

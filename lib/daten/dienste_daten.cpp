@@ -81,6 +81,10 @@ const QString wiederEinfuegen = QStringLiteral(
 
 } // namespace
 
+struct DienstSpeicherstand {
+    ResultRow zeile;
+};
+
 DiensteDaten::DiensteDaten(const QString& pfad)
     : m_pfad(pfad)
 {
@@ -96,6 +100,14 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
     Transaction transaktion(db);
+    const qint64 id = fuegeEinHinzu(db, benutzerNr, dienst);
+    transaktion.commit();
+    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return id;
+}
+
+qint64 DiensteDaten::fuegeEinHinzu(Database& db, qint64 benutzerNr, const Dienst& dienst)
+{
     PreparedStatement insert = db.prepare(einfuegen);
     insert.execute({benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
                     dienst.dauer(), dienst.km, dienst.bemerkung});
@@ -106,9 +118,41 @@ qint64 DiensteDaten::fuegeHinzu(qint64 benutzerNr, const Dienst& dienst)
     // its mark, so that undoing the delete brings it back as it was.)
     if (ErgaenzteTabelle::vorhanden(db, QStringLiteral("AbgerechneterDienst")))
         db.execute(alteVermerkeLoeschen, {id});
-    transaktion.commit();
-    DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
     return id;
+}
+
+DiensteDaten::SerienErgebnis DiensteDaten::fuegeSerieHinzu(qint64 benutzerNr, const QList<Dienst>& dienste)
+{
+    Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    SerienErgebnis ergebnis;
+    for (const Dienst& dienst : dienste) {
+        if (!db.query(zwilling, {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr})
+                 .isEmpty()) {
+            ++ergebnis.schonErfasst;
+            continue;
+        }
+        ergebnis.ids.append(fuegeEinHinzu(db, benutzerNr, dienst));
+    }
+    transaktion.commit();
+    if (!ergebnis.ids.isEmpty())
+        DatenMelder::instanz().melde(Datenart::Dienste, benutzerNr);
+    return ergebnis;
+}
+
+int DiensteDaten::loescheAlle(const QList<qint64>& dienstIds)
+{
+    Database db = Database::open(m_pfad);
+    Transaction transaktion(db);
+    int geloescht = 0;
+    for (const qint64 id : dienstIds) {
+        db.execute(loeschen, {id});
+        geloescht += db.changes();
+    }
+    transaktion.commit();
+    if (geloescht > 0)
+        DatenMelder::instanz().melde(Datenart::Dienste);
+    return geloescht;
 }
 
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)
@@ -171,12 +215,38 @@ std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
     return d;
 }
 
-bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
+bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst,
+                                const std::optional<DienstZumBearbeiten>& wieGeladen)
 {
     Database db = Database::open(m_pfad);
-    db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
-                         dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
+    // Only a comparison with the stored row needs the read and the write in one go.
+    std::optional<Transaction> tx;
+    if (wieGeladen)
+        tx.emplace(db);
+    SqlValues werte{dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,  dienst.datumBis,
+                    dienst.dauer(),    dienst.km,        dienst.bemerkung, dienstId};
+    if (const ResultRows gespeichert = wieGeladen ? db.query(dienstLesen, {dienstId}) : ResultRows();
+        !gespeichert.isEmpty()) {
+        // Read in the same transaction as the write: the values as they are now.
+        const ResultRow& z = gespeichert.first();
+        const auto behalte = [&](int stelle, const char* spalte, bool unveraendert) {
+            if (unveraendert)
+                werte[stelle] = z.value(QString::fromLatin1(spalte));
+        };
+        const bool vonGleich = std::optional<qint64>(dienst.datumVon) == wieGeladen->zeile.datumVon;
+        const bool bisGleich = std::optional<qint64>(dienst.datumBis) == wieGeladen->zeile.datumBis;
+        behalte(0, "gemeinde_id", dienst.gemeindeNr == wieGeladen->gemeindeId);
+        behalte(1, "entgelt_id", dienst.entgeltNr == wieGeladen->zeile.entgeltId);
+        behalte(2, "datum_von", vonGleich);
+        behalte(3, "datum_bis", bisGleich);
+        behalte(4, "stundenGenau", vonGleich && bisGleich);
+        behalte(5, "km", dienst.km == wieGeladen->km);
+        behalte(6, "bemerkung", dienst.bemerkung == wieGeladen->bemerkung);
+    }
+    db.execute(aendern, werte);
     const bool geaendert = db.changes() > 0;
+    if (tx)
+        tx->commit();
     if (geaendert)
         DatenMelder::instanz().melde(Datenart::Dienste);
     return geaendert;
@@ -195,6 +265,7 @@ Dienst DiensteDaten::dienstAus(const ResultRow& zeile)
 {
     const SpaltenLeser z(zeile);
     Dienst d;
+    d.gespeichert = std::make_shared<const DienstSpeicherstand>(DienstSpeicherstand{zeile});
     d.dienstId = z.ganzzahlOderNull("dienste_id");
     d.benutzerNr = z.ganzzahlOderNull("benutzer_id");
     d.gemeindeNr = z.ganzzahlOderNull("gemeinde_id");
@@ -212,9 +283,25 @@ void DiensteDaten::stelleWiederHer(const Dienst& dienst)
     Database db = Database::open(m_pfad);
     // A plain INSERT: should the identifier be taken again meanwhile, the
     // constraint refuses instead of overwriting another service.
-    db.execute(wiederEinfuegen,
-               {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
-                dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
-                dienst.bemerkung});
+    if (dienst.gespeichert) {
+        // Every column the row had, with its stored value and type.
+        const ResultRow& zeile = dienst.gespeichert->zeile;
+        QStringList spalten;
+        QStringList platzhalter;
+        SqlValues werte;
+        for (const QString& spalte : zeile.columns()) {
+            spalten << Database::bezeichner(spalte);
+            platzhalter << QStringLiteral("?");
+            werte << zeile.value(spalte);
+        }
+        db.execute(QStringLiteral("INSERT INTO Dienste (%1) VALUES (%2)")
+                       .arg(spalten.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", "))),
+                   werte);
+    } else {
+        db.execute(wiederEinfuegen,
+                   {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
+                    dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(),
+                    dienst.km, dienst.bemerkung});
+    }
     DatenMelder::instanz().melde(Datenart::Dienste, dienst.benutzerNr);
 }

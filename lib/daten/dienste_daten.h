@@ -9,6 +9,8 @@
 #include <QList>
 #include <optional>
 
+class Database;
+
 // Every statement on the recorded services: the count and the insert of the
 // entry form, the list of one user's services, the delete, the edit screen's
 // load and update, and the stored service for undoing a delete.
@@ -26,6 +28,19 @@ public:
     // already: the same service recorded twice. Looked up by index.
     bool istErfasst(qint64 benutzerNr, const Dienst& dienst);
 
+    // What storing a series came to: the new dienste_ids in the order of the
+    // services, and how many were left out as recorded already.
+    struct SerienErgebnis {
+        QList<qint64> ids;
+        int schonErfasst = 0;
+    };
+    // Stores the services of a series in one transaction, all or none, each
+    // as fuegeHinzu() stores one; one that istErfasst() is left out.
+    SerienErgebnis fuegeSerieHinzu(qint64 benutzerNr, const QList<Dienst>& dienste);
+    // Deletes these services in one transaction (a series taken back); how
+    // many of them were there.
+    int loescheAlle(const QList<qint64>& dienstIds);
+
     // The user's services joined with user, employer and pay rate, with their
     // remarks (which the list searches), in the order the database returns them. Empty when no user is
     // selected; a service whose user, employer or pay rate is missing is not listed.
@@ -36,13 +51,18 @@ public:
     // master records is missing.
     std::optional<DienstZumBearbeiten> ladeDienst(qint64 dienstId);
     // Writes employer, pay rate, times, duration, km and remark; the user stays.
-    // False when there is no such service.
-    bool aktualisiere(qint64 dienstId, const Dienst& dienst);
+    // False when there is no such service. With wieGeladen, what the edit
+    // screen loaded: a field the user left as it was keeps its stored value
+    // and type (a NULL km stays NULL), and the duration is written anew only
+    // when a time changed.
+    bool aktualisiere(qint64 dienstId, const Dienst& dienst,
+                      const std::optional<DienstZumBearbeiten>& wieGeladen = std::nullopt);
 
     // The stored service with every column of Dienste, for undoing a delete.
     std::optional<Dienst> dienst(qint64 dienstId);
-    // Writes a service read by dienst() back under its own dienste_id. Fails,
-    // and changes nothing, when that identifier is taken again.
+    // Writes a service read by dienst() back under its own dienste_id, every
+    // column as it was stored. Fails, and changes nothing, when that
+    // identifier is taken again.
     void stelleWiederHer(const Dienst& dienst);
 
     // The one readers of the rows of the list, the edit screen and Dienste.
@@ -50,5 +70,7 @@ public:
     static Dienst dienstAus(const ResultRow& zeile);
 
 private:
+    static qint64 fuegeEinHinzu(Database& db, qint64 benutzerNr, const Dienst& dienst);
+
     QString m_pfad;
 };

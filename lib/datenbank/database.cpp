@@ -1,12 +1,11 @@
 #include "datenbank/database.h"
 
+#include "dateisystem/datei_system.h"
 #include "dateisystem/datenbank_dateien.h"
 
 #include <QFile>
 #include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -102,10 +101,12 @@ Database Database::open(const QString& path)
     // made readable by its owner only (SQLite's own would be 0644). An
     // empty file is a valid new database.
     if (!path.isEmpty() && !path.startsWith(QLatin1Char(':'))) {
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            ::close(fd);
+        // Whatever is already there (or what stops the file from being made)
+        // is for SQLite's open to report in its words.
+        try {
+            (void)Dateisystem::NeueDatei::anlegen(path, 0600);
+        } catch (const std::exception&) {
+        }
     }
     return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
@@ -135,8 +136,8 @@ Database Database::openWith(const QString& path, int flags)
     // sqlite3_interrupt comes from outside, which needs no lock): the
     // serialising lock SQLite takes in every call, every column of every
     // row included, protects nothing here.
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(Dateisystem::bibliotheksName(path).constData(), &db,
+                                   flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         const Fehler::Art art = artVon(rc);
@@ -320,6 +321,12 @@ void Database::setPageCacheSize(int kibibyte)
 {
     // A negative size counts KiB, a positive one pages of whatever size the file has.
     execute(QStringLiteral("PRAGMA cache_size = %1").arg(-qMax(1, kibibyte)));
+}
+
+QString Database::bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 qint64 Database::lastInsertId() const

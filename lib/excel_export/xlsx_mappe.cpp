@@ -1,6 +1,7 @@
 #include "excel_export/xlsx_mappe.h"
 
-#include "excel_export/stille_fehlerausgabe.h"
+#include "dateisystem/datei_system.h"
+#include "dateisystem/stille_fehlerausgabe.h"
 #include "fehler/fehler.h"
 #include "plattform/datei_reste.h"
 
@@ -27,10 +28,10 @@ XlsxMappe::XlsxMappe()
                                     "anlegen (%1).")
                          .arg(m_ordner.errorString()));
     m_datei = QDir(m_ordner.path()).filePath(QStringLiteral("mappe.xlsx"));
-    const QByteArray ordner = QFile::encodeName(m_ordner.path());
+    const QByteArray ordner = Dateisystem::bibliotheksName(m_ordner.path());
     lxw_workbook_options optionen = {};
     optionen.tmpdir = const_cast<char*>(ordner.constData());
-    m_mappe = workbook_new_opt(QFile::encodeName(m_datei).constData(), &optionen);
+    m_mappe = workbook_new_opt(Dateisystem::bibliotheksName(m_datei).constData(), &optionen);
     if (!m_mappe)
         throw Fehler(QStringLiteral("Die Excel-Arbeitsmappe lässt sich nicht anlegen."));
     m_formate = std::make_unique<XlsxFormate>(m_mappe);
@@ -73,7 +74,7 @@ QByteArray XlsxMappe::alsBytes()
     m_mappe = nullptr;
     // The workbook is put together in the temporary folder first; a full one
     // shows as a zip or temporary-file error with errno telling why.
-    if (fehler != LXW_NO_ERROR && (systemFehler == ENOSPC || systemFehler == EFBIG || systemFehler == EDQUOT))
+    if (fehler != LXW_NO_ERROR && Dateisystem::bedeutetVoll(systemFehler))
         throw Fehler(Fehler::Art::Voll, QStringLiteral("Im temporären Ordner ist kein Platz mehr frei."),
                      QString::fromUtf8(lxw_strerror(fehler)) + QStringLiteral(": ") +
                          QString::fromLocal8Bit(strerror(systemFehler)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app_global.h"
 #include "excel_export/anzeigebreite.h"
 #include "excel_export/xlsx_blatt.h"
 #include "excel_export/xlsx_formate.h"
@@ -15,7 +16,7 @@ struct lxw_workbook;
 // A workbook written with libxlsxwriter. libxlsxwriter only writes files, so
 // the workbook goes to a private temporary folder and comes back as bytes;
 // where it is finally stored is up to the caller. Failures throw Fehler.
-class XlsxMappe {
+class APP_EXPORT XlsxMappe {
 public:
     XlsxMappe();
     ~XlsxMappe();

@@ -1,5 +1,6 @@
 #include "fehler/system_fehler.h"
 
+#include "dateisystem/datei_system.h"
 #include "fehler/fehler.h"
 
 #include <QDir>
@@ -11,11 +12,9 @@ void wirfSystemFehler(int fehlerNr, const QString& pfad, const QString& schritt)
 {
     const QString detail =
         QStringLiteral("%1: %2: %3").arg(pfad, schritt, QString::fromLocal8Bit(strerror(fehlerNr)));
-    switch (fehlerNr) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
+    if (Dateisystem::bedeutetVoll(fehlerNr))
         throw Fehler(Fehler::Art::Voll, QString(), detail);
+    switch (fehlerNr) {
     case EACCES:
     case EPERM:
     case EROFS:

@@ -39,7 +39,7 @@ void HaruCanvas::drawText(const PdfTextStyle& style, double x, double baseline, 
 {
     if (text.trimmed().isEmpty())
         return;
-    const QByteArray bytes = m_fonts.encode(style, text);
+    const HaruFonts::Gesetzt gesetzt = m_fonts.setze(style, text);
     // Colour and font belong to the graphics state, not to the text object:
     // they hold across BT/ET until set again.
     fill(style.color, m_state);
@@ -47,14 +47,13 @@ void HaruCanvas::drawText(const PdfTextStyle& style, double x, double baseline, 
         HPDF_Page_BeginText(m_page);
         m_inText = true;
     }
-    const HPDF_Font font = m_fonts.font(style);
-    if (font != m_font || style.size != m_fontSize) {
-        HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(style.size));
-        m_font = font;
+    if (gesetzt.font != m_font || style.size != m_fontSize) {
+        HPDF_Page_SetFontAndSize(m_page, gesetzt.font, HPDF_REAL(style.size));
+        m_font = gesetzt.font;
         m_fontSize = style.size;
     }
     // Absolute: libharu moves from the text object's current line start.
-    HPDF_Page_TextOut(m_page, HPDF_REAL(x), HPDF_REAL(m_pageHeight - baseline), bytes.constData());
+    HPDF_Page_TextOut(m_page, HPDF_REAL(x), HPDF_REAL(m_pageHeight - baseline), gesetzt.bytes.constData());
 }
 
 HaruSharedDrawings::Path HaruCanvas::onPage(const QList<QPointF>& points, bool closed,

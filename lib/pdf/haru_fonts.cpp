@@ -1,5 +1,6 @@
 #include "pdf/haru_fonts.h"
 
+#include "dateisystem/datei_system.h"
 #include "fehler/fehler.h"
 #include "pdf/haru_doc.h"
 
@@ -9,6 +10,56 @@
 namespace {
 const char* const kUtf8 = "UTF-8";
 const char* const kWinAnsi = "WinAnsiEncoding";
+
+// The characters WinAnsi puts at 0x80 to 0x9F; 0 where it has none.
+constexpr char16_t kWinAnsi80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The WinAnsi byte of c, or 0 when WinAnsi has no such character.
+char winAnsi(QChar c)
+{
+    const char16_t u = c.unicode();
+    if ((u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF))
+        return char(u);
+    for (int i = 0; i < 32; ++i)
+        if (kWinAnsi80[i] == u)
+            return char(0x80 + i);
+    return 0;
+}
+
+// The text in WinAnsi, or false when a character does not fit.
+bool alsWinAnsi(QStringView text, QByteArray& bytes)
+{
+    bytes.resize(text.size());
+    char* ziel = bytes.data();
+    for (const QChar c : text) {
+        const char b = winAnsi(c);
+        if (!b)
+            return false;
+        *ziel++ = b;
+    }
+    return true;
+}
+
+// libharu refuses a longer text in one piece, and with it the whole
+// document. One word this long is far wider than any page: it is
+// shortened, measured and drawn alike.
+void kuerze(QByteArray& bytes, bool utf8)
+{
+    if (bytes.size() <= HPDF_LIMIT_MAX_STRING_LEN)
+        return;
+    // "…" in WinAnsi or in UTF-8.
+    const QByteArray auslassung = utf8 ? QByteArray("\xE2\x80\xA6") : QByteArray("\x85");
+    qsizetype ende = HPDF_LIMIT_MAX_STRING_LEN - auslassung.size();
+    // Not inside a UTF-8 sequence.
+    while (utf8 && ende > 0 && (uchar(bytes.at(ende)) & 0xC0) == 0x80)
+        --ende;
+    bytes.truncate(ende);
+    bytes.append(auslassung);
+}
+
 } // namespace
 
 HaruFonts::HaruFonts(HaruDoc& doc, const PdfTheme& theme)
@@ -24,7 +75,7 @@ HaruFonts::HaruFonts(HaruDoc& doc, const PdfTheme& theme)
     m_names[Courier] = QByteArrayLiteral("Courier-Bold");
 
     // Every face shares the regular face's line metrics (see PdfMetrics).
-    const HPDF_Font regular = font(PdfTextStyle{});
+    const HPDF_Font regular = font(Regular, false);
     const double ascent = HPDF_Font_GetAscent(regular) / 1000.0;
     const double descent = HPDF_Font_GetDescent(regular) / 1000.0;
     doc.check(QStringLiteral("Schriftmaße"));
@@ -42,7 +93,7 @@ QByteArray HaruFonts::loadFace(const QString& path)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw Fehler(message);
     const char* name =
-        HPDF_LoadTTFontFromFile(m_doc.handle(), QFile::encodeName(path).constData(), HPDF_TRUE);
+        HPDF_LoadTTFontFromFile(m_doc.handle(), Dateisystem::bibliotheksName(path).constData(), HPDF_TRUE);
     if (!name || m_doc.failed()) {
         m_doc.clearError();
         throw Fehler(message);
@@ -59,43 +110,32 @@ HaruFonts::Face HaruFonts::faceOf(const PdfTextStyle& style)
     return style.italic ? Italic : Regular;
 }
 
-HPDF_Font HaruFonts::font(const PdfTextStyle& style) const
+HPDF_Font HaruFonts::font(Face face, bool utf8) const
 {
-    const Face face = faceOf(style);
-    if (!m_fonts[face]) {
-        m_fonts[face] =
-            HPDF_GetFont(m_doc.handle(), m_names[face].constData(), face == Courier ? kWinAnsi : kUtf8);
+    HPDF_Font& font = (utf8 ? m_utf8 : m_winAnsi)[face];
+    if (!font) {
+        font = HPDF_GetFont(m_doc.handle(), m_names[face].constData(), utf8 ? kUtf8 : kWinAnsi);
         m_doc.check(QStringLiteral("Schrift %1").arg(QString::fromLatin1(m_names[face])));
     }
-    return m_fonts[face];
+    return font;
 }
 
-QByteArray HaruFonts::encode(const PdfTextStyle& style, QStringView text) const
+HaruFonts::Gesetzt HaruFonts::setze(const PdfTextStyle& style, QStringView text) const
 {
+    const Face face = faceOf(style);
     QByteArray bytes;
-    if (style.family == PdfFontFamily::CourierBold) {
-        // The standard font knows Latin-1 only; anything else shows as "?".
+    bool utf8 = false;
+    if (face == Courier) {
+        // The standard font knows WinAnsi only; anything else shows as "?".
         bytes.reserve(text.size());
         for (const QChar c : text)
-            bytes.append(c.unicode() < 0x100 ? char(c.unicode()) : '?');
-    } else {
+            bytes.append(winAnsi(c) ? winAnsi(c) : '?');
+    } else if (!alsWinAnsi(text, bytes)) {
         bytes = text.toUtf8();
+        utf8 = true;
     }
-    // libharu refuses a longer text in one piece, and with it the whole
-    // document. One word this long is far wider than any page: it is
-    // shortened, measured and drawn alike.
-    if (bytes.size() > HPDF_LIMIT_MAX_STRING_LEN) {
-        const bool courier = style.family == PdfFontFamily::CourierBold;
-        // "…" in WinAnsi for the standard font, in UTF-8 for the others.
-        const QByteArray auslassung = courier ? QByteArray("\x85") : QByteArray("\xE2\x80\xA6");
-        qsizetype ende = HPDF_LIMIT_MAX_STRING_LEN - auslassung.size();
-        // Not inside a UTF-8 sequence.
-        while (!courier && ende > 0 && (uchar(bytes.at(ende)) & 0xC0) == 0x80)
-            --ende;
-        bytes.truncate(ende);
-        bytes.append(auslassung);
-    }
-    return bytes;
+    kuerze(bytes, utf8);
+    return {font(face, utf8), bytes};
 }
 
 double HaruFonts::textWidth(const PdfTextStyle& style, QStringView text) const
@@ -106,9 +146,10 @@ double HaruFonts::textWidth(const PdfTextStyle& style, QStringView text) const
     // Looked up without copying the text; only a new text is stored.
     auto gefunden = breiten.constFind(QString::fromRawData(text.data(), text.size()));
     if (gefunden == breiten.cend()) {
-        const QByteArray bytes = encode(style, text);
-        const HPDF_TextWidth width = HPDF_Font_TextWidth(
-            font(style), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+        const Gesetzt gesetzt = setze(style, text);
+        const HPDF_TextWidth width =
+            HPDF_Font_TextWidth(gesetzt.font, reinterpret_cast<const HPDF_BYTE*>(gesetzt.bytes.constData()),
+                                HPDF_UINT(gesetzt.bytes.size()));
         if (breiten.size() >= 16384)
             breiten.clear();
         gefunden = breiten.insert(text.toString(), double(width.width));

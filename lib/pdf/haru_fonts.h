@@ -10,16 +10,26 @@
 
 class HaruDoc;
 
-// The theme's faces loaded into one libharu document as embedded TrueType with
-// UTF-8 text, plus the standard font Courier-Bold. A face becomes part of the
-// file only once a text uses it.
+// The theme's faces loaded into one libharu document as embedded TrueType,
+// plus the standard font Courier-Bold. A face becomes part of the file only
+// once a text uses it.
+//
+// A text that WinAnsi (Windows-1252: Latin-1 with „“‚‘–—…€) can hold is set
+// in a simple TrueType font of that encoding; any other text of the face in
+// a UTF-8 (Type0) font of the same face, made only when such a text comes.
+// The glyphs and widths are the same; libharu builds the UTF-8 font's map
+// by looking up all 65 536 code points, a third of a report's time, and
+// poppler finds fault with the map it writes.
 class HaruFonts : public PdfMetrics {
 public:
     HaruFonts(HaruDoc& doc, const PdfTheme& theme);
 
-    HPDF_Font font(const PdfTextStyle& style) const;
-    // The text in the bytes the style's font expects.
-    QByteArray encode(const PdfTextStyle& style, QStringView text) const;
+    // The font for the text in the style and the text in that font's bytes.
+    struct Gesetzt {
+        HPDF_Font font;
+        QByteArray bytes;
+    };
+    Gesetzt setze(const PdfTextStyle& style, QStringView text) const;
 
     double textWidth(const PdfTextStyle& style, QStringView text) const override;
     double lineHeight(double size) const override { return size * m_lineHeight; }
@@ -29,10 +39,12 @@ private:
     enum Face { Regular, Bold, Italic, BoldItalic, Courier, FaceCount };
     static Face faceOf(const PdfTextStyle& style);
     QByteArray loadFace(const QString& path);
+    HPDF_Font font(Face face, bool utf8) const;
 
     HaruDoc& m_doc;
     QByteArray m_names[FaceCount];
-    mutable HPDF_Font m_fonts[FaceCount] = {};
+    mutable HPDF_Font m_winAnsi[FaceCount] = {};
+    mutable HPDF_Font m_utf8[FaceCount] = {};
     // Widths in thousandths of the size, per face: a layout measures the same
     // words again and again, and libharu looks up every glyph each time.
     mutable QHash<QString, double> m_breiten[FaceCount];

@@ -1,14 +1,11 @@
 #include "plattform/datei_reste.h"
 
+#include "dateisystem/datei_system.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <cerrno>
-#include <limits>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,23 +26,14 @@ const QRegularExpression& ordnerMuster()
 
 bool eigeneGewoehnlicheDatei(const QString& pfad)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-           st.st_uid == ::geteuid();
+    const Dateisystem::Angaben a = Dateisystem::ansehen(pfad);
+    return a.art == Dateisystem::Art::Datei && a.eigene;
 }
 
 bool eigenerOrdner(const QString& pfad)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid();
-}
-
-bool laeuft(qint64 pid)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    const Dateisystem::Angaben a = Dateisystem::ansehen(pfad);
+    return a.art == Dateisystem::Art::Ordner && a.eigene;
 }
 
 } // namespace
@@ -70,7 +58,7 @@ QStringList DateiReste::aufraeumen(const QStringList& ordner)
     const QDir temp(QDir::tempPath());
     for (const QString& name : temp.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         const QRegularExpressionMatch treffer = ordnerMuster().match(name);
-        if (!treffer.hasMatch() || laeuft(treffer.captured(1).toLongLong()))
+        if (!treffer.hasMatch() || Dateisystem::prozessLaeuft(treffer.captured(1).toLongLong()))
             continue;
         const QString pfad = temp.filePath(name);
         if (eigenerOrdner(pfad) && QDir(pfad).removeRecursively())

@@ -1,5 +1,6 @@
 #include "plattform/documents_folder.h"
 
+#include "dateisystem/datei_system.h"
 #include "fehler/fehler.h"
 
 #include <QDir>
@@ -8,9 +9,10 @@
 
 namespace {
 
+// "/" on POSIX; "C:/" and "/" (the current drive's) on Windows.
 bool istWurzel(const QString& pfad)
 {
-    return QDir::cleanPath(pfad) == QDir::rootPath();
+    return QDir(QDir::cleanPath(pfad)).isRoot();
 }
 
 // A folder directly below the root (say "/Documents" when HOME is unset).
@@ -57,7 +59,7 @@ DesktopDocumentsFolder::Entscheidung DesktopDocumentsFolder::entscheide(const Um
 QString DesktopDocumentsFolder::path()
 {
     Umgebung u;
-    u.home = qEnvironmentVariable("HOME");
+    u.home = Dateisystem::persoenlicherOrdner();
     // With HOME unset Qt would name "/Documents"; that is not asked for then.
     if (!u.home.isEmpty())
         u.dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -97,6 +97,12 @@ void Navigator::pop(Seite* seite)
     emit obersteSeiteGeaendert(oberste());
 }
 
+void Navigator::zurBasis()
+{
+    if (m_seiten.size() > 1)
+        pop(m_seiten.at(1));
+}
+
 bool Navigator::darfBeenden()
 {
     // Asked from the top without closing anything, so that a screen that wants

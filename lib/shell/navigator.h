@@ -22,6 +22,8 @@ public:
     Seite* push(const QString& route);
     // Removes the screen (and any above it); the bottom screen stays.
     void pop(Seite* seite);
+    // Removes every screen above the bottom one, each below told in turn.
+    void zurBasis();
     // Puts a fresh screen of the route at the bottom in place of every screen
     // open now (none of them is told); nullptr for an unknown route.
     Seite* ersetzeBasis(const QString& route);

@@ -1,12 +1,12 @@
 #include "shell/schriften.h"
 
 #include "plattform/assets.h"
+#include "plattform/desktop/schrift_system.h"
 #include "shell/vorausarbeit.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
-#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -23,9 +23,9 @@ void lade(const QString& asset, const QString& name)
 
 // Reading the configuration and the cache of every installed font takes
 // fontconfig longer than anything else before the first frame.
-Vorausarbeit<void>& fontconfig()
+Vorausarbeit<void>& schriftSystem()
 {
-    static Vorausarbeit<void> arbeit([] { FcInit(); });
+    static Vorausarbeit<void> arbeit(SchriftSystem::einlesen);
     return arbeit;
 }
 
@@ -33,7 +33,7 @@ Vorausarbeit<void>& fontconfig()
 
 void Schriften::vorbereiten()
 {
-    fontconfig().beginnen();
+    schriftSystem().beginnen();
 }
 
 void Schriften::registrieren()
@@ -42,7 +42,7 @@ void Schriften::registrieren()
     if (geladen)
         return;
     geladen = true;
-    fontconfig().nehmen();
+    schriftSystem().nehmen();
     lade(QStringLiteral("assets/fonts/Lobster-Regular.ttf"), hungryFood);
     lade(QStringLiteral("assets/fonts/RobotoMono-Regular.ttf"), robotoMono);
 }

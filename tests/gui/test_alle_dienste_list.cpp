@@ -340,9 +340,8 @@ void TestAlleDiensteList::loeschenEntferntGenauEineZeileUndBehaeltDenFilter()
     QCOMPARE(antwort.titel, QStringLiteral("Soll der Diensteinsatz gelöscht werden?"));
     QCOMPARE(antwort.text,
              QStringLiteral("Der Diensteinsatz\n„Taufe bis 30 Min.“\nvom So., 7. Apr. 2024 18:00\nbis "
-                            "So., 7. Apr. 2024 19:00 in\nKirche St. Marien\nwird entfernt.\n\nDer "
-                            "Löschvorgang lässt sich nicht mehr rückgängig machen, was bedeutet, dass "
-                            "die Daten unwiderruflich gelöscht werden."));
+                            "So., 7. Apr. 2024 19:00 in\nKirche St. Marien\nwird entfernt.\n\nEr lässt "
+                            "sich gleich danach mit „Rückgängig“ oder Strg+Z wiederherstellen."));
     QTRY_COMPARE(gezeigteIds(seite), b.gezeigt({2, 0}));
     QCOMPARE(u.meldung(),
              QStringLiteral("Diensteintrag „Taufe bis 30 Min.“ von der Kirchengemeinde Kirche St. "
@@ -495,6 +494,7 @@ void TestAlleDiensteList::tastatur()
         for (QAction* a : menue->actions())
             texte << a->text();
         QCOMPARE(texte, (QStringList{QStringLiteral("Diensteinsatz bearbeiten"),
+                                     QStringLiteral("Als neuen Diensteinsatz übernehmen\tStrg+D"),
                                      QStringLiteral("Diensteinsatz löschen ...")}));
         QCOMPARE(seite->findChildren<QMenu*>(QStringLiteral("kartenMenue")).size(), 1);
         menue->close();

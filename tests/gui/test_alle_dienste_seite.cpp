@@ -209,8 +209,20 @@ void TestAlleDiensteSeite::kmUndBemerkungFolgenDerGemeinde()
 
     // What the user typed stays, whatever employer is chosen next.
     f->km()->setText(QStringLiteral("14,5"));
+    f->bemerkung()->setText(QStringLiteral("Chorprobe"));
     f->gemeinde()->setCurrentIndex(1);
     QCOMPARE(f->km()->text(), QStringLiteral("14,5"));
+    QCOMPARE(f->bemerkung()->text(), QStringLiteral("Chorprobe"));
+
+    // Until it is stored: then the next employer brings its own again, so
+    // that a rehearsal's remark does not go with next Sunday's service.
+    f->beginn()->setWert(am(19, 0));
+    f->ende()->setWert(am(20, 30));
+    QVERIFY(seite->speichern());
+    QCOMPARE(f->bemerkung()->text(), QStringLiteral("Chorprobe"));
+    f->gemeinde()->setCurrentIndex(0);
+    QCOMPARE(f->km()->text(), QStringLiteral("12"));
+    QCOMPARE(f->bemerkung()->text(), QString());
 }
 
 void TestAlleDiensteSeite::standardFarbenDerAuswahlen()
@@ -332,6 +344,7 @@ void TestAlleDiensteSeite::tabFolgtDerLesefolge()
                                    f->km()->eingabe(),
                                    f->bemerkung()->eingabe(),
                                    f->speichern(),
+                                   f->wiederholen(),
                                    f->zuruecksetzen(),
                                    f->anzahlButton()};
     QCOMPARE(tabFolge(f->benutzer(), int(erwartet.size())), erwartet);

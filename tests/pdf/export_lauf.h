@@ -13,10 +13,17 @@ struct Lauf {
     QString fehler;
 };
 
+// The export tool built beside the tests, or the one TAVIK_EXPORT_TOOL names
+// (scripts/windows/test: the Windows tool, run under Wine).
+inline QString exportWerkzeug()
+{
+    return qEnvironmentVariable("TAVIK_EXPORT_TOOL", QStringLiteral(EXPORT_TOOL));
+}
+
 inline Lauf starte(const QStringList& argumente)
 {
     QProcess prozess;
-    prozess.start(QStringLiteral(EXPORT_TOOL), argumente);
+    prozess.start(exportWerkzeug(), argumente);
     prozess.waitForFinished(60000);
     return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
             QString::fromUtf8(prozess.readAllStandardOutput()),

@@ -25,7 +25,7 @@ Lauf starte(const QStringList& argumente, const std::function<void()>& imKind = 
     QProcess prozess;
     if (imKind)
         prozess.setChildProcessModifier(imKind);
-    prozess.start(QStringLiteral(EXPORT_TOOL), argumente);
+    prozess.start(qEnvironmentVariable("TAVIK_EXPORT_TOOL", QStringLiteral(EXPORT_TOOL)), argumente);
     prozess.waitForFinished(60000);
     return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
             QString::fromUtf8(prozess.readAllStandardError())};

@@ -399,6 +399,21 @@ TEST_F(PdfBerichtTest, SenderBlockEmploymentAndDistanceFollowTheStoredValues)
     EXPECT_TRUE(hatZeile(mariaHilfForm, QStringLiteral("^\\s*_____\\s+km\\s+Einfache Entfernung")));
 }
 
+// Texts that the Windows code page holds („“–€ and the umlauts) and texts it
+// does not (Polish letters) side by side on one form, in one face.
+TEST_F(PdfBerichtTest, TextsBeyondTheWindowsCodePageReadBackBesideThoseWithin)
+{
+    const qint64 lukasz = f.gemeinde({{QStringLiteral("name"), QStringLiteral("Św. Łukasz")},
+                                      {QStringLiteral("km"), QStringLiteral("„3,5“")}});
+    dienst(lukasz, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    dienst(martin, kHauptgottesdienstA, BerichtFixture::zeit(2024, 6, 2));
+    const QStringList formulare = bericht({martin, lukasz}).formulare();
+    ASSERT_EQ(formulare.size(), 2);
+    EXPECT_TRUE(hatZeile(formulare[0], QStringLiteral("Kirchengemeinde\\s+St\\. Martin\\s+seit")));
+    EXPECT_TRUE(hatZeile(formulare[1], QStringLiteral("Kirchengemeinde\\s+Św\\. Łukasz\\s+seit")));
+    EXPECT_TRUE(hatZeile(formulare[1], QStringLiteral("^\\s*„3,5“\\s+km\\s+Einfache Entfernung")));
+}
+
 TEST_F(PdfBerichtTest, MissingFirstOrLastNameShowsTheUserNameAndBlankLinesOnlyForEmptyFields)
 {
     const qint64 ohneVorname = f.benutzer({{QStringLiteral("name"), QStringLiteral("orgel42")},

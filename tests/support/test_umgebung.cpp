@@ -28,6 +28,8 @@ void TestUmgebung::globaleZuruecksetzen()
     bearbeiteGemeindeNr = -1;
     bearbeiteEntgeltNr = -1;
     bearbeiteDienstNr.reset();
+    uebernommenerDienst.reset();
+    letzteSerie.reset();
     ExportSeite::vergesseZeitraum();
 }
 
@@ -124,8 +126,12 @@ void DialogAntwort::beim(const QString& knopf)
             titel = t->text();
         if (auto* t = dialog->findChild<QLabel*>(QStringLiteral("dialogInhalt")))
             text = t->text();
+        if (vorher)
+            vorher(dialog);
         if (knopf == QLatin1String("escape"))
             QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (knopf == QLatin1String("enter"))
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
         else if (auto* b = dialog->findChild<QPushButton*>(knopf))
             b->click();
         else

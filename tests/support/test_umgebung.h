@@ -19,7 +19,7 @@
 
 // The one environment of the tests that touch the program's state: a real
 // database file with the schema in a temporary documents folder, the platform
-// doubles, the route table, and the six shared globals as at program start.
+// doubles, the route table, and the shared globals as at program start.
 class TestUmgebung {
 public:
     TestUmgebung();
@@ -67,8 +67,11 @@ struct DialogAntwort {
     QString text;
     bool gezeigt = false;
 
-    // knopf: the objectName of the button to press, or "escape".
+    // knopf: the objectName of the button to press, "escape", or "enter"
+    // (on the widget with the keyboard).
     void beim(const QString& knopf);
+    // Runs on the dialog first, before the answer: typing into it, say.
+    std::function<void(QDialog*)> vorher;
 
     // Polls for the dialog; it goes with this answer, so a dialog that never
     // showed cannot leave it polling into a later test and writing here.

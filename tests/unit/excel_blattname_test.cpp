@@ -87,7 +87,7 @@ TEST(BlattnamenTest, SharesASheetOnlyForNamesEqualAfterTheRule)
         for (const Gemeinde& gemeinde : mappe.gemeinden) {
             const QString blatt = blattnamen.fuerGemeinde(QString::fromUtf8(gemeinde.name), gemeinde.id);
             EXPECT_EQ(blatt, QString::fromUtf8(gemeinde.blatt)) << gemeinde.name;
-            EXPECT_LE(blatt.size(), Blattname::maximaleLaenge) << gemeinde.name;
+            EXPECT_LE(blatt.size(), +Blattname::maximaleLaenge) << gemeinde.name;
         }
     }
 }

@@ -30,7 +30,14 @@ TEST(PdfBerichtWerteTest, DatesUseTheGermanShortSkeleton)
 {
     EXPECT_EQ(DatumText::yMd(QDate(2024, 9, 3)), QStringLiteral("3.9.2024"));
     EXPECT_EQ(DatumText::yMd(QDate(2024, 12, 24)), QStringLiteral("24.12.2024"));
+    EXPECT_EQ(DatumText::yMd(QDate(500, 3, 1)), QStringLiteral("1.3.500"));
+    EXPECT_EQ(DatumText::yMd(QDate(1, 1, 1)), QStringLiteral("1.1.1"));
     EXPECT_EQ(DatumText::yMd(QDate()), QString());
+    // Skeletons with names go on through ICU's formatter.
+    EXPECT_EQ(DatumText::skeleton(QDate(2025, 3, 15), QStringLiteral("yMMMMd")),
+              QStringLiteral("15. März 2025"));
+    EXPECT_EQ(DatumText::skeleton(QDate(2024, 1, 15), QStringLiteral("yMMMEd")),
+              QStringLiteral("Mo., 15. Jan. 2024"));
 }
 
 TEST(PdfBerichtWerteTest, TheMinimumFactorReachesTheStatementAsANumberOrNull)

@@ -1,14 +1,17 @@
 #include "screens/dienste/alle_dienste_list.h"
 
+#include "bausteine/dienst_serie.h"
 #include "bausteine/symbol_icon.h"
 #include "daten/abrechnungs_daten.h"
 #include "daten/dienste_daten.h"
 #include "dialoge/ja_nein_dialog.h"
 #include "fehler/fehler.h"
+#include "screens/dienste/dienst_edit_seite.h"
 #include "screens/dienste/dienste_ansicht.h"
 #include "screens/dienste/dienste_filter.h"
 #include "screens/dienste/dienste_modell.h"
 #include "screens/dienste/wo_datum_zeit.h"
+#include "shell/navigator.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
 
@@ -27,13 +30,16 @@ namespace {
 
 constexpr int maxSuchBreite = 760;
 
+// A deleted service can be brought back (the message's "Rückgängig",
+// Ctrl+Z) while the list is open: the question says so, where a master
+// record's says that it is gone for good.
 QString loeschFrage(const DiensteModell::Dienst& d)
 {
     return QStringLiteral("Der Diensteinsatz\n„") + d.dienstart + QStringLiteral("“\nvom ") +
            convertIntToWoDateTime(d.datumVon) + QStringLiteral("\nbis ") +
            convertIntToWoDateTime(d.datumBis) + QStringLiteral(" in\n") + d.gemeinde +
-           QStringLiteral("\nwird entfernt.\n\nDer Löschvorgang lässt sich nicht mehr rückgängig machen, was "
-                          "bedeutet, dass die Daten unwiderruflich gelöscht werden.");
+           QStringLiteral("\nwird entfernt.\n\nEr lässt sich gleich danach mit „Rückgängig“ oder Strg+Z "
+                          "wiederherstellen.");
 }
 
 QString geloeschtMeldung(const DiensteModell::Dienst& d)
@@ -106,11 +112,20 @@ AlleDiensteList::AlleDiensteList(QWidget* parent)
     layout->addLayout(suchZeile);
     layout->addWidget(m_inhalt, 1);
 
-    // Ctrl+Z brings the service deleted last back; inside the search field
-    // the field's own undo keeps the key.
+    // Ctrl+Z brings the service deleted last back, or else takes back the
+    // series the home screen stored last; inside the search field the
+    // field's own undo keeps the key.
     auto* zurueck = new QShortcut(QKeySequence::Undo, this);
     zurueck->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(zurueck, &QShortcut::activated, this, &AlleDiensteList::stelleGeloeschtenWiederHer);
+    connect(zurueck, &QShortcut::activated, this, &AlleDiensteList::rueckgaengig);
+
+    auto* uebernehmen = new QShortcut(uebernehmenTaste(), this);
+    uebernehmen->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(uebernehmen, &QShortcut::activated, this, [this] {
+        const QModelIndex aktuell = m_ansicht->currentIndex();
+        if (aktuell.isValid())
+            uebernehme(aktuell.row());
+    });
 
     auto* suchen = new QShortcut(QKeySequence::Find, this);
     suchen->setContext(Qt::WidgetWithChildrenShortcut);
@@ -230,6 +245,34 @@ void AlleDiensteList::bearbeite(int gezeigteZeile)
     oeffneRoute(Route::dienstBearbeiten);
 }
 
+QKeySequence AlleDiensteList::uebernehmenTaste()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_D);
+}
+
+void AlleDiensteList::uebernehme(int gezeigteZeile)
+{
+    const int zeile = quellZeile(gezeigteZeile);
+    if (zeile < 0)
+        return;
+    std::optional<Dienst> gespeichert;
+    try {
+        gespeichert = DiensteDaten(datenbank()).dienst(m_modell->dienst(zeile).dienstId);
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Der Diensteinsatz konnte nicht gelesen werden."), e);
+        return;
+    }
+    if (!gespeichert) {
+        neuLaden(std::nullopt, gezeigteZeile);
+        _showSnackBar(DienstEditSeite::vorhandenMeldung());
+        return;
+    }
+    // The home screen takes it once it shows: a week later, for the next Sunday.
+    uebernommenerDienst = DienstSerie::verschoben(*gespeichert, 7);
+    if (Navigator* navigator = this->navigator())
+        navigator->zurBasis();
+}
+
 void AlleDiensteList::loesche(int gezeigteZeile)
 {
     const int zeile = quellZeile(gezeigteZeile);
@@ -274,6 +317,30 @@ void AlleDiensteList::loesche(int gezeigteZeile)
                                  QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen")});
 }
 
+void AlleDiensteList::rueckgaengig()
+{
+    if (m_geloescht) {
+        stelleGeloeschtenWiederHer();
+        return;
+    }
+    if (!DienstSerie::zuruecknehmbar(gewaehlteBenutzerNr))
+        return;
+    QString meldung;
+    try {
+        meldung = DienstSerie::nimmZurueck();
+    } catch (const Fehler& e) {
+        zeigeFehler(QStringLiteral("Die Serie konnte nicht entfernt werden."), e);
+        return;
+    }
+    // The card chosen stays chosen, or the one now in its place.
+    const QModelIndex aktuell = m_ansicht->currentIndex();
+    neuLaden(aktuell.isValid()
+                 ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
+                 : std::nullopt,
+             aktuell.isValid() ? aktuell.row() : 0);
+    _showSnackBar(meldung);
+}
+
 void AlleDiensteList::stelleGeloeschtenWiederHer()
 {
     if (!m_geloescht)
@@ -299,6 +366,10 @@ QMenu* AlleDiensteList::erzeugeMenue(int gezeigteZeile)
     QAction* bearbeiten =
         menue->addAction(SymbolIcon::icon(Symbol::Stift), QStringLiteral("Diensteinsatz bearbeiten"));
     bearbeiten->setObjectName(QStringLiteral("bearbeitenAktion"));
+    // The key is named, not bound: the list's own shortcut works with or without the menu.
+    QAction* uebernehmen = menue->addAction(SymbolIcon::icon(Symbol::Kopie),
+                                            QStringLiteral("Als neuen Diensteinsatz übernehmen\tStrg+D"));
+    uebernehmen->setObjectName(QStringLiteral("uebernehmenAktion"));
     QAction* loeschen =
         menue->addAction(SymbolIcon::icon(Symbol::Papierkorb), QStringLiteral("Diensteinsatz löschen ..."));
     loeschen->setObjectName(QStringLiteral("loeschenAktion"));
@@ -314,6 +385,9 @@ QMenu* AlleDiensteList::erzeugeMenue(int gezeigteZeile)
     // Queued, so that the menu has closed before a dialog or a screen opens.
     connect(
         bearbeiten, &QAction::triggered, this, [this, gezeigt] { bearbeite(gezeigt()); },
+        Qt::QueuedConnection);
+    connect(
+        uebernehmen, &QAction::triggered, this, [this, gezeigt] { uebernehme(gezeigt()); },
         Qt::QueuedConnection);
     connect(
         loeschen, &QAction::triggered, this, [this, gezeigt] { loesche(gezeigt()); }, Qt::QueuedConnection);

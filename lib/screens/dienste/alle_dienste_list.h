@@ -4,6 +4,7 @@
 #include "daten/dienst.h"
 #include "shell/seite.h"
 
+#include <QKeySequence>
 #include <optional>
 
 class DiensteAnsicht;
@@ -35,7 +36,11 @@ public:
 
     // The card actions, by the row shown.
     void bearbeite(int gezeigteZeile);
+    // "Als neuen Diensteinsatz übernehmen" (Ctrl+D): back to the home screen,
+    // whose form then holds this service a week later.
+    void uebernehme(int gezeigteZeile);
     void loesche(int gezeigteZeile);
+    static QKeySequence uebernehmenTaste();
     // The card menu, as the menu button opens it; the caller executes it.
     QMenu* erzeugeMenue(int gezeigteZeile);
 
@@ -52,6 +57,8 @@ protected:
     void ladeVeraltete(Datenarten veraltet) override;
 
 private:
+    // Ctrl+Z: the service deleted last back, else the series stored last away.
+    void rueckgaengig();
     // Puts the service deleted last back, with its own number, and gives
     // its card the keyboard.
     void stelleGeloeschtenWiederHer();

@@ -2,6 +2,7 @@
 
 #include "bausteine/abrechnungs_vermerk_text.h"
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/dienst_serie.h"
 #include "bausteine/fehler_text.h"
 #include "bausteine/feld_rahmen.h"
 #include "bausteine/formatted_line_edit.h"
@@ -10,6 +11,7 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/stufen_angebot.h"
 #include "bausteine/symbol_bild.h"
 #include "bausteine/tab_folge.h"
 #include "daten/abrechnungs_daten.h"
@@ -18,6 +20,7 @@
 #include "dialoge/abgerechnet_dialog.h"
 #include "dialoge/aenderungen_verwerfen_dialog.h"
 #include "fehler/fehler.h"
+#include "screens/dienste/alle_dienste_list.h"
 #include "screens/dienste/wo_datum_zeit.h"
 #include "shell/navigator.h"
 #include "vars_und_consts.h"
@@ -37,12 +40,11 @@ namespace {
 
 constexpr int maxFormularBreite = 720;
 
+// As the list shows it: a time no calendar can name stays empty, and the
+// save then asks for one, as for an empty field.
 std::optional<QDateTime> alsZeitpunkt(std::optional<qint64> ms)
 {
-    if (!ms)
-        return std::nullopt;
-    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
-    return zeitpunkt.isValid() ? std::optional<QDateTime>(zeitpunkt) : std::nullopt;
+    return ms ? alsOrtszeit(*ms) : std::nullopt;
 }
 
 bool istDunkel(const QPalette& palette)
@@ -92,6 +94,8 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     art.eingabe = FeldArt::Eingabe::Mehrzeilig;
     m_bemerkung = new FormularFeld(art, this);
     m_eingabe.emplace(m_von, m_bis, m_km, m_bemerkung);
+    m_stufen = new StufenAngebot(
+        m_entgelt, m_von, m_bis, [this] { return m_entgelte; }, this);
     QPlainTextEdit* bemerkung = m_bemerkung->mehrzeilig();
     bemerkung->setFixedHeight(2 * bemerkung->fontMetrics().lineSpacing() +
                               2 * int(bemerkung->document()->documentMargin()) + 2 * bemerkung->frameWidth() +
@@ -113,6 +117,12 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     gross.setPointSizeF(gross.pointSizeF() * 1.1);
     gross.setBold(true);
     m_speichern->setFont(gross);
+    m_uebernehmen = new QPushButton(QStringLiteral("Als neuen Diensteinsatz übernehmen"), this);
+    m_uebernehmen->setObjectName(QStringLiteral("uebernehmenButton"));
+    m_uebernehmen->setToolTip(QStringLiteral("Zur Startseite, mit diesem Diensteinsatz eine Woche später als "
+                                             "neuem (Strg+D); der gespeicherte bleibt, wie er ist"));
+    m_uebernehmen->setMinimumHeight(36);
+    connect(m_uebernehmen, &QPushButton::clicked, this, &DienstEditSeite::alsNeuenUebernehmen);
     connect(m_zuruecksetzen, &QPushButton::clicked, this, &DienstEditSeite::resetAll);
     connect(m_speichern, &QPushButton::clicked, this, &DienstEditSeite::_updateRecord);
 
@@ -141,11 +151,13 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     m_entgeltFehler = entgeltZeile->meldungsText();
     m_entgeltFehler->setObjectName(QStringLiteral("entgeltFehler"));
     spalte->addWidget(entgeltZeile);
+    spalte->addWidget(m_stufen);
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstbeginn"), m_von));
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstende"), m_bis));
     spalte->addWidget(m_km);
     spalte->addWidget(m_bemerkung);
     spalte->addLayout(knoepfe);
+    spalte->addWidget(m_uebernehmen, 0, Qt::AlignHCenter);
     spalte->addStretch(1);
 
     auto* inhalt = new QWidget;
@@ -165,14 +177,17 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     layout->addWidget(m_scroll);
 
     // A text too long to edit brings its "Text leeren" right after its field.
-    setzeTabFolge({m_gemeinde, m_entgelt, m_von->eingabe(), m_bis->eingabe(), m_km->eingabe(),
-                   m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern,
-                   m_zuruecksetzen});
+    setzeTabFolge({m_gemeinde, m_entgelt, m_stufen->knopf(), m_von->eingabe(), m_bis->eingabe(),
+                   m_km->eingabe(), m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(),
+                   m_speichern, m_zuruecksetzen, m_uebernehmen});
     setFocusProxy(m_gemeinde);
 
     auto* sichern = new QShortcut(QKeySequence::Save, this);
     sichern->setContext(Qt::WidgetWithChildrenShortcut);
     connect(sichern, &QShortcut::activated, this, &DienstEditSeite::_updateRecord);
+    auto* uebernehmen = new QShortcut(AlleDiensteList::uebernehmenTaste(), this);
+    uebernehmen->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(uebernehmen, &QShortcut::activated, this, &DienstEditSeite::alsNeuenUebernehmen);
 
     // Scrolling the page must not change a drop-down or date the pointer passes over.
     RadSperre::schuetzeAlleUnter(this);
@@ -280,6 +295,7 @@ void DienstEditSeite::zeigeGeladenenDienst()
     m_bemerkung->setText(m_dienst->bemerkung);
     m_von->setWert(alsZeitpunkt(m_dienst->zeile.datumVon));
     m_bis->setWert(alsZeitpunkt(m_dienst->zeile.datumBis));
+    m_stufen->aktualisieren();
 }
 
 void DienstEditSeite::resetAll()
@@ -301,10 +317,13 @@ bool DienstEditSeite::hatAenderungen() const
     const auto ms = [](const std::optional<QDateTime>& wert) {
         return wert ? std::optional<qint64>(wert->toMSecsSinceEpoch()) : std::nullopt;
     };
+    // Against what the fields showed when loaded: a stored time no calendar
+    // can name showed as empty.
     return m_gemeinde->gewaehlteId() != std::optional<qint64>(m_dienst->gemeindeId) ||
            m_entgelt->gewaehlteId() != std::optional<qint64>(m_dienst->zeile.entgeltId) ||
-           ms(m_von->wert()) != m_dienst->zeile.datumVon || ms(m_bis->wert()) != m_dienst->zeile.datumBis ||
-           m_von->eingabeUngueltig() || m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
+           ms(m_von->wert()) != ms(alsZeitpunkt(m_dienst->zeile.datumVon)) ||
+           ms(m_bis->wert()) != ms(alsZeitpunkt(m_dienst->zeile.datumBis)) || m_von->eingabeUngueltig() ||
+           m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
            m_bemerkung->text() != m_dienst->bemerkung;
 }
 
@@ -313,7 +332,7 @@ bool DienstEditSeite::darfVerlassen()
     return !hatAenderungen() || aenderungenVerwerfenDialog(this);
 }
 
-void DienstEditSeite::_updateRecord()
+bool DienstEditSeite::pruefeEingaben()
 {
     // Every check runs, so that every message shows at once.
     const auto pruefeAuswahl = [](IdAuswahl* auswahl, FehlerText* fehler, const QString& meldung) {
@@ -325,9 +344,13 @@ void DienstEditSeite::_updateRecord()
     gueltig =
         pruefeAuswahl(m_entgelt, m_entgeltFehler, QStringLiteral("Keine Vergütung definiert")) && gueltig;
     gueltig = !m_eingabe->pruefen() && gueltig;
-    if (!gueltig || !m_dienst)
-        return;
+    return gueltig && m_dienst;
+}
 
+void DienstEditSeite::_updateRecord()
+{
+    if (!pruefeEingaben())
+        return;
     const Dienst werte = m_eingabe->werte(*m_gemeinde->gewaehlteId(), *m_entgelt->gewaehlteId());
     const qint64 id = m_dienst->zeile.dienstId;
     // A submitted service changed here no longer matches the document the
@@ -345,7 +368,7 @@ void DienstEditSeite::_updateRecord()
     }
     bool geschrieben = false;
     try {
-        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte);
+        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte, *m_dienst);
     } catch (const Fehler& e) {
         zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
         return;
@@ -362,6 +385,17 @@ void DienstEditSeite::_updateRecord()
     schliessen();
     if (navigator)
         navigator->zeigeNachricht(QStringLiteral("Dienst wurde geändert"));
+}
+
+void DienstEditSeite::alsNeuenUebernehmen()
+{
+    if (!pruefeEingaben())
+        return;
+    // What the form shows, a week later; the stored service stays as it is.
+    uebernommenerDienst =
+        DienstSerie::verschoben(m_eingabe->werte(*m_gemeinde->gewaehlteId(), *m_entgelt->gewaehlteId()), 7);
+    if (Navigator* navigator = this->navigator())
+        navigator->zurBasis();
 }
 
 void DienstEditSeite::changeEvent(QEvent* event)

@@ -20,6 +20,7 @@ class IdAuswahl;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class StufenAngebot;
 
 // Changes one recorded service, the one bearbeiteDienstNr names: its
 // employer, pay rate, start and end, distance and remark. The user of the
@@ -41,6 +42,10 @@ public:
     void resetAll();
     // Checks and writes; closes on success.
     void _updateRecord();
+    // "Als neuen Diensteinsatz übernehmen" (Ctrl+D): back to the home screen,
+    // whose form then holds what this form shows, a week later; nothing is
+    // written here.
+    void alsNeuenUebernehmen();
 
     bool istGeladen() const { return m_dienst.has_value(); }
     bool hatAenderungen() const;
@@ -57,6 +62,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Runs every check and shows its message; true when a service is loaded
+    // and the form can be written.
+    bool pruefeEingaben();
     void zeigeGeladenenDienst();
     void entgelteEintragen();
     FeldRahmen* zeile(Symbol symbol, const QString& label, QWidget* eingabe);
@@ -71,11 +79,13 @@ private:
     FehlerText* m_gemeindeFehler = nullptr;
     IdAuswahl* m_entgelt;
     FehlerText* m_entgeltFehler = nullptr;
+    StufenAngebot* m_stufen = nullptr;
     DatumZeitFeld* m_von;
     DatumZeitFeld* m_bis;
     FormularFeld* m_km;
     FormularFeld* m_bemerkung;
     QPushButton* m_zuruecksetzen;
     HervorgehobenerButton* m_speichern;
+    QPushButton* m_uebernehmen = nullptr;
     std::optional<DienstEingabe> m_eingabe;
 };

@@ -1,6 +1,7 @@
 #include "screens/home/alle_dienste_seite.h"
 
 #include "bausteine/datum_zeit_feld.h"
+#include "bausteine/dienst_serie.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
@@ -8,6 +9,7 @@
 #include "bausteine/zahl_text.h"
 #include "daten/dienste_daten.h"
 #include "daten/entgelt_daten.h"
+#include "dialoge/serien_dialog.h"
 #include "dialoge/zwilling_dialog.h"
 #include "fehler/fehler.h"
 #include "screens/home/entgelt_einrichtung.h"
@@ -17,11 +19,14 @@
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -91,12 +96,16 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
             &AlleDiensteSeite::entgelteImportieren);
     connect(f->zuruecksetzen(), &QPushButton::clicked, this, &AlleDiensteSeite::resetAll);
     connect(f->speichern(), &QPushButton::clicked, this, &AlleDiensteSeite::speichern);
+    connect(f->wiederholen(), &QPushButton::clicked, this, &AlleDiensteSeite::speichernUndWiederholen);
     connect(f->anzahlButton(), &QPushButton::clicked, this, [this] { oeffneRoute(Route::alleDiensteListe); });
 
     HomeKuerzel::einrichten(this, [this](const HomeKuerzel::Eintrag& kuerzel) {
         switch (kuerzel.aufgabe) {
         case HomeKuerzel::Aufgabe::Speichern:
             speichern();
+            break;
+        case HomeKuerzel::Aufgabe::SpeichernUndWiederholen:
+            speichernUndWiederholen();
             break;
         case HomeKuerzel::Aufgabe::StartMenue:
             HomeMenues::umschalten(startMenue(), endMenue());
@@ -122,11 +131,17 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     setFocusProxy(f->benutzer());
 
     zeigtDaten(Datenart::Benutzer | Datenart::Gemeinden | Datenart::Entgelte | Datenart::Dienste);
+    // Enter in the date fields stores the service once both are given.
+    for (DatumZeitFeld* feld : {f->beginn(), f->ende()})
+        feld->eingabe()->installEventFilter(this);
     _initDatabase();
     // Only good for the first count: any later one must see what changed since.
     if (m_vorabZaehlung.valid())
         m_vorabZaehlung.wait();
     m_vorabZaehlung = {};
+    // A fresh home screen in place of the one a service was handed back to.
+    if (uebernommenerDienst)
+        uebernimm(*std::exchange(uebernommenerDienst, std::nullopt));
 }
 
 SeitenMenue* AlleDiensteSeite::startMenue()
@@ -166,6 +181,57 @@ void AlleDiensteSeite::ladeVeraltete(Datenarten veraltet)
         _updateDiensteList();
     if (veraltet.testFlag(Datenart::Gemeinden))
         _updateGemeindeList();
+}
+
+void AlleDiensteSeite::wiederGezeigt()
+{
+    Seite::wiederGezeigt();
+    if (uebernommenerDienst)
+        uebernimm(*std::exchange(uebernommenerDienst, std::nullopt));
+}
+
+void AlleDiensteSeite::uebernimm(const Dienst& dienst)
+{
+    if (!m_auswahlen.vollstaendig())
+        return;
+    m_gewaehlteGemeindeNr = dienst.gemeindeNr;
+    m_gewaehlteEntgeltNr = dienst.entgeltNr;
+    m_formular->km()->setText(dienst.km);
+    m_formular->bemerkung()->setText(dienst.bemerkung);
+    // Taken over as a prefill: another employer chosen next brings its own.
+    m_kmVorbelegt = dienst.km;
+    m_bemerkungVorbelegt = dienst.bemerkung;
+    const auto ortszeit = [](qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(); };
+    m_formular->beginn()->setWert(ortszeit(dienst.datumVon));
+    m_formular->ende()->setWert(ortszeit(dienst.datumBis));
+    m_formular->eingabe().meldungenLoeschen();
+    aktualisiereAnsicht();
+    if (!bereit())
+        return; // the drop-downs say what is missing now
+    m_formular->beginn()->eingabe()->setFocus(Qt::OtherFocusReason);
+    m_formular->beginn()->eingabe()->selectAll();
+    _showSnackBar(QStringLiteral("Übernommen, eine Woche später. Enter oder Strg+S speichert."));
+}
+
+bool AlleDiensteSeite::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const bool enter = (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+                           (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        DatumZeitFeld* ende = m_formular->ende();
+        if (enter && watched == m_formular->beginn()->eingabe() && !ende->wert() &&
+            ende->eingabe()->text().isEmpty()) {
+            // Without an end yet Enter goes on to it.
+            ende->eingabe()->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (enter && (watched == m_formular->beginn()->eingabe() || watched == ende->eingabe())) {
+            speichern();
+            return true;
+        }
+    }
+    return Seite::eventFilter(watched, event);
 }
 
 void AlleDiensteSeite::_initDatabase()
@@ -274,21 +340,29 @@ bool AlleDiensteSeite::bereit() const
     return gewaehlteBenutzerNr && m_gewaehlteGemeindeNr && m_gewaehlteEntgeltNr;
 }
 
-bool AlleDiensteSeite::speichern()
+std::optional<Dienst> AlleDiensteSeite::pruefeEingabe()
 {
     aktualisiereAnsicht();
     if (!bereit())
-        return false; // the drop-downs say what is missing
+        return std::nullopt; // the drop-downs say what is missing
     if (DatumZeitFeld* falsch = m_formular->eingabe().pruefen()) {
         falsch->eingabe()->setFocus();
-        return false;
+        return std::nullopt;
     }
+    return m_formular->eingabe().werte(*m_gewaehlteGemeindeNr, *m_gewaehlteEntgeltNr);
+}
+
+bool AlleDiensteSeite::speichern()
+{
+    const std::optional<Dienst> neu = pruefeEingabe();
+    if (!neu)
+        return false;
     QPointer<AlleDiensteSeite> selbst(this);
     try {
-        const Dienst neu = m_formular->eingabe().werte(*m_gewaehlteGemeindeNr, *m_gewaehlteEntgeltNr);
         // The same service twice, by a second Ctrl+S or a remark typed into
         // the wrong field, is asked about instead of being stored silently.
-        if (DiensteDaten(datenbank()).istErfasst(*gewaehlteBenutzerNr, neu) && !trotzdemSpeichernDialog(this))
+        if (DiensteDaten(datenbank()).istErfasst(*gewaehlteBenutzerNr, *neu) &&
+            !trotzdemSpeichernDialog(this))
             return false;
         if (!selbst)
             return false;
@@ -299,12 +373,76 @@ bool AlleDiensteSeite::speichern()
             fehler);
         return false;
     }
+    // Ctrl+Z in the list now stands for nothing older than this service.
+    letzteSerie.reset();
     _showSnackBar(QStringLiteral("Diensteinsatz wurde gespeichert"));
+    nachDemSpeichern();
+    return true;
+}
+
+bool AlleDiensteSeite::speichernUndWiederholen()
+{
+    const std::optional<Dienst> erster = pruefeEingabe();
+    if (!erster)
+        return false;
+    QPointer<AlleDiensteSeite> selbst(this);
+    const std::optional<SerienDialog::Wahl> wahl = SerienDialog::frage(this, *erster);
+    if (!selbst || !wahl)
+        return false;
+    const qint64 benutzerNr = *gewaehlteBenutzerNr;
+    DiensteDaten::SerienErgebnis ergebnis;
+    try {
+        ergebnis = DiensteDaten(datenbank())
+                       .fuegeSerieHinzu(benutzerNr,
+                                        DienstSerie::termine(*erster, wahl->letzter, wahl->abstandWochen));
+    } catch (const Fehler& fehler) {
+        zeigeFehler(
+            QStringLiteral("Die Serie wurde nicht gespeichert, kein Diensteinsatz davon. Die Eingaben "
+                           "bleiben erhalten."),
+            fehler);
+        return false;
+    }
+    const QString meldung = DienstSerie::gespeichertMeldung(int(ergebnis.ids.size()), ergebnis.schonErfasst);
+    if (ergebnis.ids.isEmpty()) {
+        _showSnackBar(meldung);
+    } else {
+        letzteSerie = GespeicherteSerie{benutzerNr, ergebnis.ids};
+        _showSnackBar(meldung, MeldungsAktion{QStringLiteral("Rückgängig"),
+                                              [selbst] {
+                                                  if (selbst)
+                                                      selbst->serieZuruecknehmen();
+                                              },
+                                              QStringLiteral("Rückgängig: die Serie wieder entfernen")});
+    }
+    nachDemSpeichern();
+    return !ergebnis.ids.isEmpty();
+}
+
+void AlleDiensteSeite::serieZuruecknehmen()
+{
+    if (!DienstSerie::zuruecknehmbar(gewaehlteBenutzerNr))
+        return;
+    QString meldung;
+    try {
+        meldung = DienstSerie::nimmZurueck();
+    } catch (const Fehler& fehler) {
+        zeigeFehler(QStringLiteral("Die Serie konnte nicht entfernt werden."), fehler);
+        return;
+    }
+    _showSnackBar(meldung);
     _updateDiensteList();
+}
+
+void AlleDiensteSeite::nachDemSpeichern()
+{
+    _updateDiensteList();
+    // What was stored came with its km and remark; choosing another employer
+    // next brings that one's, as after a fresh prefill.
+    m_kmVorbelegt = m_formular->km()->text();
+    m_bemerkungVorbelegt = m_formular->bemerkung()->text();
     // The next service is typed over this one's start.
     m_formular->beginn()->eingabe()->setFocus(Qt::OtherFocusReason);
     m_formular->beginn()->eingabe()->selectAll();
-    return true;
 }
 
 void AlleDiensteSeite::vorbelegen(const DropDownGemeinde& gemeinde)

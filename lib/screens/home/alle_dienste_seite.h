@@ -42,6 +42,16 @@ public:
     // "Speichern": checks the form and stores the service; false when a check
     // failed or the database refused it, and the form is then as it was.
     bool speichern();
+    // "Speichern und wiederholen …": asks up to which day and how often, then
+    // stores the service and its repeats at once, leaving out those stored
+    // already; the message offers "Rückgängig". False when nothing was stored.
+    bool speichernUndWiederholen();
+    // Takes the series stored last back, as the message's "Rückgängig".
+    void serieZuruecknehmen();
+    // Fills the form with a service to be stored as a new one: its employer,
+    // pay rate, times, km and remark; the keyboard in "Dienstbeginn" with
+    // its text selected, so that Enter stores it and typing replaces it.
+    void uebernimm(const Dienst& dienst);
 
     // All three of user, employer and pay rate are chosen.
     bool bereit() const;
@@ -66,11 +76,18 @@ public:
 
 private:
     void _addRecord();
+    // The service the form would store, once the checks have passed; the
+    // keyboard goes to the first field that failed otherwise.
+    std::optional<Dienst> pruefeEingabe();
+    void nachDemSpeichern();
     // Fills km and remark from the employer chosen, unless typed into.
     void vorbelegen(const DropDownGemeinde& gemeinde);
     void aktualisiereAnsicht();
     void folge(SeitenMenue* menue, const std::optional<HomeMenues::Ziel>& ziel);
     void ladeVeraltete(Datenarten veraltet) override;
+    // Also takes the service another screen handed back (uebernommenerDienst).
+    void wiederGezeigt() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void benutzerHinzufuegen();
     void gemeindeHinzufuegen();
     void entgeltHinzufuegen();

@@ -7,6 +7,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/stufen_angebot.h"
 #include "bausteine/symbol_button.h"
 #include "bausteine/tab_folge.h"
 #include "bausteine/zahl_text.h"
@@ -96,6 +97,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     , m_zuruecksetzen(new QPushButton(QStringLiteral("Zurücksetzen"), this))
     , m_speichern(farbigerKnopf(QStringLiteral("Speichern"), QStringLiteral("speichernButton"),
                                 QStringLiteral("#4CAF50"), QStringLiteral("white"), this))
+    , m_wiederholen(new QPushButton(QStringLiteral("Speichern und wiederholen …"), this))
     , m_anzahl(farbigerKnopf(QString(), QStringLiteral("anzahlButton"), QStringLiteral("#E1BEE7"),
                              QStringLiteral("black"), this))
 {
@@ -133,16 +135,23 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     text->setFixedHeight(2 * text->fontMetrics().lineSpacing() + 2 * int(text->document()->documentMargin()) +
                          2 * text->frameWidth() + 2);
     m_eingabe.emplace(m_beginn, m_ende, m_km, m_bemerkung);
+    m_stufen = new StufenAngebot(
+        m_entgelt, m_beginn, m_ende, [this] { return m_entgelte; }, this);
 
     m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
-    gepolstert(m_zuruecksetzen);
-    m_zuruecksetzen->setMinimumHeight(38);
+    m_wiederholen->setObjectName(QStringLiteral("wiederholenButton"));
+    for (QPushButton* knopf : {m_zuruecksetzen, m_wiederholen}) {
+        gepolstert(knopf);
+        knopf->setMinimumHeight(38);
+    }
     gepolstert(m_benutzerHinzufuegen);
     gepolstert(m_gemeindeHinzufuegen);
     for (DatumZeitFeld* feld : {m_beginn, m_ende})
         feld->eingabe()->setMinimumHeight(32);
     m_zuruecksetzen->setToolTip(QStringLiteral("Auswahl und Eingaben auf die Vorgaben zurücksetzen"));
     m_speichern->setToolTip(QStringLiteral("Diensteinsatz speichern (Strg+S)"));
+    m_wiederholen->setToolTip(QStringLiteral(
+        "Diensteinsatz speichern und wöchentlich bis zu einem Datum wiederholen (Strg+Umschalt+S)"));
     m_anzahl->setToolTip(QStringLiteral("Die erfassten Diensteinsätze anzeigen (Strg+L)"));
 
     auto* knoepfe = new QHBoxLayout;
@@ -151,6 +160,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     // Read (and tabbed) from the left: after the remark the next key is
     // the one that stores, so Speichern comes first.
     knoepfe->addWidget(m_speichern);
+    knoepfe->addWidget(m_wiederholen);
     knoepfe->addWidget(m_zuruecksetzen);
 
     auto* layout = new QVBoxLayout(this);
@@ -161,6 +171,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addWidget(m_gemeindeRahmen);
     layout->addWidget(eingerueckt(m_gemeindeHinzufuegen, this));
     layout->addWidget(m_entgeltRahmen);
+    layout->addWidget(m_stufen);
     layout->addWidget(m_entgeltEinrichtung);
     layout->addWidget(m_hinweis);
     layout->addWidget(m_beginnRahmen);
@@ -177,10 +188,10 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
 
     // Tab goes the way the form reads, whatever order its parts were made in.
     setzeTabFolge({m_benutzer, m_benutzerHinzufuegen, m_gemeinde, m_gemeindeHinzufuegen, m_entgelt,
-                   m_entgeltEinrichtung->zufuegenButton(), m_entgeltEinrichtung->importButton(),
-                   m_beginn->eingabe(), m_ende->eingabe(), m_km->eingabe(), m_km->leerenButton(),
-                   m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern, m_zuruecksetzen,
-                   m_anzahl});
+                   m_stufen->knopf(), m_entgeltEinrichtung->zufuegenButton(),
+                   m_entgeltEinrichtung->importButton(), m_beginn->eingabe(), m_ende->eingabe(),
+                   m_km->eingabe(), m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(),
+                   m_speichern, m_wiederholen, m_zuruecksetzen, m_anzahl});
     Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
 }
@@ -211,6 +222,7 @@ void DiensteinsatzFormular::setGemeinden(const QList<DropDownGemeinde>& gemeinde
 
 void DiensteinsatzFormular::setEntgelte(const QList<DropDownEntgelte>& entgelte)
 {
+    m_entgelte = entgelte;
     QList<IdAuswahl::Eintrag> eintraege;
     for (const DropDownEntgelte& e : entgelte)
         eintraege.append({e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes,
@@ -260,4 +272,5 @@ void DiensteinsatzFormular::zeige(const Stand& stand)
                           static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_bemerkung)})
         feld->setVisible(bereit);
     m_anzahl->setText(anzahlText(stand.anzahlDienste));
+    m_stufen->aktualisieren();
 }

@@ -1,5 +1,6 @@
 #include "screens/home/home_kuerzel.h"
 
+#include "bausteine/kuerzel_vorrang.h"
 #include "screens/home/home_menues.h"
 
 #include <QShortcut>
@@ -9,6 +10,7 @@ QList<HomeKuerzel::Eintrag> HomeKuerzel::tabelle()
 {
     return {
         {QKeySequence(Qt::CTRL | Qt::Key_S), Aufgabe::Speichern},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Aufgabe::SpeichernUndWiederholen},
         {QKeySequence(Qt::Key_F10), Aufgabe::StartMenue},
         {QKeySequence(Qt::ALT | Qt::Key_M), Aufgabe::StartMenue},
         {QKeySequence(Qt::ALT | Qt::Key_E), Aufgabe::EndMenue},
@@ -26,6 +28,13 @@ QList<HomeKuerzel::Eintrag> HomeKuerzel::tabelle()
 
 void HomeKuerzel::einrichten(QWidget* seite, const std::function<void(const Eintrag&)>& aktion)
 {
+    // The keyboard waits in "Dienstbeginn": a key a text field takes for
+    // itself (those with Ctrl) must reach the shortcut from there too.
+    QList<QKeySequence> mitStrg;
+    for (const Eintrag& eintrag : tabelle())
+        if (eintrag.taste[0].keyboardModifiers() & Qt::ControlModifier)
+            mitStrg.append(eintrag.taste);
+    KuerzelVorrang::fuer(seite, mitStrg);
     for (const Eintrag& eintrag : tabelle()) {
         auto* kuerzel = new QShortcut(eintrag.taste, seite);
         kuerzel->setContext(Qt::WidgetWithChildrenShortcut);

@@ -14,6 +14,7 @@ class APP_EXPORT HomeKuerzel {
 public:
     enum class Aufgabe {
         Speichern,
+        SpeichernUndWiederholen,
         StartMenue,   // open or close
         EndMenue,     // open or close
         Dienste,      // the recorded services

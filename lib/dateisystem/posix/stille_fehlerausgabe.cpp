@@ -1,4 +1,4 @@
-#include "excel_export/stille_fehlerausgabe.h"
+#include "dateisystem/stille_fehlerausgabe.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,0 +1,8 @@
+#include "plattform/desktop/schrift_system.h"
+
+#include <fontconfig/fontconfig.h>
+
+void SchriftSystem::einlesen()
+{
+    FcInit();
+}

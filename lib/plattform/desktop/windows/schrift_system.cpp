@@ -1,0 +1,3 @@
+#include "plattform/desktop/schrift_system.h"
+
+void SchriftSystem::einlesen() {}

@@ -1,0 +1,45 @@
+# Shared by the scripts in scripts/windows (sourced, not run).
+# Defines root, jobs, the cache folders, and tavik_windows_tools, which
+# installs what the Windows build needs from Debian.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavikdienste-windows
+# The machine is shared: at most 8 compile jobs, fewer on a small one.
+jobs=${TAVIK_WINDOWS_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+build_windows=${BUILD_DIR:-$root/build-windows}
+
+tavik_windows_tools() {
+  # mingw-w64 (posix threads), the Linux build's own tools (the host's moc,
+  # rcc and uic build Qt and the program), Wine and Xvfb to run the results,
+  # NSIS and icoutils for the setup program, tcl for SQLite's amalgamation.
+  "$root/scripts/install-deps" \
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+    dpkg-dev tcl perl python3 wine wine64 xvfb xauth openbox imagemagick x11-utils \
+    nsis icoutils "$@"
+}
+
+# Where the Windows programs find their DLLs under Wine: the libraries of
+# scripts/windows/deps, the program's own library and mingw's C++ runtime.
+tavik_windows_dll_dirs() { # deps prefix
+  echo "$1/bin" "$build_windows/lib" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib
+}
+
+# A fresh Wine profile for one run, in /tmp, ended by tavik_wine_ende.
+# Wine's own prompts for Mono and Gecko are switched off; its messages too.
+tavik_wine_start() {
+  WINEPREFIX=$(mktemp -d /tmp/tavik-wine.XXXXXX)
+  export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+}
+
+tavik_wine_ende() {
+  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] || return 0
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+}
+
+# The Windows folder name (Z:\…) of a path of this machine.
+tavik_wine_pfad() {
+  winepath -w "$1" 2>/dev/null
+}
