@@ -258,12 +258,6 @@ QList<Tabelle> tabellenAus(const QString& schema)
     return tabellen;
 }
 
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 // What pruefeAufbau finds amiss: already a sentence for the user.
 struct Aufbaufehler : Fehler {
     using Fehler::Fehler;
@@ -356,15 +350,15 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
         QStringList spalten;
         QStringList platzhalter;
         for (const QString& spalte : t.spalten) {
-            spalten.append(bezeichner(spalte));
+            spalten.append(Database::bezeichner(spalte));
             platzhalter.append(QStringLiteral("?"));
         }
         PreparedStatement lesen =
             quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
-                               .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
+                               .arg(spalten.join(QStringLiteral(", ")), Database::bezeichner(t.name)));
         PreparedStatement schreiben =
             ziel.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                             .arg(bezeichner(t.name), spalten.join(QStringLiteral(", ")),
+                             .arg(Database::bezeichner(t.name), spalten.join(QStringLiteral(", ")),
                                   platzhalter.join(QStringLiteral(", "))));
         lesen.start();
         SqlValues werte;

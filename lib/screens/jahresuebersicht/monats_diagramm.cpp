@@ -66,7 +66,9 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
         for (int m = 0; m < 12; ++m) {
             const auto& w = gemeinde.monate[m];
             const auto betrag = u.verguetung(w);
-            satz->append(inEuro ? *betrag : w.stunden);
+            // A figure that is no number draws no bar; the screen says why.
+            const double wert = inEuro ? *betrag : w.stunden;
+            satz->append(JahresTexte::einheiten(wert, 2) ? wert : 0.0);
             tipps << QStringLiteral("%1, %2\n%3, %4 Stunden%5")
                          .arg(name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
                               JahresTexte::stunden(w.stunden),
