@@ -45,8 +45,8 @@ QString AbrechnungsLauf::vermerke(const QString& datei) const
     if (m_dienste.isEmpty())
         return {};
     try {
-        AbrechnungsDaten(m_pfad).vermerke(m_umfang.benutzerNr, m_art, QDateTime::currentMSecsSinceEpoch(), datei,
-                                          m_dienste);
+        AbrechnungsDaten(m_pfad).vermerke(m_umfang.benutzerNr, m_art, QDateTime::currentMSecsSinceEpoch(),
+                                          datei, m_dienste);
     } catch (const Fehler& fehler) {
         return QStringLiteral("Der Vermerk „abgerechnet“ wurde nicht gespeichert: ") + fehler.meldung();
     }
