@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "daten/daten_melder.h"
 #include "daten/datensicherung.h"
 #include "fehler/fehler.h"
 #include "plattform/assets.h"
@@ -33,6 +34,12 @@ AppHost::AppHost(QWidget* parent)
     MyApp::vorbereiten();
     // Start once the event loop runs, so the host's plug-ins are registered by then.
     QTimer::singleShot(0, this, &AppHost::starten);
+    // Whatever a data unit writes is backed up when the program closes.
+    DatenMelder& melder = DatenMelder::instanz();
+    for (auto signal :
+         {&DatenMelder::benutzerGeaendert, &DatenMelder::gemeindenGeaendert, &DatenMelder::entgelteGeaendert})
+        connect(&melder, signal, this, [this] { m_geaendert = true; });
+    connect(&melder, &DatenMelder::diensteGeaendert, this, [this] { m_geaendert = true; });
     // Only a file that passed the whole check is backed up.
     connect(this, &AppHost::geprueft, this,
             [this] { QTimer::singleShot(sicherungNachMs, this, &AppHost::sichereImHintergrund); });
@@ -341,27 +348,19 @@ void AppHost::nachWiederherstellung(const QString& meldung)
     versuchen();
 }
 
-void AppHost::sichereImHintergrund()
+QThread* AppHost::sicherungsLauf(std::shared_ptr<SicherungsErgebnis> ergebnis) const
 {
-    if (!m_navigator || m_sicherungsLauf)
-        return;
     QString pfad;
     QString schema;
     try {
         pfad = datenbank();
         schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
     } catch (const Fehler&) {
-        emit sicherungBeendet();
-        return;
+        return nullptr;
     }
-    struct Ergebnis {
-        QString meldung;
-        QString detail;
-    };
-    auto ergebnis = std::make_shared<Ergebnis>();
     const QDate heute = QDate::currentDate();
     // Its own connections, off the screen's thread; a failure never stops the program.
-    m_sicherungsLauf = QThread::create([pfad, schema, heute, ergebnis] {
+    QThread* lauf = QThread::create([pfad, schema, heute, ergebnis] {
         try {
             Datensicherung sicherung(pfad, Datensicherung::ordnerFuer(pfad), schema);
             sicherung.sichereWennGeaendert(heute);
@@ -374,15 +373,54 @@ void AppHost::sichereImHintergrund()
             ergebnis->detail = QString::fromLocal8Bit(e.what());
         }
     });
-    m_sicherungsLauf->setObjectName(QStringLiteral("Datensicherung"));
-    connect(m_sicherungsLauf, &QThread::finished, this, [this, ergebnis] {
-        m_sicherungsLauf->deleteLater();
+    lauf->setObjectName(QStringLiteral("Datensicherung"));
+    return lauf;
+}
+
+void AppHost::sichereImHintergrund()
+{
+    if (!m_navigator || m_sicherungsLauf)
+        return;
+    auto ergebnis = std::make_shared<SicherungsErgebnis>();
+    QThread* lauf = sicherungsLauf(ergebnis);
+    if (!lauf) {
+        emit sicherungBeendet();
+        return;
+    }
+    m_sicherungsLauf = lauf;
+    // What changes from now on is the closing backup's.
+    m_geaendert = false;
+    connect(lauf, &QThread::finished, this, [this, lauf, ergebnis] {
+        if (m_sicherungsLauf != lauf)
+            return; // waited for and deleted while closing
         m_sicherungsLauf = nullptr;
+        lauf->deleteLater();
         if (!ergebnis->meldung.isEmpty() && m_navigator)
             m_navigator->zeigeNachricht(
                 QStringLiteral("Die automatische Datensicherung ist fehlgeschlagen: ") + ergebnis->meldung,
                 ergebnis->detail);
         emit sicherungBeendet();
     });
-    m_sicherungsLauf->start(QThread::LowPriority);
+    lauf->start(QThread::LowPriority);
+}
+
+bool AppHost::sichereBeimBeenden(QDeadlineTimer frist)
+{
+    // One still under way first (the start's): the two would only wait for each other.
+    for (QThread** lauf : {&m_sicherungsLauf, &m_beendenLauf}) {
+        if (!*lauf)
+            continue;
+        if (!(*lauf)->wait(frist))
+            return false;
+        delete std::exchange(*lauf, nullptr);
+    }
+    if (!m_navigator || !m_geaendert)
+        return true;
+    m_beendenLauf = sicherungsLauf(std::make_shared<SicherungsErgebnis>());
+    if (!m_beendenLauf)
+        return true;
+    m_geaendert = false;
+    // Normal priority: the program is closing, nothing waits for the processor but this.
+    m_beendenLauf->start();
+    return m_beendenLauf->wait(frist);
 }
