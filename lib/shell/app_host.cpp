@@ -71,45 +71,64 @@ void AppHost::starten()
     versuchen();
 }
 
+namespace {
+
+// One attempt of the start check, as the thread that ran it hands it back.
+struct Versuch {
+    QString pfad;
+    QString startFehler; // a failure before the path was known, already a text for the page
+    std::unique_ptr<QLockFile> neueSperre;
+    StartPruefung::Ausgang ausgang;
+};
+
+} // namespace
+
 void AppHost::versuchen()
 {
     if (m_navigator || m_pruefLauf)
         return;
-    QString schema;
-    QString pfad;
-    try {
-        schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
-        pfad = datenbank();
-    } catch (const Fehler& fehler) {
-        // Before the path is known the failure speaks for itself (a missing
-        // asset, no documents folder).
-        QString text = fehler.meldung();
-        if (!fehler.detail().isEmpty())
-            text += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
-        zeigeStartFehler(text);
-        return;
-    }
-    if (!m_sperre)
-        m_sperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(pfad));
-
-    // The check looks at files from anywhere: off the screen's thread, so the
-    // window is painted meanwhile. What the user does waits for its answer,
-    // so nothing can reach the file before, and then arrives in order. Each
-    // attempt waits only briefly for another program's lock; the next one
-    // comes from the event loop.
+    // The check looks at files from anywhere, the documents folder among
+    // them: off the screen's thread, so the window is painted meanwhile. What
+    // the user does waits for its answer, so nothing can reach the file
+    // before, and then arrives in order. Each attempt waits only briefly for
+    // another program's lock; the next one comes from the event loop.
     if (!m_eingabeSperre)
         m_eingabeSperre = new EingabeSperre(this);
-    auto ausgang = std::make_shared<StartPruefung::Ausgang>();
+    auto versuch = std::make_shared<Versuch>();
     QLockFile* sperre = m_sperre.get();
-    m_pruefLauf = QThread::create([ausgang, pfad, schema, sperre] {
-        *ausgang = StartPruefung::pruefe(pfad, schema, *sperre, wartezeitMs,
-                                         StartPruefung::SeitenPruefung::Nebenher);
+    m_pruefLauf = QThread::create([versuch, sperre] {
+        QString schema;
+        try {
+            schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
+            versuch->pfad = datenbank();
+        } catch (const Fehler& fehler) {
+            // Before the path is known the failure speaks for itself (a
+            // missing asset, no documents folder).
+            versuch->startFehler = fehler.meldung();
+            if (!fehler.detail().isEmpty())
+                versuch->startFehler += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
+            return;
+        }
+        QLockFile* lock = sperre;
+        if (!lock) {
+            versuch->neueSperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(versuch->pfad));
+            lock = versuch->neueSperre.get();
+        }
+        versuch->ausgang = StartPruefung::pruefe(versuch->pfad, schema, *lock, wartezeitMs,
+                                                 StartPruefung::SeitenPruefung::Nebenher);
     });
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
-    connect(m_pruefLauf, &QThread::finished, this, [this, ausgang, pfad] {
+    connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
         m_pruefLauf->deleteLater();
         m_pruefLauf = nullptr;
-        geprueftWeiter(pfad, std::move(*ausgang));
+        if (versuch->neueSperre)
+            m_sperre = std::move(versuch->neueSperre);
+        if (!versuch->startFehler.isEmpty()) {
+            delete m_eingabeSperre;
+            zeigeStartFehler(versuch->startFehler);
+            return;
+        }
+        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang));
     });
     m_pruefLauf->start();
 }

@@ -216,7 +216,7 @@ void TestJahresuebersicht::speichertCsvUndPdf()
 }
 
 // A stored hourly rate of 1e19: the figures it makes show "—" with a note,
-// the chart draws no bar for them, and neither document is saved.
+// the chart shows the hours instead, and neither document is saved.
 void TestJahresuebersicht::undarstellbarerWertZeigtStrichUndSpeichertNichts()
 {
     FensterUmgebung u;
@@ -228,7 +228,7 @@ void TestJahresuebersicht::undarstellbarerWertZeigtStrichUndSpeichertNichts()
     QVERIFY(!seite->undarstellbarHinweis()->isHidden());
     QVERIFY(seite->undarstellbarHinweis()->text().startsWith(QStringLiteral("„—“ steht für einen Wert")));
     QVERIFY(seite->ueberschrittenText()->isHidden());
-    QCOMPARE(seite->diagramm()->werte(0).mid(0, 3), (QList<double>{0.0, 0.0, 0.0}));
+    QCOMPARE(seite->diagramm()->werte(0).mid(0, 3), (QList<double>{3.0, 0.0, 2.0}));
     QCOMPARE(spalte(seite->monatsTabelle()->model(), 4).last(), QStringLiteral("—"));
 
     for (const char* knopf : {"csvSpeichern", "pdfSpeichern"}) {

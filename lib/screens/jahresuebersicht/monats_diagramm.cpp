@@ -68,7 +68,10 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
         delete achse;
     }
 
-    const bool inEuro = u.verguetung(u.gesamt).has_value();
+    // Hours when the pay cannot be shown, without a rate or with one that is no figure.
+    const auto gesamt = u.verguetung(u.gesamt);
+    const bool inEuro = gesamt && JahresTexte::einheiten(*gesamt, 2);
+    double hoechster = 0.0;
     setAccessibleDescription(inEuro ? QStringLiteral("Vergütung je Monat; die Pfeiltasten wählen den Monat")
                                     : QStringLiteral("Stunden je Monat; die Pfeiltasten wählen den Monat"));
     const auto summe = [&u](const JahresUebersicht::Werte& w) {
@@ -99,7 +102,9 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
             const auto betrag = u.verguetung(w);
             // A figure that is no number draws no bar; the screen says why.
             const double wert = inEuro ? *betrag : w.stunden;
-            satz->append(JahresTexte::einheiten(wert, 2) ? wert : 0.0);
+            const double balken = JahresTexte::einheiten(wert, 2) ? wert : 0.0;
+            satz->append(balken);
+            hoechster = std::max(hoechster, balken);
             tipps << QStringLiteral("%1, %2\n%3, %4 Stunden%5")
                          .arg(name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
                               JahresTexte::stunden(w.stunden),
@@ -127,7 +132,11 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
     werte->setMin(0);
     m_chart->addAxis(werte, Qt::AlignLeft);
     reihe->attachAxis(werte);
-    werte->applyNiceNumbers();
+    // Nice numbers of an empty range are no numbers.
+    if (hoechster > 0.0)
+        werte->applyNiceNumbers();
+    else
+        werte->setMax(1);
     m_chart->legend()->setVisible(!u.gemeinden.isEmpty());
     farbenAnpassen();
 }
