@@ -66,7 +66,9 @@ QString AuswahlZugang::wert(const QComboBox* box)
         if (suche->sucht())
             return suche->trefferAnzahl() == 0
                        ? QStringLiteral("Kein Eintrag enthält „%1“").arg(suche->suchtext().simplified())
-                       : QStringLiteral("%1, %2 Treffer").arg(suche->hervorgehobenerText()).arg(suche->trefferAnzahl());
+                       : QStringLiteral("%1, %2 Treffer")
+                             .arg(suche->hervorgehobenerText())
+                             .arg(suche->trefferAnzahl());
     return box->currentIndex() >= 0 ? box->currentText() : QString();
 }
 
