@@ -320,8 +320,11 @@ void TestZugang::fokusRingAbDemErstenMoment()
     for (const QPalette& palette : {Theme::hell(), Theme::dunkel()}) {
         QApplication::setPalette(palette);
         const QColor ring = KontrastFarben::fokus(palette);
-        QVERIFY(KontrastFarben::verhaeltnis(ring, palette.color(QPalette::Window)) >= 3.0);
-        QVERIFY(KontrastFarben::verhaeltnis(ring, palette.color(QPalette::Base)) >= 3.0);
+        for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+            QVERIFY2(KontrastFarben::verhaeltnis(ring, palette.color(rolle)) >= 3.5,
+                     qPrintable(QStringLiteral("%1 on %2: %3")
+                                    .arg(ring.name(), palette.color(rolle).name())
+                                    .arg(KontrastFarben::verhaeltnis(ring, palette.color(rolle)))));
 
         // A dialog's first button, focused without any key pressed, and a
         // multi-line field given the focus by the program.
