@@ -17,6 +17,8 @@ import sys
 import unittest
 import zoneinfo
 
+# The source tree gets no byte-code folder from the test.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import orca_sitzung  # noqa: E402
 
