@@ -87,6 +87,14 @@ bool IdAuswahl::waehleId(qint64 id)
     return zeile >= 0;
 }
 
+bool IdAuswahl::waehleIdAlsNutzer(qint64 id)
+{
+    const int zeile = zeileVon(id);
+    if (zeile >= 0)
+        setCurrentIndex(zeile);
+    return zeile >= 0;
+}
+
 void IdAuswahl::waehleKeine()
 {
     m_programm = true;

@@ -43,6 +43,8 @@ public:
     // result is false. Sends no idGewaehlt.
     bool waehleId(qint64 id);
     void waehleKeine();
+    // Chooses the entry with this id as the user would, idGewaehlt included.
+    bool waehleIdAlsNutzer(qint64 id);
 
     // Shown while nothing is chosen.
     void setPlatzhalter(const QString& text) { setPlaceholderText(text); }

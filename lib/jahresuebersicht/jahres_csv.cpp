@@ -35,6 +35,7 @@ QString JahresCsv::feld(const QString& text)
 
 QByteArray JahresCsv::text(const JahresUebersicht& u)
 {
+    JahresTexte::pruefeDarstellbar(u);
     QString text = QStringLiteral("\uFEFFDienstgeber;Monat;Dienste;Stunden;Vergütung;Kilometer\r\n");
     for (const JahresUebersicht::Gemeinde& g : u.gemeinden) {
         for (int m = 0; m < 12; ++m)

@@ -14,6 +14,7 @@ class JahresUebersicht;
 // Kilometer with one; Vergütung is empty when the user has no hourly rate.
 class APP_EXPORT JahresCsv {
 public:
+    // Throws Fehler when a figure cannot be shown (JahresTexte::pruefeDarstellbar).
     static QByteArray text(const JahresUebersicht& u);
     // A field as written: quoted when it holds ";", a quote or a line break.
     static QString feld(const QString& text);

@@ -177,6 +177,7 @@ PdfElementPtr fusszeile(const JahresUebersicht& u, int seite, int seiten)
 
 QByteArray JahresPdf::dokument(const JahresUebersicht& u, const QDateTime& erstellt)
 {
+    JahresTexte::pruefeDarstellbar(u);
     try {
         const QString entwickler =
             QStringLiteral(TAVIK_DEVELOPER_FIRSTNAME " " TAVIK_DEVELOPER_SURNAME).trimmed();

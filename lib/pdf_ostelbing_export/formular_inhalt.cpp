@@ -98,14 +98,14 @@ PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
         PdfEdgeInsets::all(2), PdfAlignment::Left);
 }
 
-void leereZeilen(PdfElements& e, const QString& art)
+void chorZeilen(PdfElements& e, const QString& art, const std::array<QString, 3>& anzahlen)
 {
-    for (const QString& dauer : {QStringLiteral("mind. 90 Min."), QStringLiteral("mind. 60 Min."),
-                                 QStringLiteral("weniger als 60 Min.")}) {
-        e << B::dreiSpaltenTable(QStringLiteral("*"), unterstriche(10),
-                                 art + QStringLiteral(" mit einer Dauer von ") + dauer)
+    const QString dauern[] = {QStringLiteral("mind. 90 Min."), QStringLiteral("mind. 60 Min."),
+                              QStringLiteral("weniger als 60 Min.")};
+    for (int i = 0; i < 3; ++i)
+        e << B::dreiSpaltenTable(QStringLiteral("*"), anzahlen[size_t(i)],
+                                 art + QStringLiteral(" mit einer Dauer von ") + dauern[i])
           << B::abstand();
-    }
 }
 
 QString kilometerText(const std::optional<QString>& km)
@@ -237,11 +237,11 @@ PdfElements formularInhalt(const FormularWerte& w)
       << B::dreiSpaltenTable(QStringLiteral("*"), w.anzahlD, QStringLiteral("Taufe, Trauung, Beerdigung"));
     e << B::abstand();
 
-    // 2. and 3. Choir leading: blanks to fill in by hand
+    // 2. and 3. Choir leading: the rehearsals by their measured length
     e << B::ueberschrift(QStringLiteral("  2. Leitung von Vokalchören")) << B::abstand();
-    leereZeilen(e, QStringLiteral("Chorprobe"));
+    chorZeilen(e, QStringLiteral("Chorprobe"), w.vokal);
     e << B::ueberschrift(QStringLiteral("  3. Leitung von Instrumentalchören")) << B::abstand();
-    leereZeilen(e, QStringLiteral("Intrumentalprobe"));
+    chorZeilen(e, QStringLiteral("Intrumentalprobe"), w.instrumental);
 
     // 4. Distance
     e << B::ueberschrift(QStringLiteral("  4. Fahrtkilometer")) << B::abstand();

@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "daten/daten_melder.h"
 #include "daten/datensicherung.h"
 #include "fehler/fehler.h"
 #include "plattform/assets.h"
@@ -33,6 +34,12 @@ AppHost::AppHost(QWidget* parent)
     MyApp::vorbereiten();
     // Start once the event loop runs, so the host's plug-ins are registered by then.
     QTimer::singleShot(0, this, &AppHost::starten);
+    // Whatever a data unit writes is backed up when the program closes.
+    DatenMelder& melder = DatenMelder::instanz();
+    for (auto signal :
+         {&DatenMelder::benutzerGeaendert, &DatenMelder::gemeindenGeaendert, &DatenMelder::entgelteGeaendert})
+        connect(&melder, signal, this, [this] { m_geaendert = true; });
+    connect(&melder, &DatenMelder::diensteGeaendert, this, [this] { m_geaendert = true; });
     // Only a file that passed the whole check is backed up.
     connect(this, &AppHost::geprueft, this,
             [this] { QTimer::singleShot(sicherungNachMs, this, &AppHost::sichereImHintergrund); });
@@ -63,45 +70,64 @@ void AppHost::starten()
     versuchen();
 }
 
+namespace {
+
+// One attempt of the start check, as the thread that ran it hands it back.
+struct Versuch {
+    QString pfad;
+    QString startFehler; // a failure before the path was known, already a text for the page
+    std::unique_ptr<QLockFile> neueSperre;
+    StartPruefung::Ausgang ausgang;
+};
+
+} // namespace
+
 void AppHost::versuchen()
 {
     if (m_navigator || m_pruefLauf)
         return;
-    QString schema;
-    QString pfad;
-    try {
-        schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
-        pfad = datenbank();
-    } catch (const Fehler& fehler) {
-        // Before the path is known the failure speaks for itself (a missing
-        // asset, no documents folder).
-        QString text = fehler.meldung();
-        if (!fehler.detail().isEmpty())
-            text += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
-        zeigeStartFehler(text);
-        return;
-    }
-    if (!m_sperre)
-        m_sperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(pfad));
-
-    // The check looks at files from anywhere: off the screen's thread, so the
-    // window is painted meanwhile. What the user does waits for its answer,
-    // so nothing can reach the file before, and then arrives in order. Each
-    // attempt waits only briefly for another program's lock; the next one
-    // comes from the event loop.
+    // The check looks at files from anywhere, the documents folder among
+    // them: off the screen's thread, so the window is painted meanwhile. What
+    // the user does waits for its answer, so nothing can reach the file
+    // before, and then arrives in order. Each attempt waits only briefly for
+    // another program's lock; the next one comes from the event loop.
     if (!m_eingabeSperre)
         m_eingabeSperre = new EingabeSperre(this);
-    auto ausgang = std::make_shared<StartPruefung::Ausgang>();
+    auto versuch = std::make_shared<Versuch>();
     QLockFile* sperre = m_sperre.get();
-    m_pruefLauf = QThread::create([ausgang, pfad, schema, sperre] {
-        *ausgang = StartPruefung::pruefe(pfad, schema, *sperre, wartezeitMs,
-                                         StartPruefung::SeitenPruefung::Nebenher);
+    m_pruefLauf = QThread::create([versuch, sperre] {
+        QString schema;
+        try {
+            schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
+            versuch->pfad = datenbank();
+        } catch (const Fehler& fehler) {
+            // Before the path is known the failure speaks for itself (a
+            // missing asset, no documents folder).
+            versuch->startFehler = fehler.meldung();
+            if (!fehler.detail().isEmpty())
+                versuch->startFehler += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
+            return;
+        }
+        QLockFile* lock = sperre;
+        if (!lock) {
+            versuch->neueSperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(versuch->pfad));
+            lock = versuch->neueSperre.get();
+        }
+        versuch->ausgang = StartPruefung::pruefe(versuch->pfad, schema, *lock, wartezeitMs,
+                                                 StartPruefung::SeitenPruefung::Nebenher);
     });
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
-    connect(m_pruefLauf, &QThread::finished, this, [this, ausgang, pfad] {
+    connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
         m_pruefLauf->deleteLater();
         m_pruefLauf = nullptr;
-        geprueftWeiter(pfad, std::move(*ausgang));
+        if (versuch->neueSperre)
+            m_sperre = std::move(versuch->neueSperre);
+        if (!versuch->startFehler.isEmpty()) {
+            delete m_eingabeSperre;
+            zeigeStartFehler(versuch->startFehler);
+            return;
+        }
+        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang));
     });
     m_pruefLauf->start();
 }
@@ -322,27 +348,19 @@ void AppHost::nachWiederherstellung(const QString& meldung)
     versuchen();
 }
 
-void AppHost::sichereImHintergrund()
+QThread* AppHost::sicherungsLauf(std::shared_ptr<SicherungsErgebnis> ergebnis) const
 {
-    if (!m_navigator || m_sicherungsLauf)
-        return;
     QString pfad;
     QString schema;
     try {
         pfad = datenbank();
         schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
     } catch (const Fehler&) {
-        emit sicherungBeendet();
-        return;
+        return nullptr;
     }
-    struct Ergebnis {
-        QString meldung;
-        QString detail;
-    };
-    auto ergebnis = std::make_shared<Ergebnis>();
     const QDate heute = QDate::currentDate();
     // Its own connections, off the screen's thread; a failure never stops the program.
-    m_sicherungsLauf = QThread::create([pfad, schema, heute, ergebnis] {
+    QThread* lauf = QThread::create([pfad, schema, heute, ergebnis] {
         try {
             Datensicherung sicherung(pfad, Datensicherung::ordnerFuer(pfad), schema);
             sicherung.sichereWennGeaendert(heute);
@@ -355,15 +373,54 @@ void AppHost::sichereImHintergrund()
             ergebnis->detail = QString::fromLocal8Bit(e.what());
         }
     });
-    m_sicherungsLauf->setObjectName(QStringLiteral("Datensicherung"));
-    connect(m_sicherungsLauf, &QThread::finished, this, [this, ergebnis] {
-        m_sicherungsLauf->deleteLater();
+    lauf->setObjectName(QStringLiteral("Datensicherung"));
+    return lauf;
+}
+
+void AppHost::sichereImHintergrund()
+{
+    if (!m_navigator || m_sicherungsLauf)
+        return;
+    auto ergebnis = std::make_shared<SicherungsErgebnis>();
+    QThread* lauf = sicherungsLauf(ergebnis);
+    if (!lauf) {
+        emit sicherungBeendet();
+        return;
+    }
+    m_sicherungsLauf = lauf;
+    // What changes from now on is the closing backup's.
+    m_geaendert = false;
+    connect(lauf, &QThread::finished, this, [this, lauf, ergebnis] {
+        if (m_sicherungsLauf != lauf)
+            return; // waited for and deleted while closing
         m_sicherungsLauf = nullptr;
+        lauf->deleteLater();
         if (!ergebnis->meldung.isEmpty() && m_navigator)
             m_navigator->zeigeNachricht(
                 QStringLiteral("Die automatische Datensicherung ist fehlgeschlagen: ") + ergebnis->meldung,
                 ergebnis->detail);
         emit sicherungBeendet();
     });
-    m_sicherungsLauf->start(QThread::LowPriority);
+    lauf->start(QThread::LowPriority);
+}
+
+bool AppHost::sichereBeimBeenden(QDeadlineTimer frist)
+{
+    // One still under way first (the start's): the two would only wait for each other.
+    for (QThread** lauf : {&m_sicherungsLauf, &m_beendenLauf}) {
+        if (!*lauf)
+            continue;
+        if (!(*lauf)->wait(frist))
+            return false;
+        delete std::exchange(*lauf, nullptr);
+    }
+    if (!m_navigator || !m_geaendert)
+        return true;
+    m_beendenLauf = sicherungsLauf(std::make_shared<SicherungsErgebnis>());
+    if (!m_beendenLauf)
+        return true;
+    m_geaendert = false;
+    // Normal priority: the program is closing, nothing waits for the processor but this.
+    m_beendenLauf->start();
+    return m_beendenLauf->wait(frist);
 }

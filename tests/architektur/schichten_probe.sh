@@ -4,9 +4,8 @@
 # passes.
 set -u
 hier=$(cd "$(dirname "$0")" && pwd)
+source "$hier/probe_laufen.sh"
 lib=${1:?usage: schichten_probe.sh LIBDIR}
-arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
 
 # name | what is done to the copy (run inside it) | what the check must say
 faelle=(
@@ -18,22 +17,4 @@ faelle=(
     "Anweisung in einem Bildschirm|echo 'auto q = \"DELETE\" \" FROM Dienste\";' >>screens/home/home_kuerzel.cpp|SQL text above the data units: screens/home/home_kuerzel.cpp"
 )
 
-fehler=0
-for fall in "${faelle[@]}"; do
-    IFS='|' read -r name aenderung erwartet <<<"$fall"
-    kopie="$arbeit/$RANDOM"
-    cp -r "$lib" "$kopie"
-    (cd "$kopie" && eval "$aenderung")
-    ausgabe=$(bash "$hier/schichten_pruefen.sh" "$kopie" 2>&1)
-    status=$?
-    soll=1
-    [ "$name" = unverändert ] && soll=0
-    if [ "$status" -ne "$soll" ] || ! grep -qF -- "$erwartet" <<<"$ausgabe"; then
-        echo "FAIL $name: exit $status, expected $soll and \"$erwartet\"; the check said:"
-        echo "$ausgabe"
-        fehler=1
-    else
-        echo "ok   $name"
-    fi
-done
-exit "$fehler"
+probe_laufen "$hier/schichten_pruefen.sh" "$lib" "layers point one way" "${faelle[@]}"

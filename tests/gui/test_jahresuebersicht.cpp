@@ -35,6 +35,7 @@ private slots:
     void ohneStundensatzZumBenutzerformular();
     void sortierenHaeltSummenUndGesamt();
     void speichertCsvUndPdf();
+    void undarstellbarerWertZeigtStrichUndSpeichertNichts();
     void ohneDiensteLeererHinweis();
     void vomStartbildschirm();
 };
@@ -208,6 +209,34 @@ void TestJahresuebersicht::speichertCsvUndPdf()
 
     QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("pdfSpeichern")), Qt::LeftButton);
     QCOMPARE(u.meldung(), QStringLiteral("Abbruch"));
+}
+
+// A stored hourly rate of 1e19: the figures it makes show "—" with a note,
+// the chart shows the hours instead, and neither document is saved.
+void TestJahresuebersicht::undarstellbarerWertZeigtStrichUndSpeichertNichts()
+{
+    FensterUmgebung u;
+    const auto b = JahresBeispiel::schreibe(u.datenbankPfad(), 1e19);
+    auto* seite = oeffne(u, b.maxi);
+    QVERIFY(seite);
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Verguetung)->text(), QStringLiteral("—"));
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Stunden)->text(), QStringLiteral("12,00"));
+    QVERIFY(!seite->undarstellbarHinweis()->isHidden());
+    QVERIFY(seite->undarstellbarHinweis()->text().startsWith(QStringLiteral("„—“ steht für einen Wert")));
+    QVERIFY(seite->ueberschrittenText()->isHidden());
+    QCOMPARE(seite->diagramm()->werte(0).mid(0, 3), (QList<double>{3.0, 0.0, 2.0}));
+    QCOMPARE(spalte(seite->monatsTabelle()->model(), 4).last(), QStringLiteral("—"));
+
+    for (const char* knopf : {"csvSpeichern", "pdfSpeichern"}) {
+        const QString datei = QDir(u.platform.documentsPath()).filePath(QStringLiteral("jahr"));
+        u.platform.saveFileDialog().setNextFileName(datei);
+        QTest::mouseClick(seite->findChild<QPushButton*>(QLatin1String(knopf)), Qt::LeftButton);
+        QVERIFY2(
+            u.meldung().contains(QStringLiteral("lässt sich die Vergütung des ganzen Jahres nicht als Zahl "
+                                                "darstellen")),
+            qPrintable(u.meldung()));
+        QVERIFY(!QFile::exists(datei));
+    }
 }
 
 void TestJahresuebersicht::ohneDiensteLeererHinweis()

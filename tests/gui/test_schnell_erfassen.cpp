@@ -3,6 +3,7 @@
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
+#include "bausteine/stufen_angebot.h"
 #include "daten/entgelt_daten.h"
 #include "dialoge/serien_dialog.h"
 #include "screens/dienste/alle_dienste_list.h"
@@ -95,6 +96,7 @@ private slots:
     void serienEndeWirdGeprueft();
     void verguetungNachWoertern_data();
     void verguetungNachWoertern();
+    void dauerStufeWirdAngeboten();
 };
 
 // Ctrl+D on a card, Enter: the same service a week later, with the same
@@ -320,6 +322,58 @@ void TestSchnellErfassen::verguetungNachWoertern()
     QTest::keyClicks(gemeinde, QStringLiteral("St. P"));
     QTest::keyClick(gemeinde, Qt::Key_Return);
     QCOMPARE(gemeinde->gewaehlteId(), std::optional<qint64>(b.petri));
+}
+
+// A 50-minute wedding typed with "D | Trauung bis 30 Min.": the right tier
+// is offered under the drop-down, and taken only by its button (Alt+Ü).
+void TestSchnellErfassen::dauerStufeWirdAngeboten()
+{
+    FensterUmgebung u;
+    const Bestand b = fuelle(u);
+    const auto id = [&u](const char* art) {
+        return u.zahl(QStringLiteral("SELECT entgelt_id AS n FROM EntgeltTabelle WHERE artDesDienstes = ?"),
+                      {QString::fromUtf8(art)});
+    };
+    AlleDiensteSeite* home = frisch(u);
+    DiensteinsatzFormular* f = home->formular();
+    StufenAngebot* angebot = f->stufenAngebot();
+    QVERIFY(f->entgelt()->waehleIdAlsNutzer(id("Trauung bis 30 Min.")));
+    QVERIFY(!angebot->isVisible());
+    tippe(f->beginn()->eingabe(), QStringLiteral("150620241000"));
+    QTest::keyClick(f->beginn()->eingabe(), Qt::Key_Tab);
+    tippe(f->ende()->eingabe(), QStringLiteral("1050"));
+    QVERIFY(angebot->isVisible());
+    QCOMPARE(angebot->text()->text(),
+             QStringLiteral("Dauer 50 Min.: „D | Trauung mehr als 45 Min.“ übernehmen?"));
+    QVERIFY(angebot->knopf()->toolTip().endsWith(QStringLiteral("(Alt+Ü)")));
+    // Nothing changes by itself: stored without the button, the chosen rate is stored.
+    QCOMPARE(home->gewaehlteEntgeltNr(), std::optional<qint64>(id("Trauung bis 30 Min.")));
+    QVERIFY(home->speichern());
+    QCOMPARE(u.zahl(QStringLiteral("SELECT entgelt_id AS n FROM Dienste")), id("Trauung bis 30 Min."));
+
+    // Alt+Ü takes it; the keyboard stays where it was, the offer goes.
+    f->ende()->eingabe()->setFocus();
+    QTest::keyClick(f->ende()->eingabe(), Qt::Key_Udiaeresis, Qt::AltModifier);
+    // The button shows itself pressed first, as a mnemonic does.
+    QTRY_COMPARE(home->gewaehlteEntgeltNr(), std::optional<qint64>(id("Trauung mehr als 45 Min.")));
+    QCOMPARE(f->entgelt()->currentText(), QStringLiteral("D | Trauung mehr als 45 Min."));
+    QVERIFY(!angebot->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f->ende()->eingabe());
+    // A longer service asks again.
+    tippe(f->ende()->eingabe(), QStringLiteral("1105"));
+    QCOMPARE(angebot->text()->text(),
+             QStringLiteral("Dauer 65 Min.: „D | Trauung mehr als 60 Min.“ übernehmen?"));
+
+    // The edit screen offers it for a stored service at once.
+    bearbeiteDienstNr = u.zahl(QStringLiteral("SELECT dienste_id AS n FROM Dienste"));
+    auto* bearbeiten = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    auto* angebotBeimBearbeiten = bearbeiten->findChild<StufenAngebot*>();
+    QVERIFY(angebotBeimBearbeiten->isVisible());
+    angebotBeimBearbeiten->knopf()->click();
+    QCOMPARE(bearbeiten->findChild<IdAuswahl*>(QStringLiteral("entgeltAuswahl"))->currentText(),
+             QStringLiteral("D | Trauung mehr als 45 Min."));
+    QVERIFY(bearbeiten->hatAenderungen());
+    Q_UNUSED(b);
 }
 
 QTEST_MAIN(TestSchnellErfassen)

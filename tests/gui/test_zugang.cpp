@@ -119,7 +119,7 @@ void TestZugang::namenUndRollen()
         {Route::excelExport, QStringLiteral("exportBis/waehlen"), QAccessible::Button,
          QStringLiteral("Kalender für Export bis Datum öffnen")},
         {Route::pdfExport, QStringLiteral("exportButton"), QAccessible::Button,
-         QStringLiteral("Daten exportieren"), QStringLiteral("Vokal- und Instrumentalchorleitung")},
+         QStringLiteral("Daten exportieren"), QStringLiteral("PDF-Datei erstellen")},
         {Route::entgelttabelle, QStringLiteral("kartenListe"), QAccessible::List,
          QStringLiteral("Entgelt/Vergütung verwalten")},
         {Route::entgelttabelle, karte.chopped(1), QAccessible::ListItem,

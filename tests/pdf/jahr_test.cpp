@@ -150,4 +150,22 @@ TEST_F(JahrTest, FalscheEingabenSchreibenNichts)
     }
 }
 
+// A stored hourly rate of 1e19 (a restored or foreign file): neither the
+// CSV nor the PDF is written with a made-up number; one line says why.
+TEST_F(JahrTest, EinUndarstellbarerWertSchreibtNichts)
+{
+    Database::open(db).execute("UPDATE Benutzer SET stundenSatz = 1e19 WHERE benutzer_id = ?", {b.maxi});
+    for (const QString& name : {QStringLiteral("jahr.csv"), QStringLiteral("jahr.pdf")}) {
+        const Lauf lauf = starte(argumente(pfad(name), b.maxi));
+        EXPECT_EQ(lauf.code, 2) << name.toStdString() << ": " << lauf.aus.toStdString();
+        EXPECT_TRUE(
+            lauf.fehler.startsWith(QStringLiteral("Es wurde nichts geschrieben: In der Jahresübersicht "
+                                                  "lässt sich die Vergütung des ganzen Jahres nicht als "
+                                                  "Zahl darstellen")))
+            << lauf.fehler.toStdString();
+        EXPECT_EQ(lauf.fehler.trimmed().count(QLatin1Char('\n')), 0) << lauf.fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(pfad(name)));
+    }
+}
+
 } // namespace

@@ -6,17 +6,15 @@
 // without blocking. The offer succeeds only while a reader has the pipe open;
 // it notes the reader and lets it go on at once (it reads the end). A test
 // that opens the pipe by mistake so fails instead of hanging, whatever the
-// load of the machine.
+// load of the machine. posix/ and windows/ make them; a Windows folder can
+// hold no pipe, so there only the folder is made.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 enum class FremdeArt { Pipe, Ordner, VerknuepfungAufPipe };
 
@@ -35,30 +33,7 @@ inline const char* fremdeArtName(FremdeArt art)
 
 class FremdeDatei {
 public:
-    FremdeDatei(const QString& pfad, FremdeArt art)
-    {
-        m_pipe = art == FremdeArt::VerknuepfungAufPipe ? pfad + QStringLiteral(".ziel") : pfad;
-        if (art == FremdeArt::Ordner) {
-            m_angelegt = QDir().mkpath(pfad);
-            return;
-        }
-        m_angelegt = ::mkfifo(QFile::encodeName(m_pipe).constData(), 0600) == 0;
-        if (art == FremdeArt::VerknuepfungAufPipe)
-            m_angelegt = m_angelegt && QFile::link(m_pipe, pfad);
-        if (!m_angelegt)
-            return;
-        m_wache = std::thread([this] {
-            const QByteArray name = QFile::encodeName(m_pipe);
-            while (!m_ende) {
-                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) {
-                    m_geoeffnet = true;
-                    ::close(fd);
-                }
-                ::usleep(1000);
-            }
-        });
-    }
+    FremdeDatei(const QString& pfad, FremdeArt art);
     ~FremdeDatei()
     {
         m_ende = true;

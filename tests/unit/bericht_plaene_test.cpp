@@ -12,6 +12,7 @@
 // than the user's own services would. With many users it must not.
 
 #include "berichte/zeitraum_bedingung.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/bericht_daten.h"
 #include "daten/entgelt_daten.h"
 #include "daten_umgebung.h"
@@ -60,7 +61,36 @@ QList<Anweisung> berichtsAnweisungen()
         liste.append({"PDF Anzahl" + wann, PdfServiceAbfragen::anzahlAbfrage(1, 3, z.ab, z.bis)});
         liste.append({"PDF Mehrdauer" + wann, PdfServiceAbfragen::mehrdauerAbfrage(1, 3, 1.5, z.ab, z.bis)});
         liste.append({"Excel Blatt" + wann, Organistenabrechnung::dienstStatement(1, 3, z.ab, z.bis)});
+        liste.append({"PDF Chor" + wann, PdfServiceAbfragen::chorAbfrage(1, 3, z.ab, z.bis)});
     }
+    // Leaving out what was submitted.
+    const QString pdfOffen = AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Pdf);
+    liste.append({"PDF Anzahl nur offene", PdfServiceAbfragen::anzahlAbfrage(1, 3, {}, {}, pdfOffen)});
+    liste.append({"PDF Chor nur offene", PdfServiceAbfragen::chorAbfrage(1, 3, {}, {}, pdfOffen)});
+    liste.append(
+        {"PDF Mehrdauer nur offene", PdfServiceAbfragen::mehrdauerAbfrage(1, 3, 1.5, {}, {}, pdfOffen)});
+    liste.append({"Excel Blatt nur offene",
+                  Organistenabrechnung::dienstStatement(
+                      1, 3, {}, {}, AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Excel))});
+    return liste;
+}
+
+// The statements of what was submitted live inside their data unit: taken
+// as SQLite runs them for one and for two employers, with a period.
+QList<Anweisung> abrechnungsAnweisungen(const QString& pfad)
+{
+    SqlMitschnitt mitschnitt;
+    AbrechnungsDaten daten(pfad);
+    for (const QList<qint64>& gemeinden : {QList<qint64>{3}, QList<qint64>{3, 4}}) {
+        const AbrechnungsUmfang umfang{1, gemeinden, 1577833200000, 1609455540000, {"A", "V"}};
+        daten.dienste(AbrechnungsArt::Pdf, umfang, true);
+        daten.anzahlAbgerechnet(AbrechnungsArt::Pdf, umfang);
+        daten.gemeindenMitDiensten(umfang);
+    }
+    daten.vermerkeVon(1);
+    QList<Anweisung> liste;
+    for (const QString& text : std::as_const(mitschnitt.anweisungen))
+        liste.append({"Abrechnung: " + text.simplified(), text});
     return liste;
 }
 
@@ -164,7 +194,8 @@ protected:
 TEST_P(BerichtPlaene, NoStatementScansTheServicesOrWalksTheUsersServicesPerEmployer)
 {
     Database d = db();
-    const QList<Anweisung> anweisungen = berichtsAnweisungen() + jahresAnweisungen(pfad);
+    const QList<Anweisung> anweisungen =
+        berichtsAnweisungen() + jahresAnweisungen(pfad) + abrechnungsAnweisungen(pfad);
     int mitDiensten = 0;
     for (const Anweisung& a : anweisungen) {
         if (!a.text.contains(QLatin1String("Dienste")))

@@ -11,6 +11,7 @@
 #include "bausteine/id_auswahl.h"
 #include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/stufen_angebot.h"
 #include "bausteine/symbol_bild.h"
 #include "bausteine/tab_folge.h"
 #include "daten/abrechnungs_daten.h"
@@ -39,12 +40,11 @@ namespace {
 
 constexpr int maxFormularBreite = 720;
 
+// As the list shows it: a time no calendar can name stays empty, and the
+// save then asks for one, as for an empty field.
 std::optional<QDateTime> alsZeitpunkt(std::optional<qint64> ms)
 {
-    if (!ms)
-        return std::nullopt;
-    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
-    return zeitpunkt.isValid() ? std::optional<QDateTime>(zeitpunkt) : std::nullopt;
+    return ms ? alsOrtszeit(*ms) : std::nullopt;
 }
 
 bool istDunkel(const QPalette& palette)
@@ -94,6 +94,8 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     art.eingabe = FeldArt::Eingabe::Mehrzeilig;
     m_bemerkung = new FormularFeld(art, this);
     m_eingabe.emplace(m_von, m_bis, m_km, m_bemerkung);
+    m_stufen = new StufenAngebot(
+        m_entgelt, m_von, m_bis, [this] { return m_entgelte; }, this);
     QPlainTextEdit* bemerkung = m_bemerkung->mehrzeilig();
     bemerkung->setFixedHeight(2 * bemerkung->fontMetrics().lineSpacing() +
                               2 * int(bemerkung->document()->documentMargin()) + 2 * bemerkung->frameWidth() +
@@ -149,6 +151,7 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     m_entgeltFehler = entgeltZeile->meldungsText();
     m_entgeltFehler->setObjectName(QStringLiteral("entgeltFehler"));
     spalte->addWidget(entgeltZeile);
+    spalte->addWidget(m_stufen);
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstbeginn"), m_von));
     spalte->addWidget(zeile(Symbol::Kalender, QStringLiteral("Dienstende"), m_bis));
     spalte->addWidget(m_km);
@@ -174,9 +177,9 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
     layout->addWidget(m_scroll);
 
     // A text too long to edit brings its "Text leeren" right after its field.
-    setzeTabFolge({m_gemeinde, m_entgelt, m_von->eingabe(), m_bis->eingabe(), m_km->eingabe(),
-                   m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern,
-                   m_zuruecksetzen, m_uebernehmen});
+    setzeTabFolge({m_gemeinde, m_entgelt, m_stufen->knopf(), m_von->eingabe(), m_bis->eingabe(),
+                   m_km->eingabe(), m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(),
+                   m_speichern, m_zuruecksetzen, m_uebernehmen});
     setFocusProxy(m_gemeinde);
 
     auto* sichern = new QShortcut(QKeySequence::Save, this);
@@ -292,6 +295,7 @@ void DienstEditSeite::zeigeGeladenenDienst()
     m_bemerkung->setText(m_dienst->bemerkung);
     m_von->setWert(alsZeitpunkt(m_dienst->zeile.datumVon));
     m_bis->setWert(alsZeitpunkt(m_dienst->zeile.datumBis));
+    m_stufen->aktualisieren();
 }
 
 void DienstEditSeite::resetAll()
@@ -313,10 +317,13 @@ bool DienstEditSeite::hatAenderungen() const
     const auto ms = [](const std::optional<QDateTime>& wert) {
         return wert ? std::optional<qint64>(wert->toMSecsSinceEpoch()) : std::nullopt;
     };
+    // Against what the fields showed when loaded: a stored time no calendar
+    // can name showed as empty.
     return m_gemeinde->gewaehlteId() != std::optional<qint64>(m_dienst->gemeindeId) ||
            m_entgelt->gewaehlteId() != std::optional<qint64>(m_dienst->zeile.entgeltId) ||
-           ms(m_von->wert()) != m_dienst->zeile.datumVon || ms(m_bis->wert()) != m_dienst->zeile.datumBis ||
-           m_von->eingabeUngueltig() || m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
+           ms(m_von->wert()) != ms(alsZeitpunkt(m_dienst->zeile.datumVon)) ||
+           ms(m_bis->wert()) != ms(alsZeitpunkt(m_dienst->zeile.datumBis)) || m_von->eingabeUngueltig() ||
+           m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
            m_bemerkung->text() != m_dienst->bemerkung;
 }
 
@@ -361,7 +368,7 @@ void DienstEditSeite::_updateRecord()
     }
     bool geschrieben = false;
     try {
-        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte);
+        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte, *m_dienst);
     } catch (const Fehler& e) {
         zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
         return;

@@ -20,6 +20,7 @@ class IdAuswahl;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class StufenAngebot;
 
 // Changes one recorded service, the one bearbeiteDienstNr names: its
 // employer, pay rate, start and end, distance and remark. The user of the
@@ -78,6 +79,7 @@ private:
     FehlerText* m_gemeindeFehler = nullptr;
     IdAuswahl* m_entgelt;
     FehlerText* m_entgeltFehler = nullptr;
+    StufenAngebot* m_stufen = nullptr;
     DatumZeitFeld* m_von;
     DatumZeitFeld* m_bis;
     FormularFeld* m_km;

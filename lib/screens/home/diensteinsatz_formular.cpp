@@ -7,6 +7,7 @@
 #include "bausteine/formular_feld.h"
 #include "bausteine/id_auswahl.h"
 #include "bausteine/rad_sperre.h"
+#include "bausteine/stufen_angebot.h"
 #include "bausteine/symbol_button.h"
 #include "bausteine/tab_folge.h"
 #include "bausteine/zahl_text.h"
@@ -134,6 +135,8 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     text->setFixedHeight(2 * text->fontMetrics().lineSpacing() + 2 * int(text->document()->documentMargin()) +
                          2 * text->frameWidth() + 2);
     m_eingabe.emplace(m_beginn, m_ende, m_km, m_bemerkung);
+    m_stufen = new StufenAngebot(
+        m_entgelt, m_beginn, m_ende, [this] { return m_entgelte; }, this);
 
     m_zuruecksetzen->setObjectName(QStringLiteral("zuruecksetzenButton"));
     m_wiederholen->setObjectName(QStringLiteral("wiederholenButton"));
@@ -168,6 +171,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addWidget(m_gemeindeRahmen);
     layout->addWidget(eingerueckt(m_gemeindeHinzufuegen, this));
     layout->addWidget(m_entgeltRahmen);
+    layout->addWidget(m_stufen);
     layout->addWidget(m_entgeltEinrichtung);
     layout->addWidget(m_hinweis);
     layout->addWidget(m_beginnRahmen);
@@ -184,10 +188,10 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
 
     // Tab goes the way the form reads, whatever order its parts were made in.
     setzeTabFolge({m_benutzer, m_benutzerHinzufuegen, m_gemeinde, m_gemeindeHinzufuegen, m_entgelt,
-                   m_entgeltEinrichtung->zufuegenButton(), m_entgeltEinrichtung->importButton(),
-                   m_beginn->eingabe(), m_ende->eingabe(), m_km->eingabe(), m_km->leerenButton(),
-                   m_bemerkung->eingabe(), m_bemerkung->leerenButton(), m_speichern, m_wiederholen,
-                   m_zuruecksetzen, m_anzahl});
+                   m_stufen->knopf(), m_entgeltEinrichtung->zufuegenButton(),
+                   m_entgeltEinrichtung->importButton(), m_beginn->eingabe(), m_ende->eingabe(),
+                   m_km->eingabe(), m_km->leerenButton(), m_bemerkung->eingabe(), m_bemerkung->leerenButton(),
+                   m_speichern, m_wiederholen, m_zuruecksetzen, m_anzahl});
     Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
 }
@@ -218,6 +222,7 @@ void DiensteinsatzFormular::setGemeinden(const QList<DropDownGemeinde>& gemeinde
 
 void DiensteinsatzFormular::setEntgelte(const QList<DropDownEntgelte>& entgelte)
 {
+    m_entgelte = entgelte;
     QList<IdAuswahl::Eintrag> eintraege;
     for (const DropDownEntgelte& e : entgelte)
         eintraege.append({e.entgeltId, e.gruppe + QStringLiteral(" | ") + e.artDesDienstes,
@@ -267,4 +272,5 @@ void DiensteinsatzFormular::zeige(const Stand& stand)
                           static_cast<QWidget*>(m_km), static_cast<QWidget*>(m_bemerkung)})
         feld->setVisible(bereit);
     m_anzahl->setText(anzahlText(stand.anzahlDienste));
+    m_stufen->aktualisieren();
 }

@@ -17,6 +17,7 @@ class FormularFeld;
 class IdAuswahl;
 class QLabel;
 class QPushButton;
+class StufenAngebot;
 
 // The body of the home screen: the entry form for one service with the set-up
 // buttons that stand in for missing master data, the hint while recording is
@@ -56,6 +57,7 @@ public:
     FeldRahmen* benutzerRahmen() const { return m_benutzerRahmen; }
     FeldRahmen* gemeindeRahmen() const { return m_gemeindeRahmen; }
     FeldRahmen* entgeltRahmen() const { return m_entgeltRahmen; }
+    StufenAngebot* stufenAngebot() const { return m_stufen; }
     IdAuswahl* benutzer() const { return m_benutzer; }
     IdAuswahl* gemeinde() const { return m_gemeinde; }
     IdAuswahl* entgelt() const { return m_entgelt; }
@@ -100,4 +102,6 @@ private:
     QPushButton* m_wiederholen;
     QPushButton* m_anzahl;
     std::optional<DienstEingabe> m_eingabe;
+    QList<DropDownEntgelte> m_entgelte;
+    StufenAngebot* m_stufen;
 };

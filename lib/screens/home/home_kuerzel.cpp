@@ -1,5 +1,6 @@
 #include "screens/home/home_kuerzel.h"
 
+#include "bausteine/kuerzel_vorrang.h"
 #include "screens/home/home_menues.h"
 
 #include <QShortcut>
@@ -27,6 +28,13 @@ QList<HomeKuerzel::Eintrag> HomeKuerzel::tabelle()
 
 void HomeKuerzel::einrichten(QWidget* seite, const std::function<void(const Eintrag&)>& aktion)
 {
+    // The keyboard waits in "Dienstbeginn": a key a text field takes for
+    // itself (those with Ctrl) must reach the shortcut from there too.
+    QList<QKeySequence> mitStrg;
+    for (const Eintrag& eintrag : tabelle())
+        if (eintrag.taste[0].keyboardModifiers() & Qt::ControlModifier)
+            mitStrg.append(eintrag.taste);
+    KuerzelVorrang::fuer(seite, mitStrg);
     for (const Eintrag& eintrag : tabelle()) {
         auto* kuerzel = new QShortcut(eintrag.taste, seite);
         kuerzel->setContext(Qt::WidgetWithChildrenShortcut);

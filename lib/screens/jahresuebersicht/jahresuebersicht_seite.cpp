@@ -57,6 +57,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_freibetragText(new QLabel(this))
     , m_balken(new QProgressBar(this))
     , m_ueberschritten(new QLabel(this))
+    , m_undarstellbar(new QLabel(this))
     , m_diagramm(new MonatsDiagramm(this))
     , m_monate(new MonatsModell(this))
     , m_sortierung(new MonatsSortierung(this))
@@ -152,6 +153,10 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     ueberblickLayout->setContentsMargins(10, 12, 10, 10);
     ueberblickLayout->setSpacing(8);
     ueberblickLayout->addLayout(zahlen);
+    m_undarstellbar->setObjectName(QStringLiteral("undarstellbarHinweis"));
+    m_undarstellbar->setWordWrap(true);
+    m_undarstellbar->setVisible(false);
+    ueberblickLayout->addWidget(m_undarstellbar);
     ueberblickLayout->addSpacing(4);
     ueberblickLayout->addWidget(m_freibetragText);
     ueberblickLayout->addWidget(m_balken);
@@ -289,7 +294,10 @@ void JahresuebersichtSeite::zeige()
 
     m_freibetragText->setText(JahresTexte::freibetrag(u));
     m_balken->setValue(int(std::clamp(u.freibetragAnteil().value_or(0.0), 0.0, 1.0) * 1000.0 + 0.5));
-    m_balken->setVisible(verguetung.has_value());
+    m_balken->setVisible(verguetung && JahresTexte::einheiten(*verguetung, 2));
+    const QString hinweis = JahresTexte::undarstellbarHinweis(u);
+    m_undarstellbar->setText(hinweis);
+    m_undarstellbar->setVisible(!hinweis.isEmpty());
     const QString ueber = JahresTexte::ueberschritten(u);
     m_ueberschritten->setText(ueber);
     m_ueberschritten->setVisible(!ueber.isEmpty());

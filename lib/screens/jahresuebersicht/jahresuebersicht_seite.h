@@ -40,6 +40,8 @@ public:
     QLabel* zahl(int stelle) const { return m_zahlen.value(stelle); }
     QLabel* freibetragText() const { return m_freibetragText; }
     QLabel* ueberschrittenText() const { return m_ueberschritten; }
+    // Says why a figure shows "—"; hidden while every figure is a number.
+    QLabel* undarstellbarHinweis() const { return m_undarstellbar; }
     QProgressBar* freibetragBalken() const { return m_balken; }
     QPushButton* stundensatzButton() const { return m_stundensatz; }
     QTableView* monatsTabelle() const { return m_monatsTabelle; }
@@ -72,6 +74,7 @@ private:
     QLabel* m_freibetragText;
     QProgressBar* m_balken;
     QLabel* m_ueberschritten;
+    QLabel* m_undarstellbar;
     MonatsDiagramm* m_diagramm;
     MonatsModell* m_monate;
     MonatsSortierung* m_sortierung;

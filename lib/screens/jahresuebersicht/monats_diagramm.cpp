@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +55,10 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
         delete achse;
     }
 
-    const bool inEuro = u.verguetung(u.gesamt).has_value();
+    // Hours when the pay cannot be shown, without a rate or with one that is no figure.
+    const auto gesamt = u.verguetung(u.gesamt);
+    const bool inEuro = gesamt && JahresTexte::einheiten(*gesamt, 2);
+    double hoechster = 0.0;
     auto* reihe = new QStackedBarSeries;
     for (int g = 0; g < u.gemeinden.size(); ++g) {
         const auto& gemeinde = u.gemeinden[g];
@@ -66,7 +70,11 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
         for (int m = 0; m < 12; ++m) {
             const auto& w = gemeinde.monate[m];
             const auto betrag = u.verguetung(w);
-            satz->append(inEuro ? *betrag : w.stunden);
+            // A figure that is no number draws no bar; the screen says why.
+            const double wert = inEuro ? *betrag : w.stunden;
+            const double balken = JahresTexte::einheiten(wert, 2) ? wert : 0.0;
+            satz->append(balken);
+            hoechster = std::max(hoechster, balken);
             tipps << QStringLiteral("%1, %2\n%3, %4 Stunden%5")
                          .arg(name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
                               JahresTexte::stunden(w.stunden),
@@ -94,7 +102,11 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
     werte->setMin(0);
     m_chart->addAxis(werte, Qt::AlignLeft);
     reihe->attachAxis(werte);
-    werte->applyNiceNumbers();
+    // Nice numbers of an empty range are no numbers.
+    if (hoechster > 0.0)
+        werte->applyNiceNumbers();
+    else
+        werte->setMax(1);
     m_chart->legend()->setVisible(!u.gemeinden.isEmpty());
     farbenAnpassen();
 }
