@@ -73,7 +73,8 @@ protected:
         QPainter p(this);
         const QSize groesse = m_bild.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
         if (m_skaliert.size() != groesse)
-            m_skaliert = QPixmap::fromImage(m_bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_skaliert =
+                QPixmap::fromImage(m_bild.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         p.drawPixmap((width() - groesse.width()) / 2, (height() - groesse.height()) / 2, m_skaliert);
     }
 
@@ -230,7 +231,8 @@ int main(int argc, char** argv)
     QFontDatabase::addApplicationFont(asset("fonts/RobotoMono-Regular.ttf"));
 
     sqlite3* db = nullptr;
-    const QByteArray pfad = QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("tavikdienste.db")).toUtf8();
+    const QByteArray pfad =
+        QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("tavikdienste.db")).toUtf8();
     if (sqlite3_open_v2(pfad.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
         return 1;
@@ -288,7 +290,8 @@ int main(int argc, char** argv)
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
     knoepfe->addWidget(farbig(QStringLiteral("Speichern"), "#4CAF50", "white", formular));
-    for (const QString& text : {QStringLiteral("Speichern und wiederholen …"), QStringLiteral("Zurücksetzen")}) {
+    for (const QString& text :
+         {QStringLiteral("Speichern und wiederholen …"), QStringLiteral("Zurücksetzen")}) {
         auto* knopf = new QPushButton(text, formular);
         knopf->setMinimumSize(knopf->sizeHint().width() + 28, 38);
         knoepfe->addWidget(knopf);
