@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "bausteine/zugang.h"
 #include "daten/daten_melder.h"
 #include "daten/datensicherung.h"
 #include "fehler/fehler.h"
@@ -144,7 +145,8 @@ void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang
     // This connection is not used again but stays open while the program runs.
     m_schemaVerbindung = std::move(ausgang.verbindung);
     if (m_startSeite) {
-        m_startSeite->deleteLater();
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
         m_startSeite = nullptr;
         layout()->setContentsMargins(0, 0, 0, 0);
     }
@@ -243,7 +245,7 @@ void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
     delete m_eingabeSperre;
     if (m_navigator) {
         m_navigator->hide();
-        m_navigator->deleteLater();
+        Zugang::entfernenWennGehoert(m_navigator);
         m_navigator = nullptr;
     }
     m_schemaVerbindung.reset();
@@ -280,10 +282,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     if (m_startFehler == text && m_startSeite)
         return;
     m_startFehler = text;
-    if (m_startSeite)
-        m_startSeite->deleteLater();
+    if (m_startSeite) {
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
+    }
     m_startSeite = new QWidget(this);
     m_startSeite->setObjectName(QStringLiteral("startSeite"));
+    // A reader meets it as a dialog: its title and explanation, then the
+    // button the keyboard is on.
+    Zugang::setRolle(m_startSeite, QAccessible::Dialog);
+    m_startSeite->setAccessibleName(QStringLiteral("Tavik-Dienste kann nicht starten"));
+    m_startSeite->setAccessibleDescription(text);
     auto* box = new QVBoxLayout(m_startSeite);
     box->setContentsMargins(32, 32, 32, 32);
     auto* label = new QLabel(QStringLiteral("<h2>Tavik-Dienste kann nicht starten</h2>"), m_startSeite);
@@ -316,6 +325,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     }
     box->addStretch();
     layout()->addWidget(m_startSeite);
+    // Shown now, not with the next turn of the event loop: a hidden widget
+    // cannot take the focus.
+    m_startSeite->show();
+    const auto knoepfe = m_startSeite->findChildren<QPushButton*>();
+    if (!knoepfe.isEmpty()) {
+        knoepfe.first()->setFocus(Qt::OtherFocusReason);
+    } else {
+        // Without a button to offer, the explanation takes the keyboard itself.
+        details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        details->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AppHost::zeigeSicherungen()
