@@ -315,6 +315,7 @@ void TestJahresuebersicht::perTastaturUndVorgelesen()
     const auto knopf = [seite](const char* name) { return seite->findChild<QWidget*>(QLatin1String(name)); };
     const QList<QWidget*> ueberblick{seite->jahrAuswahl(),
                                      knopf("csvSpeichern"),
+                                     knopf("diensteCsvSpeichern"),
                                      knopf("pdfSpeichern"),
                                      seite->reiter()->tabBar(),
                                      seite->kachel(JahresuebersichtSeite::Diensteinsaetze),
