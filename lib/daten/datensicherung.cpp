@@ -375,7 +375,7 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
                                                   "wird nicht übernommen.")
                                        .arg(QFileInfo(sicherung).fileName())
                                        .arg(grenze / (1024 * 1024)),
-                                   QStringLiteral("%1 bytes of values in a backup of %2 bytes")
+                                   QStringLiteral("%1 Bytes an Werten aus einer Sicherung von %2 Bytes")
                                        .arg(gelesen)
                                        .arg(QFileInfo(sicherung).size()));
             schreiben.execute(werte);
@@ -589,7 +589,7 @@ void Datensicherung::pruefe(const QString& sicherung) const
                      QStringLiteral("Die Sicherung „%1“ ist nicht lesbar: an ihrer Stelle liegt keine Datei, "
                                     "sondern %2.")
                          .arg(name, dateiArtText(art)),
-                     sicherung + QStringLiteral(": not a regular file"));
+                     sicherung + QStringLiteral(": keine gewöhnliche Datei"));
     QString erste;
     try {
         Database db = Database::openForeign(sicherung);

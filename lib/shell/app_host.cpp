@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "bausteine/zugang.h"
 #include "daten/daten_melder.h"
 #include "daten/datensicherung.h"
 #include "fehler/fehler.h"
@@ -70,45 +71,64 @@ void AppHost::starten()
     versuchen();
 }
 
+namespace {
+
+// One attempt of the start check, as the thread that ran it hands it back.
+struct Versuch {
+    QString pfad;
+    QString startFehler; // a failure before the path was known, already a text for the page
+    std::unique_ptr<QLockFile> neueSperre;
+    StartPruefung::Ausgang ausgang;
+};
+
+} // namespace
+
 void AppHost::versuchen()
 {
     if (m_navigator || m_pruefLauf)
         return;
-    QString schema;
-    QString pfad;
-    try {
-        schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
-        pfad = datenbank();
-    } catch (const Fehler& fehler) {
-        // Before the path is known the failure speaks for itself (a missing
-        // asset, no documents folder).
-        QString text = fehler.meldung();
-        if (!fehler.detail().isEmpty())
-            text += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
-        zeigeStartFehler(text);
-        return;
-    }
-    if (!m_sperre)
-        m_sperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(pfad));
-
-    // The check looks at files from anywhere: off the screen's thread, so the
-    // window is painted meanwhile. What the user does waits for its answer,
-    // so nothing can reach the file before, and then arrives in order. Each
-    // attempt waits only briefly for another program's lock; the next one
-    // comes from the event loop.
+    // The check looks at files from anywhere, the documents folder among
+    // them: off the screen's thread, so the window is painted meanwhile. What
+    // the user does waits for its answer, so nothing can reach the file
+    // before, and then arrives in order. Each attempt waits only briefly for
+    // another program's lock; the next one comes from the event loop.
     if (!m_eingabeSperre)
         m_eingabeSperre = new EingabeSperre(this);
-    auto ausgang = std::make_shared<StartPruefung::Ausgang>();
+    auto versuch = std::make_shared<Versuch>();
     QLockFile* sperre = m_sperre.get();
-    m_pruefLauf = QThread::create([ausgang, pfad, schema, sperre] {
-        *ausgang = StartPruefung::pruefe(pfad, schema, *sperre, wartezeitMs,
-                                         StartPruefung::SeitenPruefung::Nebenher);
+    m_pruefLauf = QThread::create([versuch, sperre] {
+        QString schema;
+        try {
+            schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
+            versuch->pfad = datenbank();
+        } catch (const Fehler& fehler) {
+            // Before the path is known the failure speaks for itself (a
+            // missing asset, no documents folder).
+            versuch->startFehler = fehler.meldung();
+            if (!fehler.detail().isEmpty())
+                versuch->startFehler += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
+            return;
+        }
+        QLockFile* lock = sperre;
+        if (!lock) {
+            versuch->neueSperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(versuch->pfad));
+            lock = versuch->neueSperre.get();
+        }
+        versuch->ausgang = StartPruefung::pruefe(versuch->pfad, schema, *lock, wartezeitMs,
+                                                 StartPruefung::SeitenPruefung::Nebenher);
     });
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
-    connect(m_pruefLauf, &QThread::finished, this, [this, ausgang, pfad] {
+    connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
         m_pruefLauf->deleteLater();
         m_pruefLauf = nullptr;
-        geprueftWeiter(pfad, std::move(*ausgang));
+        if (versuch->neueSperre)
+            m_sperre = std::move(versuch->neueSperre);
+        if (!versuch->startFehler.isEmpty()) {
+            delete m_eingabeSperre;
+            zeigeStartFehler(versuch->startFehler);
+            return;
+        }
+        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang));
     });
     m_pruefLauf->start();
 }
@@ -125,7 +145,8 @@ void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang
     // This connection is not used again but stays open while the program runs.
     m_schemaVerbindung = std::move(ausgang.verbindung);
     if (m_startSeite) {
-        m_startSeite->deleteLater();
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
         m_startSeite = nullptr;
         layout()->setContentsMargins(0, 0, 0, 0);
     }
@@ -224,7 +245,7 @@ void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
     delete m_eingabeSperre;
     if (m_navigator) {
         m_navigator->hide();
-        m_navigator->deleteLater();
+        Zugang::entfernenWennGehoert(m_navigator);
         m_navigator = nullptr;
     }
     m_schemaVerbindung.reset();
@@ -261,10 +282,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     if (m_startFehler == text && m_startSeite)
         return;
     m_startFehler = text;
-    if (m_startSeite)
-        m_startSeite->deleteLater();
+    if (m_startSeite) {
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
+    }
     m_startSeite = new QWidget(this);
     m_startSeite->setObjectName(QStringLiteral("startSeite"));
+    // A reader meets it as a dialog: its title and explanation, then the
+    // button the keyboard is on.
+    Zugang::setRolle(m_startSeite, QAccessible::Dialog);
+    m_startSeite->setAccessibleName(QStringLiteral("Tavik-Dienste kann nicht starten"));
+    m_startSeite->setAccessibleDescription(text);
     auto* box = new QVBoxLayout(m_startSeite);
     box->setContentsMargins(32, 32, 32, 32);
     auto* label = new QLabel(QStringLiteral("<h2>Tavik-Dienste kann nicht starten</h2>"), m_startSeite);
@@ -297,6 +325,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     }
     box->addStretch();
     layout()->addWidget(m_startSeite);
+    // Shown now, not with the next turn of the event loop: a hidden widget
+    // cannot take the focus.
+    m_startSeite->show();
+    const auto knoepfe = m_startSeite->findChildren<QPushButton*>();
+    if (!knoepfe.isEmpty()) {
+        knoepfe.first()->setFocus(Qt::OtherFocusReason);
+    } else {
+        // Without a button to offer, the explanation takes the keyboard itself.
+        details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        details->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AppHost::zeigeSicherungen()

@@ -74,7 +74,7 @@ Seite* Navigator::ersetzeBasis(const QString& route)
         m_stack->removeWidget(rahmen);
         rahmen->hide();
         // The old screen may be the one whose signal is running now.
-        rahmen->deleteLater();
+        Zugang::entfernenWennGehoert(rahmen);
     }
     zeigeOben(seite);
     return seite;
@@ -102,7 +102,7 @@ void Navigator::pop(Seite* seite)
         QWidget* rahmen = oben->parentWidget();
         m_stack->removeWidget(rahmen);
         rahmen->hide();
-        rahmen->deleteLater();
+        Zugang::entfernenWennGehoert(rahmen);
         Seite* darunter = m_seiten.last();
         m_stack->setCurrentWidget(darunter->parentWidget());
         m_messageBar->verbergen();

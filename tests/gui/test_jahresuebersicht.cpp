@@ -12,11 +12,14 @@
 #include "screens/home/home_menues.h"
 #include "screens/jahresuebersicht/jahresuebersicht_seite.h"
 #include "screens/jahresuebersicht/monats_diagramm.h"
+#include "screens/jahresuebersicht/zahl_kachel.h"
 #include "shell/route_namen.h"
+#include "tab_folge_lesen.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -38,6 +41,7 @@ private slots:
     void undarstellbarerWertZeigtStrichUndSpeichertNichts();
     void ohneDiensteLeererHinweis();
     void vomStartbildschirm();
+    void perTastaturUndVorgelesen();
 };
 
 namespace {
@@ -212,7 +216,7 @@ void TestJahresuebersicht::speichertCsvUndPdf()
 }
 
 // A stored hourly rate of 1e19: the figures it makes show "—" with a note,
-// the chart draws no bar for them, and neither document is saved.
+// the chart shows the hours instead, and neither document is saved.
 void TestJahresuebersicht::undarstellbarerWertZeigtStrichUndSpeichertNichts()
 {
     FensterUmgebung u;
@@ -224,7 +228,7 @@ void TestJahresuebersicht::undarstellbarerWertZeigtStrichUndSpeichertNichts()
     QVERIFY(!seite->undarstellbarHinweis()->isHidden());
     QVERIFY(seite->undarstellbarHinweis()->text().startsWith(QStringLiteral("„—“ steht für einen Wert")));
     QVERIFY(seite->ueberschrittenText()->isHidden());
-    QCOMPARE(seite->diagramm()->werte(0).mid(0, 3), (QList<double>{0.0, 0.0, 0.0}));
+    QCOMPARE(seite->diagramm()->werte(0).mid(0, 3), (QList<double>{3.0, 0.0, 2.0}));
     QCOMPARE(spalte(seite->monatsTabelle()->model(), 4).last(), QStringLiteral("—"));
 
     for (const char* knopf : {"csvSpeichern", "pdfSpeichern"}) {
@@ -267,3 +271,66 @@ void TestJahresuebersicht::vomStartbildschirm()
 
 QTEST_MAIN(TestJahresuebersicht)
 #include "test_jahresuebersicht.moc"
+
+// Tab reaches every control and leaves the tables; the figures are read with
+// their titles; the chart is read as its months with their sums.
+void TestJahresuebersicht::perTastaturUndVorgelesen()
+{
+    FensterUmgebung u;
+    const auto b = JahresBeispiel::schreibe(u.datenbankPfad());
+    auto* seite = oeffne(u, b.maxi);
+    const auto knopf = [seite](const char* name) { return seite->findChild<QWidget*>(QLatin1String(name)); };
+    const QList<QWidget*> ueberblick{seite->jahrAuswahl(),
+                                     knopf("csvSpeichern"),
+                                     knopf("pdfSpeichern"),
+                                     seite->reiter()->tabBar(),
+                                     seite->kachel(JahresuebersichtSeite::Diensteinsaetze),
+                                     seite->kachel(JahresuebersichtSeite::Stunden),
+                                     seite->kachel(JahresuebersichtSeite::Verguetung),
+                                     seite->kachel(JahresuebersichtSeite::Kilometer),
+                                     seite->diagramm()};
+    QCOMPARE(tabFolge(seite->jahrAuswahl(), int(ueberblick.size())), ueberblick);
+
+    // Inside a table the arrows move; Tab goes on.
+    seite->reiter()->setCurrentIndex(1);
+    QTableView* tabelle = seite->monatsTabelle();
+    tabelle->setFocus(Qt::TabFocusReason);
+    tabelle->setCurrentIndex(tabelle->model()->index(0, 0));
+    QTest::keyClick(tabelle, Qt::Key_Right);
+    QCOMPARE(tabelle->currentIndex().column(), 1);
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != tabelle);
+    seite->reiter()->setCurrentIndex(0);
+
+    const auto name = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(seite->kachel(JahresuebersichtSeite::Diensteinsaetze)),
+             QStringLiteral("Diensteinsätze: 5"));
+    QCOMPARE(name(seite->kachel(JahresuebersichtSeite::Verguetung)), QStringLiteral("Vergütung: 240,00 €"));
+    QVERIFY(QAccessible::queryAccessibleInterface(seite->kachel(JahresuebersichtSeite::Verguetung))
+                ->text(QAccessible::Description)
+                .contains(QStringLiteral("Übungsleiterfreibetrag")));
+
+    MonatsDiagramm* diagramm = seite->diagramm();
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(diagramm);
+    QCOMPARE(liste->role(), QAccessible::List);
+    QCOMPARE(liste->childCount(), 12);
+    diagramm->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(diagramm, Qt::Key_End);
+    QTest::keyClick(diagramm, Qt::Key_Left);
+    QCOMPARE(diagramm->monat(), 10);
+    QTest::keyClick(diagramm, Qt::Key_Home);
+    QTest::keyClick(diagramm, Qt::Key_Right);
+    QTest::keyClick(diagramm, Qt::Key_Right);
+    QAccessibleInterface* maerz = liste->focusChild();
+    QVERIFY(maerz);
+    QCOMPARE(liste->indexOfChild(maerz), 2);
+    QCOMPARE(maerz->role(), QAccessible::ListItem);
+    QCOMPARE(maerz->text(QAccessible::Name), QStringLiteral("März: 1 Diensteinsatz, 2,00 Stunden, 40,00 €"));
+    QCOMPARE(maerz->text(QAccessible::Description),
+             QStringLiteral("St. Marien: 1 Diensteinsatz, 2,00 Stunden, 40,00 €"));
+    QVERIFY(maerz->state().focused);
+    // The month's place on the screen lies inside the chart.
+    QVERIFY(QRect(diagramm->mapToGlobal(QPoint()), diagramm->size()).contains(maerz->rect()));
+}

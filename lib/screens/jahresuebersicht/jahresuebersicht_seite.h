@@ -17,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class ZahlKachel;
 
 // "Jahresübersicht": what a year brought the selected user, per employer and
 // month, with the tax-free allowance in view and every trip for the tax
@@ -37,7 +38,8 @@ public:
 
     const JahresUebersicht* uebersicht() const { return m_u.get(); }
     QComboBox* jahrAuswahl() const { return m_jahr; }
-    QLabel* zahl(int stelle) const { return m_zahlen.value(stelle); }
+    QLabel* zahl(int stelle) const;
+    ZahlKachel* kachel(int stelle) const { return m_kacheln.value(stelle); }
     QLabel* freibetragText() const { return m_freibetragText; }
     QLabel* ueberschrittenText() const { return m_ueberschritten; }
     // Says why a figure shows "—"; hidden while every figure is a number.
@@ -69,7 +71,7 @@ private:
     QComboBox* m_jahr;
     QLabel* m_leer;
     QTabWidget* m_reiter;
-    QList<QLabel*> m_zahlen;
+    QList<ZahlKachel*> m_kacheln;
     QPushButton* m_stundensatz;
     QLabel* m_freibetragText;
     QProgressBar* m_balken;
