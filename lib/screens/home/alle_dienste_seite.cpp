@@ -54,12 +54,14 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     mitteLayout->addWidget(m_formular, 100);
     mitteLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
     scroll->setObjectName(QStringLiteral("homeScroll"));
     // Not a Tab stop of its own: it has no name and nothing to say.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(mitte);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -215,6 +217,8 @@ void AlleDiensteSeite::uebernimm(const Dienst& dienst)
 
 bool AlleDiensteSeite::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        passeFormAn();
     if (event->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(event);
         const bool enter = (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
@@ -467,9 +471,17 @@ void AlleDiensteSeite::_addRecord()
                     m_formular->eingabe().werte(*m_gewaehlteGemeindeNr, *m_gewaehlteEntgeltNr));
 }
 
+void AlleDiensteSeite::passeFormAn()
+{
+    if (!m_formular->kompakt())
+        m_normalHoehe = m_formular->sizeHint().height();
+    m_formular->setKompakt(m_scroll->viewport()->height() < m_normalHoehe);
+}
+
 void AlleDiensteSeite::aktualisiereAnsicht()
 {
     m_formular->zeige({gewaehlteBenutzerNr, m_gewaehlteGemeindeNr, m_gewaehlteEntgeltNr, m_anzahlDienste});
+    passeFormAn();
     // With user, employer and pay rate chosen the keyboard starts where the
     // next service is typed; while something is missing, in the user drop-down.
     setFocusProxy(bereit() ? static_cast<QWidget*>(m_formular->beginn()->eingabe())
