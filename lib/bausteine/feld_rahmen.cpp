@@ -102,6 +102,8 @@ void FeldRahmen::setZaehlerNebenLabel(bool nebenLabel)
         raster->addWidget(m_zaehler, 0, 2, Qt::AlignRight | Qt::AlignBottom);
     else
         raster->addWidget(m_zaehler, 2, 2, Qt::AlignRight | Qt::AlignTop);
+    // The form around measures the new height at once, not after its next layout pass.
+    updateGeometry();
 }
 
 void FeldRahmen::setHinweis(const QString& text)

@@ -39,6 +39,11 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
 
 Navigator::~Navigator() = default;
 
+int Navigator::meldungsHoehe() const
+{
+    return layout()->contentsMargins().bottom();
+}
+
 Seite* Navigator::erzeuge(const QString& route)
 {
     const RouteEintrag* eintrag = RoutenRegister::finde(route);

@@ -5,6 +5,7 @@
 #include "plattform/assets.h"
 #include "screens/home/alle_dienste_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
+#include "screens/home/home_titelleiste.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "test_umgebung.h"
@@ -103,10 +104,18 @@ void TestHoheAufloesung::startseitePasstAufEinenNiedrigenBildschirm()
     QVERIFY(u.navigator.messageBar()->isVisible());
     QTRY_VERIFY(u.navigator.findChild<QStackedWidget*>()->geometry().bottom() < balken.top());
 
-    // A tall window gets the form as it was.
+    // A window tall enough gets the form as it was, and a message does not
+    // change its layout for the while it shows.
     u.navigator.messageBar()->verbergen();
-    u.navigator.resize(1100, 900);
+    u.navigator.resize(1100, 1000);
     QTRY_VERIFY(!f->kompakt());
+    u.navigator.resize(1100, home->titelleiste()->height() + f->sizeHint().height() + 8);
+    QTRY_COMPARE(home->height(), u.navigator.height());
+    QVERIFY(!f->kompakt());
+    home->_showSnackBar(QStringLiteral("Diensteinsatz wurde gespeichert"));
+    QTRY_VERIFY(u.navigator.findChild<QStackedWidget*>()->geometry().bottom() <
+                u.navigator.messageBar()->geometry().top());
+    QVERIFY(!f->kompakt());
 }
 
 int main(int argc, char* argv[])

@@ -473,9 +473,15 @@ void AlleDiensteSeite::_addRecord()
 
 void AlleDiensteSeite::passeFormAn()
 {
-    if (!m_formular->kompakt())
-        m_normalHoehe = m_formular->sizeHint().height();
-    m_formular->setKompakt(m_scroll->viewport()->height() < m_normalHoehe);
+    // Measured in the full layout, in the form's present state (the set-up
+    // rows of a new installation make it higher); a layout just changed
+    // keeps its old size until it is laid out, so it is measured anew.
+    m_formular->setKompakt(false);
+    m_formular->layout()->invalidate();
+    const int normal = m_formular->sizeHint().height();
+    // A message takes room only for a while: the form keeps its layout.
+    const int hoehe = m_scroll->viewport()->height() + (navigator() ? navigator()->meldungsHoehe() : 0);
+    m_formular->setKompakt(hoehe < normal);
 }
 
 void AlleDiensteSeite::aktualisiereAnsicht()

@@ -102,8 +102,6 @@ private:
     HomeTitelleiste* m_titelleiste;
     DiensteinsatzFormular* m_formular;
     QScrollArea* m_scroll = nullptr;
-    // How high the form is when not compact, as last measured.
-    int m_normalHoehe = 0;
     SeitenMenue* m_startMenue;
     SeitenMenue* m_endMenue;
 
