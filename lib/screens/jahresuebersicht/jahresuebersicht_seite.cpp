@@ -62,7 +62,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_balken(new QProgressBar(this))
     , m_ueberschritten(new QLabel(this))
     , m_undarstellbar(new QLabel(this))
-    , m_diagramm(new MonatsDiagramm(this))
+    , m_diagramm(MonatsDiagramm::erzeuge(this))
     , m_monate(new MonatsModell(this))
     , m_sortierung(new MonatsSortierung(this))
     , m_monatsTabelle(
