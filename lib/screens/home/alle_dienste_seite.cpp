@@ -15,6 +15,7 @@
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_kuerzel.h"
 #include "screens/home/home_titelleiste.h"
+#include "screens/home/home_vorbau.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
@@ -38,7 +39,7 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     : Seite(parent)
     , m_vorabZaehlung(HomeVorarbeit::zaehlung(datenbank()))
     , m_titelleiste(new HomeTitelleiste(this))
-    , m_formular(new DiensteinsatzFormular)
+    , m_formular(HomeVorbau::formular())
     , m_startMenue(nullptr)
     , m_endMenue(nullptr)
 {
