@@ -148,8 +148,9 @@ QByteArray Organistenabrechnung::erstellen() const
         blatt->setzeSpaltenbreite(A, 11.5);
         blatt->setzeSpaltenbreite(B, 4.5);
         blatt->setzeSpaltenbreite(C, 21.5);
-        // Wide enough for its heading "Anmerkung", which the default width cuts off.
-        blatt->setzeSpaltenbreite(D, 10.0);
+        // The remarks stand there: room for a few words ("Trauung Müller",
+        // "Christmette"), not a paragraph.
+        blatt->setzeSpaltenbreite(D, 20.0);
         blatt->setzeSpaltenbreite(G, 10.0);
         blatt->passeSpalteAnInhaltAn(F);
     }

@@ -1,5 +1,6 @@
 #include "shell/app_host.h"
 
+#include "bausteine/zugang.h"
 #include "daten/daten_melder.h"
 #include "daten/datensicherung.h"
 #include "fehler/fehler.h"
@@ -78,6 +79,8 @@ struct Versuch {
     QString startFehler; // a failure before the path was known, already a text for the page
     std::unique_ptr<QLockFile> neueSperre;
     StartPruefung::Ausgang ausgang;
+    // The first screen's reads, begun as soon as the file has passed.
+    std::shared_ptr<void> vorarbeit;
 };
 
 } // namespace
@@ -115,6 +118,11 @@ void AppHost::versuchen()
         }
         versuch->ausgang = StartPruefung::pruefe(versuch->pfad, schema, *lock, wartezeitMs,
                                                  StartPruefung::SeitenPruefung::Nebenher);
+        // Right from here, not after the screen's thread has heard of it:
+        // the home screen's count walks all of a user's services.
+        if (versuch->ausgang.ergebnis == StartPruefung::Ergebnis::Bereit)
+            if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
+                versuch->vorarbeit = start->vorarbeit();
     });
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
     connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
@@ -124,19 +132,27 @@ void AppHost::versuchen()
             m_sperre = std::move(versuch->neueSperre);
         if (!versuch->startFehler.isEmpty()) {
             delete m_eingabeSperre;
+            m_vorbau.reset();
             zeigeStartFehler(versuch->startFehler);
             return;
         }
-        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang));
+        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang), std::move(versuch->vorarbeit));
     });
     m_pruefLauf->start();
+    // Meanwhile this thread is free: fonts, style and theme are set up, and
+    // the first screen builds what reads nothing, instead of after the check.
+    MyApp::einrichten();
+    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorbau && !m_vorbau)
+        m_vorbau = start->vorbau();
 }
 
-void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang)
+void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang,
+                             std::shared_ptr<void> vorarbeit)
 {
     if (ausgang.ergebnis != StartPruefung::Ergebnis::Bereit) {
         // What was typed was meant for a home screen that does not come.
         delete m_eingabeSperre;
+        m_vorbau.reset();
         zeigeAusgang(ausgang);
         return;
     }
@@ -144,17 +160,15 @@ void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang
     // This connection is not used again but stays open while the program runs.
     m_schemaVerbindung = std::move(ausgang.verbindung);
     if (m_startSeite) {
-        m_startSeite->deleteLater();
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
         m_startSeite = nullptr;
         layout()->setContentsMargins(0, 0, 0, 0);
     }
     m_startFehler.clear();
-    // The home screen's reads start first and run while fonts and theme are set up.
-    std::shared_ptr<void> vorarbeit;
-    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
-        vorarbeit = start->vorarbeit();
     MyApp::einrichten();
     m_navigator = MyApp::erzeugeNavigator(this);
+    m_vorbau.reset();
     layout()->addWidget(m_navigator);
     // The home screen took the keyboard while it was not shown yet; an
     // already active window hands it on only once it is: shortcuts and
@@ -243,7 +257,7 @@ void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
     delete m_eingabeSperre;
     if (m_navigator) {
         m_navigator->hide();
-        m_navigator->deleteLater();
+        Zugang::entfernenWennGehoert(m_navigator);
         m_navigator = nullptr;
     }
     m_schemaVerbindung.reset();
@@ -280,10 +294,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     if (m_startFehler == text && m_startSeite)
         return;
     m_startFehler = text;
-    if (m_startSeite)
-        m_startSeite->deleteLater();
+    if (m_startSeite) {
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
+    }
     m_startSeite = new QWidget(this);
     m_startSeite->setObjectName(QStringLiteral("startSeite"));
+    // A reader meets it as a dialog: its title and explanation, then the
+    // button the keyboard is on.
+    Zugang::setRolle(m_startSeite, QAccessible::Dialog);
+    m_startSeite->setAccessibleName(QStringLiteral("Tavik-Dienste kann nicht starten"));
+    m_startSeite->setAccessibleDescription(text);
     auto* box = new QVBoxLayout(m_startSeite);
     box->setContentsMargins(32, 32, 32, 32);
     auto* label = new QLabel(QStringLiteral("<h2>Tavik-Dienste kann nicht starten</h2>"), m_startSeite);
@@ -316,6 +337,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     }
     box->addStretch();
     layout()->addWidget(m_startSeite);
+    // Shown now, not with the next turn of the event loop: a hidden widget
+    // cannot take the focus.
+    m_startSeite->show();
+    const auto knoepfe = m_startSeite->findChildren<QPushButton*>();
+    if (!knoepfe.isEmpty()) {
+        knoepfe.first()->setFocus(Qt::OtherFocusReason);
+    } else {
+        // Without a button to offer, the explanation takes the keyboard itself.
+        details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        details->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AppHost::zeigeSicherungen()
