@@ -104,7 +104,8 @@ QString JahresTexte::dienste(int anzahl)
 namespace {
 
 // Every figure of the overview with what a sentence calls it, in the order
-// the screen and the documents show them.
+// the screen and the documents show them. A figure the overview gains is
+// added here, or the documents would print its dash.
 void jedeZahl(const JahresUebersicht& u,
               const std::function<bool(double wert, int stellen, const QString& was)>& weiter)
 {
