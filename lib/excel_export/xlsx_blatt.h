@@ -32,8 +32,10 @@ public:
     virtual void schreibe(int zeile, int spalte, const XlsxZelle& zelle) = 0;
     // A text given as UTF-8, as it comes from the database, made XML-safe as
     // xmlTauglich() does.
-    virtual void schreibeText(int zeile, int spalte, QByteArrayView utf8, XlsxStil stil = XlsxStil::Standard) = 0;
-    virtual void schreibeFormel(int zeile, int spalte, QByteArrayView formel, double ergebnis, XlsxStil stil) = 0;
+    virtual void schreibeText(int zeile, int spalte, QByteArrayView utf8,
+                              XlsxStil stil = XlsxStil::Standard) = 0;
+    virtual void schreibeFormel(int zeile, int spalte, QByteArrayView formel, double ergebnis,
+                                XlsxStil stil) = 0;
 
     // Merges the range and shows text in it with the style.
     virtual void verbinden(int ersteZeile, int ersteSpalte, int letzteZeile, int letzteSpalte,

@@ -1,7 +1,7 @@
 #include "excel_export/xlsx_mappe.h"
 
-#include "fehler/fehler.h"
 #include "dateisystem/modul.h"
+#include "fehler/fehler.h"
 
 namespace {
 

@@ -31,8 +31,8 @@ void setDate(HaruDoc& doc, HPDF_InfoType type, const QDateTime& moment)
 
 // Whoever holds this code (the writers' module, the export tool) writes the
 // documents with it.
-const bool angemeldet = (PdfAusgabe::anmelden([](const PdfTheme& theme, const PdfDocumentInfo& info)
-                                                  -> std::unique_ptr<PdfAusgabe> {
+const bool angemeldet = (PdfAusgabe::anmelden([](const PdfTheme& theme,
+                                                 const PdfDocumentInfo& info) -> std::unique_ptr<PdfAusgabe> {
                              return std::make_unique<HaruAusgabe>(theme, info);
                          }),
                          true);

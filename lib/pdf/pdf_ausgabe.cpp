@@ -1,7 +1,7 @@
 #include "pdf/pdf_ausgabe.h"
 
-#include "fehler/fehler.h"
 #include "dateisystem/modul.h"
+#include "fehler/fehler.h"
 
 namespace {
 

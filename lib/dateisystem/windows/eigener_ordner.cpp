@@ -7,7 +7,8 @@
 QString Dateisystem::ordnerDieserBibliothek()
 {
     HMODULE modul = nullptr;
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                             reinterpret_cast<LPCWSTR>(&Dateisystem::ordnerDieserBibliothek), &modul))
         return {};
     // Long paths beyond MAX_PATH come back cut: the buffer grows until the name fits.

@@ -2,10 +2,10 @@
 
 #include "bausteine/kurz_text.h"
 #include "bausteine/zugang.h"
+#include "dateisystem/modul.h"
 #include "fehler/fehler.h"
 #include "jahresuebersicht/jahres_texte.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
-#include "dateisystem/modul.h"
 #include "screens/jahresuebersicht/monats_zugang.h"
 
 #include <QAccessible>
