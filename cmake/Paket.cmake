@@ -1,28 +1,12 @@
 # The Debian package (scripts/package builds it): cpack -G DEB in a Release tree.
 
-# Who answers for the package. Debian takes it from DEBFULLNAME and DEBEMAIL;
-# without them the developer's settings, and without those the one who builds.
+# Who answers for the package: TAVIK_PACKAGE_MAINTAINER, else DEBFULLNAME and
+# DEBEMAIL as Debian's own tools take them. Nothing else stands in, neither
+# the builder's account on this host nor a made-up address: without one the
+# maintainer stays empty, and scripts/package refuses to pack.
 set(TAVIK_PACKAGE_MAINTAINER "" CACHE STRING "Maintainer of the Debian package: Name <mail address>")
-if(NOT TAVIK_PACKAGE_MAINTAINER)
-  set(name "$ENV{DEBFULLNAME}")
-  set(adresse "$ENV{DEBEMAIL}")
-  if(NOT name)
-    string(STRIP "${TAVIK_DEVELOPER_FIRSTNAME} ${TAVIK_DEVELOPER_SURNAME}" name)
-  endif()
-  if(NOT adresse)
-    set(adresse "${TAVIK_DEVELOPER_EMAIL}")
-  endif()
-  if(NOT name)
-    set(name "Tavik-Dienste")
-  endif()
-  if(NOT adresse)
-    cmake_host_system_information(RESULT rechner QUERY FQDN)
-    set(adresse "$ENV{USER}@${rechner}")
-    if(NOT "$ENV{USER}")
-      set(adresse "root@${rechner}")
-    endif()
-  endif()
-  set(TAVIK_PACKAGE_MAINTAINER "${name} <${adresse}>")
+if(NOT TAVIK_PACKAGE_MAINTAINER AND NOT "$ENV{DEBFULLNAME}" STREQUAL "" AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  set(TAVIK_PACKAGE_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
 endif()
 set(TAVIK_RELEASE_DATE "2026-12-15")
 set(TAVIK_RELEASE_DATE_RFC2822 "Tue, 15 Dec 2026 12:00:00 +0000")

@@ -38,5 +38,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The window goes at once; the backup takes a moment at most.
+    hide();
+    if (host)
+        m_sicherungLaeuftNoch = !host->sichereBeimBeenden(QDeadlineTimer(AppHost::sicherungBeimBeendenMs));
     QMainWindow::closeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "bausteine/datum_zeit_auswahl.h"
 
+#include "bausteine/kalender_zugang.h"
 #include "bausteine/rad_sperre.h"
 
 #include <QCalendarWidget>
@@ -33,6 +34,12 @@ DatumZeitAuswahl::DatumZeitAuswahl(const QDateTime& start, const QDateTime& klei
     m_kalender->setDateRange(kleinster.date(), groesster.date());
     m_kalender->setSelectedDate(start.date());
     m_kalender->setAccessibleName(QStringLiteral("Kalender"));
+    KalenderZugang::einrichten(m_kalender);
+    // Qt reports a move only when it lands on another place of the grid;
+    // every day chosen is told once all is settled.
+    connect(
+        m_kalender, &QCalendarWidget::selectionChanged, this,
+        [this] { KalenderZugang::tagMelden(m_kalender); }, Qt::QueuedConnection);
     // The month buttons carry Qt's English names unless told otherwise.
     if (auto* zurueck = m_kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))) {
         zurueck->setToolTip(QStringLiteral("Voriger Monat"));
@@ -97,6 +104,9 @@ void DatumZeitAuswahl::zeigeUnter(QWidget* anker)
     move(oben);
     show();
     m_kalender->setFocus(Qt::PopupFocusReason);
+    // Qt reports the grid; the day the keyboard is on comes after it.
+    QMetaObject::invokeMethod(
+        this, [this] { KalenderZugang::tagMelden(m_kalender); }, Qt::QueuedConnection);
 }
 
 QDateTime DatumZeitAuswahl::wert() const

@@ -30,8 +30,12 @@ FeldPruefung FeldPruefungen::datum(const QString& meldung)
     return [meldung](const QString& text) {
         if (text.isEmpty())
             return QString();
-        if (text.size() == 10 && isValidDate(convertDatumZuDate(text)))
-            return QString();
-        return meldung;
+        if (text.size() != 10 || !isValidDate(convertDatumZuDate(text)))
+            return meldung;
+        // Stored as the number yyyymmdd, a year below 1000 loses its leading
+        // zero and reads back as no date at all.
+        if (text.mid(6, 4).toInt() < 1000)
+            return QStringLiteral("Bitte ein Jahr ab 1000 eingeben.");
+        return QString();
     };
 }

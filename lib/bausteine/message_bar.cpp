@@ -3,6 +3,7 @@
 #include "bausteine/zugang.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -66,17 +67,63 @@ void MessageBar::zeige(const QString& message, const QString& detail, std::optio
     // Showing announces it; a bar already shown announces the new message.
     if (warSichtbar)
         Zugang::melden(this);
+    fokusBeobachten(true);
 }
 
 void MessageBar::verbergen()
 {
+    fokusBeobachten(false);
     m_timer->stop();
     m_ausloesen = nullptr;
-    // Orca speaks a notification also as it goes; without a name that is
-    // one word, not the whole message again.
+    // Gone, it has nothing left to say to whoever walks the window.
     setAccessibleName(QString());
     m_aktion->hide();
     hide();
+}
+
+// Until the user's next key or click, the first move of the keyboard focus
+// (to another screen's control, back from a dialog) says the message again.
+void MessageBar::fokusBeobachten(bool an)
+{
+    if (an == m_fokusBeobachtet || (an && !QAccessible::isActive()))
+        return;
+    m_fokusBeobachtet = an;
+    if (an) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* neu) { fokusGewechselt(neu); });
+    } else {
+        qApp->removeEventFilter(this);
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    }
+}
+
+void MessageBar::fokusGewechselt(QWidget* neu)
+{
+    // Leaving a window first takes the focus away; it lands on its return.
+    if (!neu)
+        return;
+    fokusBeobachten(false);
+    // After the focus has been reported, also the report made again once the
+    // focused control has settled.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Zugang::melden(this);
+    });
+}
+
+bool MessageBar::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        // The user moves on: the focus that follows is their own.
+        fokusBeobachten(false);
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 QString MessageBar::text() const

@@ -24,7 +24,10 @@ struct MeldungsAktion {
 // after a few seconds. A new message replaces the one shown. The detail (the
 // library's own words behind a failure) is the message's tool-tip, for
 // whoever helps the user. Screen readers hear every message as a notification,
-// also one that replaces another or repeats it.
+// also one that replaces another or repeats it, and hear it last: where the
+// action that brought it also moves the keyboard (a screen closes, a dialog
+// goes), the reader speaks the new focus over the message, so the message is
+// said once more after that.
 class APP_EXPORT MessageBar : public QFrame {
     Q_OBJECT
 public:
@@ -46,10 +49,17 @@ public:
     // Long enough to read the message and reach its button.
     static constexpr int anzeigeDauerMitAktionMs = 8000;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fokusBeobachten(bool an);
+    void fokusGewechselt(QWidget* neu);
+
     QLabel* m_label;
     QPushButton* m_aktion;
     QTimer* m_timer;
     std::function<void()> m_ausloesen;
     int m_rechtsFrei = 0;
+    bool m_fokusBeobachtet = false;
 };

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLayout>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -25,25 +26,45 @@ public:
                 text = label->text();
         return text;
     }
-
-    QAccessible::Role role() const override
-    {
-        // Readers speak a notification when it shows and again when it goes;
-        // a hidden one is just a pane, so that its going stays silent.
-        const QAccessible::Role rolle = QAccessibleWidget::role();
-        return rolle == QAccessible::Notification && !widget()->isVisible() ? QAccessible::Pane : rolle;
-    }
 };
+
+const char* const fabrikEigenschaft = "zugangsFabrik";
 
 QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
 {
     if (!objekt || !objekt->isWidgetType())
         return nullptr;
-    const QVariant rolle = objekt->property(rollenEigenschaft);
     // Asked for the most derived class first; answering then is enough.
-    if (!rolle.isValid() || klasse != QLatin1String(objekt->metaObject()->className()))
+    if (klasse != QLatin1String(objekt->metaObject()->className()))
         return nullptr;
-    return new RollenZugang(static_cast<QWidget*>(objekt), QAccessible::Role(rolle.toInt()));
+    auto* widget = static_cast<QWidget*>(objekt);
+    const QVariant eigene = objekt->property(fabrikEigenschaft);
+    if (eigene.isValid())
+        return reinterpret_cast<Zugang::Fabrik>(eigene.value<quintptr>())(widget);
+    const QVariant rolle = objekt->property(rollenEigenschaft);
+    if (rolle.isValid())
+        return new RollenZugang(widget, QAccessible::Role(rolle.toInt()));
+    return nullptr;
+}
+
+void fabrikEinrichten()
+{
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(fabrik);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+// With a reader listening, an event while the widget was being built may
+// already have made it an interface of a base class; the next question
+// makes one of the widget's own.
+void altesVergessen(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
 }
 
 void nachLayout(QLayout* layout)
@@ -69,25 +90,30 @@ void ordneNachLayout(QWidget* behaelter)
 
 void setRolle(QWidget* widget, QAccessible::Role rolle)
 {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(fabrik);
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
+    fabrikEinrichten();
     widget->setProperty(rollenEigenschaft, int(rolle));
-    // With a reader listening, an event while the widget was being built may
-    // already have made it an interface of its class; the next question
-    // makes one with the role.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(widget))
-            if (alt->role() != rolle)
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+    altesVergessen(widget);
+}
+
+void setSchnittstelle(QWidget* widget, Fabrik eigene)
+{
+    fabrikEinrichten();
+    widget->setProperty(fabrikEigenschaft, QVariant::fromValue(reinterpret_cast<quintptr>(eigene)));
+    altesVergessen(widget);
 }
 
 void melden(QWidget* widget)
 {
     QAccessibleEvent ereignis(widget, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&ereignis);
+}
+
+void entfernenWennGehoert(QObject* objekt)
+{
+    if (QAccessible::isActive())
+        QTimer::singleShot(nachlaufFuerVorleserMs, objekt, &QObject::deleteLater);
+    else
+        objekt->deleteLater();
 }
 
 QString name(QObject* objekt)

@@ -15,6 +15,12 @@ namespace Zugang {
 // widget is first asked about (in its constructor): the answer is kept.
 APP_EXPORT void setRolle(QWidget* widget, QAccessible::Role rolle);
 
+// Makes the widget's interface for assistive technology with fabrik (a
+// widget that shows more than Qt knows of it: parts that are no widgets).
+// Called from the widget's constructor, as setRolle.
+using Fabrik = QAccessibleInterface* (*)(QWidget* widget);
+APP_EXPORT void setSchnittstelle(QWidget* widget, Fabrik fabrik);
+
 // Tells screen readers that the widget, a notification, shows its text anew,
 // so that they speak it again even when it was already on the screen.
 APP_EXPORT void melden(QWidget* widget);
@@ -23,6 +29,14 @@ APP_EXPORT void melden(QWidget* widget);
 // order a screen reader walks them in (by default it is the order they were
 // made in). Also their stacking order: not for containers with overlays.
 APP_EXPORT void ordneNachLayout(QWidget* behaelter);
+
+// Deletes a widget that has gone from the screen (a closed screen, an
+// answered dialog) once the event loop is back, or, while a reader listens,
+// only some seconds later: Orca works through its events behind the
+// program, and when the control it last spoke is gone by then, it fails to
+// speak the next focus at all. Hide the widget first.
+APP_EXPORT void entfernenWennGehoert(QObject* objekt);
+constexpr int nachlaufFuerVorleserMs = 10000;
 
 // The widget's name as a screen reader reads it ("" without an interface).
 APP_EXPORT QString name(QObject* objekt);

@@ -20,6 +20,8 @@ public:
     const std::optional<Benutzer>& benutzer() const { return m_benutzer; }
     // The user a report is made for; throws Fehler when the user is gone.
     const Benutzer& berichtsBenutzer() const;
+    // Its number (0 when the user is gone).
+    qint64 berichtsBenutzerNr() const { return m_benutzer ? m_benutzer->benutzerId : 0; }
     const QList<BerichtGemeinde>& gemeinden() const { return m_gemeinden; }
     // The employers' names, in the order loaded.
     QStringList gemeindeNamen() const;

@@ -20,7 +20,7 @@ QString anzeige(const QString& pfad)
                  QStringLiteral("„%1“ im Ordner „%2“ ist keine Datei, sondern %3. Tavik-Dienste öffnet "
                                 "es nicht als Datenbank.")
                      .arg(info.fileName(), anzeige(info.absolutePath()), dateiArtText(art)),
-                 QStringLiteral("%1: not a regular file").arg(pfad));
+                 QStringLiteral("%1: keine gewöhnliche Datei").arg(pfad));
 }
 
 [[noreturn]] void keinBegleiter(const QString& begleiter, DateiArt art)
@@ -32,7 +32,7 @@ QString anzeige(const QString& pfad)
                                 "deshalb öffnet Tavik-Dienste sie nicht. Bitte „%1“ entfernen oder "
                                 "umbenennen.")
                      .arg(info.fileName(), dateiArtText(art), anzeige(info.absolutePath())),
-                 QStringLiteral("%1: not a regular file").arg(begleiter));
+                 QStringLiteral("%1: keine gewöhnliche Datei").arg(begleiter));
 }
 
 } // namespace

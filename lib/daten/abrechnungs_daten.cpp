@@ -93,6 +93,11 @@ void AbrechnungsDaten::vermerke(qint64 benutzerNr, AbrechnungsArt art, qint64 ze
                                 const QString& datei, const QList<qint64>& dienste)
 {
     Database db = Database::open(m_pfad);
+    // Start-up adds the table to every file it can write: without it the
+    // file is an older one that cannot be written.
+    if (!ErgaenzteTabelle::vorhanden(db, abrechnungTabelle))
+        throw Fehler(Fehler::Art::Schreibgeschuetzt, QString(),
+                     m_pfad + QStringLiteral(": no table Abrechnung"));
     Transaction transaktion(db);
     db.execute(abrechnungEinfuegen, {artText(art), zeitpunktMs, datei});
     const qint64 abrechnung = db.lastInsertId();

@@ -12,5 +12,6 @@ struct AbrechnungsDienst {
     QByteArray gruppe;
     QByteArray dienstart;
     double stundenFaktor = 0.0;
-    QByteArray km; // as typed
+    QByteArray km;        // as typed
+    QByteArray bemerkung; // the service's remark
 };

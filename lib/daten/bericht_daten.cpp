@@ -1,6 +1,7 @@
 #include "daten/bericht_daten.h"
 
 #include "daten/benutzer_daten.h"
+#include "daten/gemeinde_daten.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
@@ -70,6 +71,9 @@ QList<BerichtGemeinde> BerichtDaten::gemeinden(const QString& statement) const
     QList<BerichtGemeinde> gemeinden;
     for (const ResultRow& zeile : db.query(statement))
         gemeinden.append(gemeindeAusZeile(SpaltenLeser(zeile)));
+    const QHash<qint64, Fahrtkosten> fahrtkosten = GemeindeDaten::fahrtkosten(db);
+    for (BerichtGemeinde& g : gemeinden)
+        g.fahrtkosten = fahrtkosten.value(g.gemeindeId);
     db.close();
     return gemeinden;
 }

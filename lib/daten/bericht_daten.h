@@ -34,7 +34,8 @@ public:
 
     // The user; none when no user has this number.
     std::optional<Benutzer> benutzer(qint64 benutzerNr) const;
-    // The rows of an employer statement, in the order the database gives them.
+    // The rows of an employer statement, in the order the database gives
+    // them, each with its employer's travel costs.
     QList<BerichtGemeinde> gemeinden(const QString& statement) const;
     // Whether the statement has a row: it is stepped once instead of being
     // read to its end.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "daten/fahrtkosten.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,4 +16,5 @@ struct BerichtGemeinde {
     std::optional<QString> vereinbarung;
     bool taetigseitNull = true;
     std::optional<qint64> taetigseit; // yyyymmdd; none also for a stored value that is no date
+    Fahrtkosten fahrtkosten;          // what the employer pays for the way (GemeindeFahrtkosten)
 };

@@ -12,6 +12,12 @@ GruppenAnzahl gruppenAnzahl(const SpaltenLeser& z)
     return {z.text("gruppe"), z.ganzzahlOderNull("AnzABCDid")};
 }
 
+ChorAnzahl chorAnzahl(const SpaltenLeser& z)
+{
+    return {z.text("gruppe"), z.ganzzahlOderNull("mind90"), z.ganzzahlOderNull("mind60"),
+            z.ganzzahlOderNull("unter60")};
+}
+
 MehrdauerDienst mehrdauerDienst(const SpaltenLeser& z)
 {
     return {z.ganzzahlOderNull("datum_von"), z.text("Dienstart"), z.zahl("stundenFaktor").value_or(0.0)};
@@ -58,6 +64,11 @@ QList<GruppenAnzahl> BerichtVerbindung::gruppenAnzahlen(const QString& statement
     return alle(*m_db, statement, &gruppenAnzahl);
 }
 
+QList<ChorAnzahl> BerichtVerbindung::chorAnzahlen(const QString& statement)
+{
+    return alle(*m_db, statement, &chorAnzahl);
+}
+
 std::optional<double> BerichtVerbindung::minimum(const QString& statement)
 {
     PreparedStatement anweisung = m_db->prepare(statement);
@@ -82,7 +93,7 @@ void BerichtVerbindung::durchlaufeAbrechnung(const QString& statement,
     // The columns are found by name once, on the first row; the record's
     // texts keep their bytes from row to row.
     struct Spalten {
-        int beginn, gruppe, art, faktor, km;
+        int beginn, gruppe, art, faktor, km, bemerkung;
     };
     std::optional<Spalten> spalten;
     AbrechnungsDienst dienst;
@@ -90,7 +101,7 @@ void BerichtVerbindung::durchlaufeAbrechnung(const QString& statement,
         if (!spalten)
             spalten = Spalten{anweisung.column("datum_von"), anweisung.column("gruppe"),
                               anweisung.column("Dienstart"), anweisung.column("stundenFaktor"),
-                              anweisung.column("km")};
+                              anweisung.column("km"),        anweisung.column("bemerkung")};
         dienst.datumVon = anweisung.isNull(spalten->beginn)
                               ? std::nullopt
                               : std::optional<qint64>(anweisung.integer(spalten->beginn));
@@ -98,6 +109,7 @@ void BerichtVerbindung::durchlaufeAbrechnung(const QString& statement,
         setze(dienst.dienstart, anweisung.utf8(spalten->art));
         dienst.stundenFaktor = anweisung.real(spalten->faktor);
         setze(dienst.km, anweisung.utf8(spalten->km));
+        setze(dienst.bemerkung, anweisung.utf8(spalten->bemerkung));
         jederDienst(dienst);
     }
     anweisung.release();

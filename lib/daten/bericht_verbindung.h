@@ -2,6 +2,7 @@
 
 #include "app_global.h"
 #include "daten/abrechnungs_dienst.h"
+#include "daten/chor_anzahl.h"
 #include "daten/gruppen_anzahl.h"
 #include "daten/mehrdauer_dienst.h"
 
@@ -31,6 +32,9 @@ public:
     // The PDF report's statements, their rows in the order the database
     // gives them: the services per pay group (AnzABCDid, gruppe) ...
     QList<GruppenAnzahl> gruppenAnzahlen(const QString& statement);
+    // ... the rehearsals per choir group by duration (gruppe, mind90,
+    // mind60, unter60) ...
+    QList<ChorAnzahl> chorAnzahlen(const QString& statement);
     // ... the smallest factor of a group (Minimum; none when it is NULL) ...
     std::optional<double> minimum(const QString& statement);
     // ... and the casual services with extra duration (datum_von, Dienstart,
@@ -38,7 +42,7 @@ public:
     QList<MehrdauerDienst> mehrdauerDienste(const QString& statement);
 
     // The pay statement's services (datum_von, gruppe, Dienstart,
-    // stundenFaktor, km), one at a time while the statement steps: they go
+    // stundenFaktor, km, bemerkung), one at a time while the statement steps: they go
     // straight into the workbook and are never held as a list.
     void durchlaufeAbrechnung(const QString& statement,
                               const std::function<void(const AbrechnungsDienst&)>& jederDienst);

@@ -258,12 +258,6 @@ QList<Tabelle> tabellenAus(const QString& schema)
     return tabellen;
 }
 
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 // What pruefeAufbau finds amiss: already a sentence for the user.
 struct Aufbaufehler : Fehler {
     using Fehler::Fehler;
@@ -356,15 +350,15 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
         QStringList spalten;
         QStringList platzhalter;
         for (const QString& spalte : t.spalten) {
-            spalten.append(bezeichner(spalte));
+            spalten.append(Database::bezeichner(spalte));
             platzhalter.append(QStringLiteral("?"));
         }
         PreparedStatement lesen =
             quelle.prepare(QStringLiteral("SELECT %1 FROM main.%2")
-                               .arg(spalten.join(QStringLiteral(", ")), bezeichner(t.name)));
+                               .arg(spalten.join(QStringLiteral(", ")), Database::bezeichner(t.name)));
         PreparedStatement schreiben =
             ziel.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
-                             .arg(bezeichner(t.name), spalten.join(QStringLiteral(", ")),
+                             .arg(Database::bezeichner(t.name), spalten.join(QStringLiteral(", ")),
                                   platzhalter.join(QStringLiteral(", "))));
         lesen.start();
         SqlValues werte;
@@ -381,7 +375,7 @@ void uebertrage(Database& quelle, Database& ziel, const QList<Tabelle>& tabellen
                                                   "wird nicht übernommen.")
                                        .arg(QFileInfo(sicherung).fileName())
                                        .arg(grenze / (1024 * 1024)),
-                                   QStringLiteral("%1 bytes of values in a backup of %2 bytes")
+                                   QStringLiteral("%1 Bytes an Werten aus einer Sicherung von %2 Bytes")
                                        .arg(gelesen)
                                        .arg(QFileInfo(sicherung).size()));
             schreiben.execute(werte);
@@ -595,7 +589,7 @@ void Datensicherung::pruefe(const QString& sicherung) const
                      QStringLiteral("Die Sicherung „%1“ ist nicht lesbar: an ihrer Stelle liegt keine Datei, "
                                     "sondern %2.")
                          .arg(name, dateiArtText(art)),
-                     sicherung + QStringLiteral(": not a regular file"));
+                     sicherung + QStringLiteral(": keine gewöhnliche Datei"));
     QString erste;
     try {
         Database db = Database::openForeign(sicherung);

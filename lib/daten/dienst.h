@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
+
+// The row of a service as it lies in the file, every column with its stored
+// value and type; only the data unit looks inside.
+struct DienstSpeicherstand;
 
 // One recorded service as stored. The entry form and the edit screen write
 // employer, pay rate, times, km and remark; the duration is written as end
@@ -16,6 +21,9 @@ struct Dienst {
     std::optional<qint64> stundenGenau; // as stored; writes take dauer()
     QString km;                         // as typed
     QString bemerkung;                  // as typed
+    // Set when read from the file: what undoing a delete writes back, so a
+    // NULL km stays NULL, a real duration that real, a blob that blob.
+    std::shared_ptr<const DienstSpeicherstand> gespeichert;
 
     // What stundenGenau stores: the duration in milliseconds.
     qint64 dauer() const { return datumBis - datumVon; }

@@ -81,6 +81,10 @@ const QString wiederEinfuegen = QStringLiteral(
 
 } // namespace
 
+struct DienstSpeicherstand {
+    ResultRow zeile;
+};
+
 DiensteDaten::DiensteDaten(const QString& pfad)
     : m_pfad(pfad)
 {
@@ -211,12 +215,38 @@ std::optional<DienstZumBearbeiten> DiensteDaten::ladeDienst(qint64 dienstId)
     return d;
 }
 
-bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst)
+bool DiensteDaten::aktualisiere(qint64 dienstId, const Dienst& dienst,
+                                const std::optional<DienstZumBearbeiten>& wieGeladen)
 {
     Database db = Database::open(m_pfad);
-    db.execute(aendern, {dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon, dienst.datumBis,
-                         dienst.dauer(), dienst.km, dienst.bemerkung, dienstId});
+    // Only a comparison with the stored row needs the read and the write in one go.
+    std::optional<Transaction> tx;
+    if (wieGeladen)
+        tx.emplace(db);
+    SqlValues werte{dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,  dienst.datumBis,
+                    dienst.dauer(),    dienst.km,        dienst.bemerkung, dienstId};
+    if (const ResultRows gespeichert = wieGeladen ? db.query(dienstLesen, {dienstId}) : ResultRows();
+        !gespeichert.isEmpty()) {
+        // Read in the same transaction as the write: the values as they are now.
+        const ResultRow& z = gespeichert.first();
+        const auto behalte = [&](int stelle, const char* spalte, bool unveraendert) {
+            if (unveraendert)
+                werte[stelle] = z.value(QString::fromLatin1(spalte));
+        };
+        const bool vonGleich = std::optional<qint64>(dienst.datumVon) == wieGeladen->zeile.datumVon;
+        const bool bisGleich = std::optional<qint64>(dienst.datumBis) == wieGeladen->zeile.datumBis;
+        behalte(0, "gemeinde_id", dienst.gemeindeNr == wieGeladen->gemeindeId);
+        behalte(1, "entgelt_id", dienst.entgeltNr == wieGeladen->zeile.entgeltId);
+        behalte(2, "datum_von", vonGleich);
+        behalte(3, "datum_bis", bisGleich);
+        behalte(4, "stundenGenau", vonGleich && bisGleich);
+        behalte(5, "km", dienst.km == wieGeladen->km);
+        behalte(6, "bemerkung", dienst.bemerkung == wieGeladen->bemerkung);
+    }
+    db.execute(aendern, werte);
     const bool geaendert = db.changes() > 0;
+    if (tx)
+        tx->commit();
     if (geaendert)
         DatenMelder::instanz().melde(Datenart::Dienste);
     return geaendert;
@@ -235,6 +265,7 @@ Dienst DiensteDaten::dienstAus(const ResultRow& zeile)
 {
     const SpaltenLeser z(zeile);
     Dienst d;
+    d.gespeichert = std::make_shared<const DienstSpeicherstand>(DienstSpeicherstand{zeile});
     d.dienstId = z.ganzzahlOderNull("dienste_id");
     d.benutzerNr = z.ganzzahlOderNull("benutzer_id");
     d.gemeindeNr = z.ganzzahlOderNull("gemeinde_id");
@@ -252,9 +283,25 @@ void DiensteDaten::stelleWiederHer(const Dienst& dienst)
     Database db = Database::open(m_pfad);
     // A plain INSERT: should the identifier be taken again meanwhile, the
     // constraint refuses instead of overwriting another service.
-    db.execute(wiederEinfuegen,
-               {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
-                dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(), dienst.km,
-                dienst.bemerkung});
+    if (dienst.gespeichert) {
+        // Every column the row had, with its stored value and type.
+        const ResultRow& zeile = dienst.gespeichert->zeile;
+        QStringList spalten;
+        QStringList platzhalter;
+        SqlValues werte;
+        for (const QString& spalte : zeile.columns()) {
+            spalten << Database::bezeichner(spalte);
+            platzhalter << QStringLiteral("?");
+            werte << zeile.value(spalte);
+        }
+        db.execute(QStringLiteral("INSERT INTO Dienste (%1) VALUES (%2)")
+                       .arg(spalten.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", "))),
+                   werte);
+    } else {
+        db.execute(wiederEinfuegen,
+                   {dienst.dienstId, dienst.benutzerNr, dienst.gemeindeNr, dienst.entgeltNr, dienst.datumVon,
+                    dienst.datumBis, dienst.stundenGenau ? SqlValue(*dienst.stundenGenau) : SqlValue(),
+                    dienst.km, dienst.bemerkung});
+    }
     DatenMelder::instanz().melde(Datenart::Dienste, dienst.benutzerNr);
 }

@@ -51,13 +51,18 @@ public:
     // master records is missing.
     std::optional<DienstZumBearbeiten> ladeDienst(qint64 dienstId);
     // Writes employer, pay rate, times, duration, km and remark; the user stays.
-    // False when there is no such service.
-    bool aktualisiere(qint64 dienstId, const Dienst& dienst);
+    // False when there is no such service. With wieGeladen, what the edit
+    // screen loaded: a field the user left as it was keeps its stored value
+    // and type (a NULL km stays NULL), and the duration is written anew only
+    // when a time changed.
+    bool aktualisiere(qint64 dienstId, const Dienst& dienst,
+                      const std::optional<DienstZumBearbeiten>& wieGeladen = std::nullopt);
 
     // The stored service with every column of Dienste, for undoing a delete.
     std::optional<Dienst> dienst(qint64 dienstId);
-    // Writes a service read by dienst() back under its own dienste_id. Fails,
-    // and changes nothing, when that identifier is taken again.
+    // Writes a service read by dienst() back under its own dienste_id, every
+    // column as it was stored. Fails, and changes nothing, when that
+    // identifier is taken again.
     void stelleWiederHer(const Dienst& dienst);
 
     // The one readers of the rows of the list, the edit screen and Dienste.

@@ -323,6 +323,12 @@ void Database::setPageCacheSize(int kibibyte)
     execute(QStringLiteral("PRAGMA cache_size = %1").arg(-qMax(1, kibibyte)));
 }
 
+QString Database::bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
 qint64 Database::lastInsertId() const
 {
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;

@@ -63,6 +63,10 @@ public:
     // elsewhere may hold a view that never ends.
     void setTimeLimit(std::chrono::milliseconds limit);
 
+    // A table or column name as SQL text: in double quotes, any quote in it
+    // doubled, so that a name read from a file can change nothing else.
+    static QString bezeichner(const QString& name);
+
     qint64 lastInsertId() const;
     int changes() const;
 

@@ -1,5 +1,7 @@
 #include "dialoge/frage_dialog.h"
 
+#include "bausteine/zugang.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,12 +29,13 @@ void alsDestruktivFaerben(QWidget* knopf)
 int auswahlDialog(QWidget* context, const QString& objektName, const QString& title, const QString& content,
                   const QList<Antwort>& antworten, int vorgabe)
 {
-    QDialog dialog(context);
-    dialog.setObjectName(objektName);
-    dialog.setWindowTitle(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified());
-    dialog.setModal(true);
+    // Outlives its answer while a reader catches up with it.
+    auto* dialog = new QDialog(context);
+    dialog->setObjectName(objektName);
+    dialog->setWindowTitle(QString(title).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified());
+    dialog->setModal(true);
 
-    auto* titel = new QLabel(title, &dialog);
+    auto* titel = new QLabel(title, dialog);
     titel->setObjectName(QStringLiteral("dialogTitel"));
     titel->setTextFormat(Qt::PlainText);
     // A long name in the title wraps instead of being cut.
@@ -42,7 +45,7 @@ int auswahlDialog(QWidget* context, const QString& objektName, const QString& ti
     font.setBold(true);
     titel->setFont(font);
 
-    auto* inhalt = new QLabel(content, &dialog);
+    auto* inhalt = new QLabel(content, dialog);
     inhalt->setObjectName(QStringLiteral("dialogInhalt"));
     inhalt->setTextFormat(Qt::PlainText);
     inhalt->setWordWrap(true);
@@ -52,7 +55,7 @@ int auswahlDialog(QWidget* context, const QString& objektName, const QString& ti
     zeile->addStretch();
     QList<QPushButton*> knoepfe;
     for (int i = 0; i < antworten.size(); ++i) {
-        auto* knopf = new QPushButton(antworten[i].text, &dialog);
+        auto* knopf = new QPushButton(antworten[i].text, dialog);
         knopf->setObjectName(antworten[i].name);
         if (antworten[i].destruktiv)
             alsDestruktivFaerben(knopf);
@@ -61,25 +64,27 @@ int auswahlDialog(QWidget* context, const QString& objektName, const QString& ti
         knopf->setAutoDefault(false);
         knopf->setDefault(i == vorgabe);
         knopf->setMinimumHeight(32);
-        QObject::connect(knopf, &QPushButton::clicked, &dialog,
-                         [&dialog, i] { dialog.done(QDialog::Accepted + i); });
+        QObject::connect(knopf, &QPushButton::clicked, dialog,
+                         [dialog, i] { dialog->done(QDialog::Accepted + i); });
         zeile->addWidget(knopf);
         knoepfe.append(knopf);
     }
 
-    auto* layout = new QVBoxLayout(&dialog);
+    auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(14);
     layout->addWidget(titel);
     layout->addWidget(inhalt);
     layout->addLayout(zeile);
     // A fixed width lets the labels wrap; the height follows their lines.
-    dialog.setFixedWidth(dialogBreite);
+    dialog->setFixedWidth(dialogBreite);
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     if (!knoepfe.isEmpty())
         knoepfe.first()->setFocus();
 
-    const int ergebnis = dialog.exec();
+    const int ergebnis = dialog->exec();
+    dialog->hide();
+    Zugang::entfernenWennGehoert(dialog);
     return ergebnis >= QDialog::Accepted && ergebnis < QDialog::Accepted + antworten.size()
                ? ergebnis - QDialog::Accepted
                : -1;

@@ -13,12 +13,13 @@ QString ExcelService::saveToExcel(QWidget* parent, const Benutzer& benutzer,
     return speichern(abrechnung, parent).meldung;
 }
 
-ExcelService::Ergebnis ExcelService::speichern(const Organistenabrechnung& abrechnung, QWidget* parent)
+ExcelService::Ergebnis ExcelService::speichern(const Organistenabrechnung& abrechnung, QWidget* parent,
+                                               const QString& vorschlag)
 {
     // The workbook is built before the dialog opens: a failure asks nothing.
     const QByteArray bytes = abrechnung.erstellen();
-    const std::optional<QString> pfad = Plattform::saveFileDialog().save(
-        parent, QStringLiteral("Dateinamen auswählen:"), QStringLiteral("tavik_dienst.xlsx"), bytes);
+    const std::optional<QString> pfad =
+        Plattform::saveFileDialog().save(parent, QStringLiteral("Dateinamen auswählen:"), vorschlag, bytes);
     if (!pfad)
         return {false, QStringLiteral("Abbruch."), QString()};
     return {true, QStringLiteral("Excel-Datei nach ") + *pfad + QStringLiteral(" gespeichert."), *pfad};

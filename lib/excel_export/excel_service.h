@@ -28,6 +28,8 @@ public:
                                const QList<BerichtGemeinde>& gemeinden, const QList<bool>& gemeindeAuswahl,
                                const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis);
 
-    // Builds the workbook and saves it through the platform's save-file dialog.
-    static Ergebnis speichern(const Organistenabrechnung& abrechnung, QWidget* parent = nullptr);
+    // Builds the workbook and saves it through the platform's save-file
+    // dialog, which proposes the file name vorschlag.
+    static Ergebnis speichern(const Organistenabrechnung& abrechnung, QWidget* parent = nullptr,
+                              const QString& vorschlag = QStringLiteral("tavik_dienst.xlsx"));
 };

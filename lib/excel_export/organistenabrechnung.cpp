@@ -1,7 +1,10 @@
 #include "excel_export/organistenabrechnung.h"
 
+#include "bausteine/datum_text.h"
 #include "berichte/dienste_einer_gemeinde.h"
+#include "berichte/export_zeitraum.h"
 #include "berichte/ortszeit.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/bericht_verbindung.h"
 #include "excel_export/blattnamen.h"
 #include "excel_export/xlsx_mappe.h"
@@ -84,17 +87,32 @@ Organistenabrechnung::Organistenabrechnung(const QString& datenbankPfad, const B
 
 QString Organistenabrechnung::dienstStatement(qint64 benutzerId, qint64 gemeindeId,
                                               const ZeitraumBedingung& bedingungAb,
-                                              const ZeitraumBedingung& bedingungBis)
+                                              const ZeitraumBedingung& bedingungBis,
+                                              const QString& ohneAbgerechnete)
 {
-    // Only integers reach this text: the two ids and the period's milliseconds.
+    // Only integers reach this text: the two ids and the period's
+    // milliseconds, besides the fixed condition.
+    QString bedingungen = ZeitraumBedingung::beide(bedingungAb, bedingungBis);
+    if (!ohneAbgerechnete.isEmpty())
+        bedingungen += QLatin1Char(' ') + ohneAbgerechnete;
     return QStringLiteral("            SELECT \n"
                           "            e.artDesDienstes AS Dienstart, e.gruppe, e.stundenFaktor,\n"
                           "            d.datum_von, d.datum_bis, d.bemerkung, d.km\n") +
-           DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) + QLatin1Char(' ') +
-           ZeitraumBedingung::beide(bedingungAb, bedingungBis) +
+           DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) + QLatin1Char(' ') + bedingungen +
            QStringLiteral("\n"
-                          "            ORDER BY e.gruppe, d.datum_von;\n"
+                          "            ORDER BY d.datum_von, e.gruppe;\n"
                           "        ");
+}
+
+QString Organistenabrechnung::monat(const ZeitraumBedingung& bedingungAb,
+                                    const ZeitraumBedingung& bedingungBis)
+{
+    if (!bedingungAb.millisekunden() || !bedingungBis.millisekunden())
+        return {};
+    const ExportZeitraum zeitraum{QDateTime::fromMSecsSinceEpoch(*bedingungAb.millisekunden()),
+                                  QDateTime::fromMSecsSinceEpoch(*bedingungBis.millisekunden())};
+    const std::optional<QDate> erster = zeitraum.einMonat();
+    return erster ? DatumText::skeleton(*erster, QStringLiteral("yMMMM")) : QString();
 }
 
 QByteArray Organistenabrechnung::erstellen() const
@@ -119,7 +137,10 @@ QByteArray Organistenabrechnung::erstellen() const
         // the workbook's peak, which holds every cell until it is written.
         db.setzeSeitenspeicher(128);
         schreibeBlock(blatt, gemeinde, db,
-                      dienstStatement(m_benutzer.benutzerId, gemeinde.gemeindeId, m_ab, m_bis), ortszeit);
+                      dienstStatement(m_benutzer.benutzerId, gemeinde.gemeindeId, m_ab, m_bis,
+                                      m_nurOffene ? AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Excel)
+                                                  : QString()),
+                      ortszeit);
     }
     if (mappe.blaetter().empty())
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
@@ -127,8 +148,9 @@ QByteArray Organistenabrechnung::erstellen() const
         blatt->setzeSpaltenbreite(A, 11.5);
         blatt->setzeSpaltenbreite(B, 4.5);
         blatt->setzeSpaltenbreite(C, 21.5);
-        // Wide enough for its heading "Anmerkung", which the default width cuts off.
-        blatt->setzeSpaltenbreite(D, 10.0);
+        // The remarks stand there: room for a few words ("Trauung Müller",
+        // "Christmette"), not a paragraph.
+        blatt->setzeSpaltenbreite(D, 20.0);
         blatt->setzeSpaltenbreite(G, 10.0);
         blatt->passeSpalteAnInhaltAn(F);
     }
@@ -168,13 +190,18 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde
     const int kopf = blatt.zeileAnhaengen(
         {name, leer, leer, leer, XlsxZelle("Organistenabrechnung für:", XlsxStil::Grau)});
     blatt.zeileAnhaengen({strasse, leer, leer, leer, leer, XlsxZelle("Jahr:", XlsxStil::Grau), jahr()});
-    blatt.zeileAnhaengen({ort, leer, leer, leer, leer, XlsxZelle("Monat:", XlsxStil::Grau)});
+    const QString monatText = monat(m_ab, m_bis);
+    blatt.zeileAnhaengen({ort, leer, leer, leer, leer, XlsxZelle("Monat:", XlsxStil::Grau),
+                          monatText.isEmpty() ? XlsxZelle() : XlsxZelle(monatText)});
     blatt.zeileAnhaengen(
         {leer, leer, leer, leer, leer, XlsxZelle("Tarifgruppe:", XlsxStil::Grau), m_benutzer.pruefung});
     const int satzZeile = blatt.zeileAnhaengen({gemeinde.name, leer, leer, leer, leer,
                                                 XlsxZelle("Stundensatz:", XlsxStil::Grau),
                                                 XlsxZelle(stundenSatz, XlsxStil::Waehrung)});
-    blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Kilometersatz:", XlsxStil::Grau)});
+    const std::optional<double> kilometersatz = gemeinde.fahrtkosten.kilometersatz;
+    const int kmSatzZeile =
+        blatt.zeileAnhaengen({leer, leer, leer, leer, leer, XlsxZelle("Kilometersatz:", XlsxStil::Grau),
+                              kilometersatz ? XlsxZelle(*kilometersatz, XlsxStil::Waehrung) : XlsxZelle()});
     blatt.zeileAnhaengen({leer});
     blatt.zeileAnhaengen({"Besondere Vereinbarungen:"});
     blatt.zeileAnhaengen({gemeinde.vereinbarung.value_or(QString())});
@@ -187,12 +214,18 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde
     // list is never held twice, and nothing is allocated per row.
     QByteArray satz("*G");
     haengeZahlAn(satz, satzZeile);
+    // The km value: the kilometres times the rate, twice for the way there and back.
+    QByteArray kmSatz("*G");
+    haengeZahlAn(kmSatz, kmSatzZeile);
+    if (gemeinde.fahrtkosten.hinUndZurueck)
+        kmSatz.append("*2");
     Kilometerleser kilometerleser;
     QByteArray art;
     QByteArray formel;
     const int erste = blatt.letzteZeile() + 1;
     int anzahl = 0;
     double summe = 0.0;
+    double fahrtkosten = 0.0;
     db.durchlaufeAbrechnung(dienste, [&](const AbrechnungsDienst& dienst) {
         const double faktor = dienst.stundenFaktor;
         const int r = blatt.neueZeile();
@@ -209,7 +242,20 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde
         haengeZahlAn(formel, r);
         formel.append(satz);
         blatt.schreibeFormel(r, F, formel, faktor * stundenSatz, XlsxStil::Waehrung);
-        blatt.schreibe(r, G, kilometerleser.zelle(dienst.km));
+        if (!dienst.bemerkung.isEmpty())
+            blatt.schreibeText(r, D, dienst.bemerkung);
+        const XlsxZelle km = kilometerleser.zelle(dienst.km);
+        blatt.schreibe(r, G, km);
+        // A km text that is no number stays as typed, and has no value.
+        if (const double* strecke = std::get_if<double>(&km.wert); strecke && kilometersatz) {
+            const double wert = gemeinde.fahrtkosten.fuer(*strecke);
+            formel.clear();
+            formel.append("=G");
+            haengeZahlAn(formel, r);
+            formel.append(kmSatz);
+            blatt.schreibeFormel(r, H, formel, wert, XlsxStil::Waehrung);
+            fahrtkosten += wert;
+        }
         summe += faktor;
         ++anzahl;
     });
@@ -231,7 +277,15 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde
                   XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('F', erste), zeilenRef('F', letzte)),
                              summe * stundenSatz},
                   XlsxStil::Waehrung);
-    blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt, betrag});
+    // Without a km rate column H stays empty, as the statement has always been.
+    XlsxZelle fahrt;
+    if (kilometersatz)
+        fahrt = anzahl == 0 ? XlsxZelle(0.0, XlsxStil::Waehrung)
+                            : XlsxZelle(XlsxFormel{QStringLiteral("=SUM(%1:%2)")
+                                                       .arg(zeilenRef('H', erste), zeilenRef('H', letzte)),
+                                                   fahrtkosten},
+                                        XlsxStil::Waehrung);
+    blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt, betrag, {}, fahrt});
 
     blatt.zeileAnhaengen({leer});
     blatt.zeileAnhaengen({"Für die Richtigkeit:", leer, leer, "Zur Zahlung angewiesen:"});

@@ -29,9 +29,19 @@ public:
     // Fehler or Fehler.
     QByteArray erstellen() const;
 
-    // The services of one user with one employer in the period, by group, then start.
+    // Leaves out the services submitted in a workbook already.
+    void setzeNurOffene(bool nurOffene) { m_nurOffene = nurOffene; }
+
+    // The services of one user with one employer in the period, by start, as
+    // a parish office reads a month; ohneAbgerechnete: the fixed condition of
+    // AbrechnungsDaten::nurOffenBedingung, or "" for none.
     static QString dienstStatement(qint64 benutzerId, qint64 gemeindeId, const ZeitraumBedingung& bedingungAb,
-                                   const ZeitraumBedingung& bedingungBis);
+                                   const ZeitraumBedingung& bedingungBis,
+                                   const QString& ohneAbgerechnete = {});
+
+    // "Dezember 2026" when both bounds lie in one calendar month (local
+    // time), for "Monat:"; "" for any other period.
+    static QString monat(const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis);
 
 private:
     // The year for "Jahr:" (G2).
@@ -46,4 +56,5 @@ private:
     QList<bool> m_auswahl;
     ZeitraumBedingung m_ab;
     ZeitraumBedingung m_bis;
+    bool m_nurOffene = false;
 };

@@ -13,6 +13,7 @@
 #include "vars_und_consts.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <cmath>
 
 namespace {
@@ -97,14 +98,14 @@ PdfElementPtr beschaeftigungsKasten(const FormularWerte& w)
         PdfEdgeInsets::all(2), PdfAlignment::Left);
 }
 
-void leereZeilen(PdfElements& e, const QString& art)
+void chorZeilen(PdfElements& e, const QString& art, const std::array<QString, 3>& anzahlen)
 {
-    for (const QString& dauer : {QStringLiteral("mind. 90 Min."), QStringLiteral("mind. 60 Min."),
-                                 QStringLiteral("weniger als 60 Min.")}) {
-        e << B::dreiSpaltenTable(QStringLiteral("*"), unterstriche(10),
-                                 art + QStringLiteral(" mit einer Dauer von ") + dauer)
+    const QString dauern[] = {QStringLiteral("mind. 90 Min."), QStringLiteral("mind. 60 Min."),
+                              QStringLiteral("weniger als 60 Min.")};
+    for (int i = 0; i < 3; ++i)
+        e << B::dreiSpaltenTable(QStringLiteral("*"), anzahlen[size_t(i)],
+                                 art + QStringLiteral(" mit einer Dauer von ") + dauern[i])
           << B::abstand();
-    }
 }
 
 QString kilometerText(const std::optional<QString>& km)
@@ -129,12 +130,26 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
     zeilen << PdfTable::Row{{PdfText::make(QStringLiteral("Datum\n "))},
                             {PdfText::make(QStringLiteral("Kasualien"))},
                             {PdfText::make(QStringLiteral("Mehrdauer"))}};
+    // The few kinds and extra durations, and the days, recur from row to
+    // row: each text is one element, laid out once however many rows show it.
+    QHash<qint64, PdfElementPtr> tage;
+    QHash<QString, PdfElementPtr> arten;
+    QHash<double, PdfElementPtr> mehrdauern;
+    const auto einmal = [](auto& elemente, const auto& schluessel, const auto& erzeuge) {
+        auto gefunden = elemente.constFind(schluessel);
+        if (gefunden == elemente.cend())
+            gefunden = elemente.insert(schluessel, erzeuge());
+        return *gefunden;
+    };
     for (const MehrdauerDienst& dienst : w.mehrdauerListe) {
         const QDate tag = w.ortszeit.tag(dienst.datumVon);
         zeilen << PdfTable::Row{
-            {PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10))},
-            {PdfText::make(dienst.dienstart)},
-            {PdfText::make(mehrdauerText(dienst.stundenFaktor, w.minimumD.value_or(0.0)))}};
+            {einmal(tage, tag.toJulianDay(),
+                    [&] { return PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10)); })},
+            {einmal(arten, dienst.dienstart, [&] { return PdfText::make(dienst.dienstart); })},
+            {einmal(mehrdauern, dienst.stundenFaktor, [&] {
+                return PdfText::make(mehrdauerText(dienst.stundenFaktor, w.minimumD.value_or(0.0)));
+            })}};
     }
     // A gap after each column keeps the header words apart. Date and extra
     // duration keep their width; a long kind of service wraps between words.
@@ -222,11 +237,11 @@ PdfElements formularInhalt(const FormularWerte& w)
       << B::dreiSpaltenTable(QStringLiteral("*"), w.anzahlD, QStringLiteral("Taufe, Trauung, Beerdigung"));
     e << B::abstand();
 
-    // 2. and 3. Choir leading: blanks to fill in by hand
+    // 2. and 3. Choir leading: the rehearsals by their measured length
     e << B::ueberschrift(QStringLiteral("  2. Leitung von Vokalchören")) << B::abstand();
-    leereZeilen(e, QStringLiteral("Chorprobe"));
+    chorZeilen(e, QStringLiteral("Chorprobe"), w.vokal);
     e << B::ueberschrift(QStringLiteral("  3. Leitung von Instrumentalchören")) << B::abstand();
-    leereZeilen(e, QStringLiteral("Intrumentalprobe"));
+    chorZeilen(e, QStringLiteral("Intrumentalprobe"), w.instrumental);
 
     // 4. Distance
     e << B::ueberschrift(QStringLiteral("  4. Fahrtkilometer")) << B::abstand();

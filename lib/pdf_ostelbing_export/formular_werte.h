@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <optional>
 
 // Everything one copy of the report form shows for one employer.
@@ -18,6 +19,10 @@ struct APP_EXPORT FormularWerte {
     QString anzahlB;
     QString anzahlC;
     QString anzahlD;
+    // Sections 2 and 3: the vocal (V) and instrumental (I) rehearsals of at
+    // least 90, at least 60 and less than 60 minutes, as count texts.
+    std::array<QString, 3> vokal;
+    std::array<QString, 3> instrumental;
     QString zeitraumVon;
     QString zeitraumBis;
     std::optional<double> minimumD;

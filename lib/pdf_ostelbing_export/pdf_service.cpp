@@ -4,6 +4,7 @@
 #include "berichte/bericht_schriften.h"
 #include "berichte/zeitraum_bedingung.h"
 #include "berichte/zeitraum_gueltig.h"
+#include "daten/abrechnungs_daten.h"
 #include "daten/bericht_verbindung.h"
 #include "fehler/fehler.h"
 #include "pdf/pdf_document.h"
@@ -33,13 +34,19 @@ QString zeitraumText(const std::optional<QDateTime>& zeit)
     return DatumText::yMd(zeit->toLocalTime().date());
 }
 
-void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
-            const ZeitraumBedingung& ab, const ZeitraumBedingung& bis)
+// A count of 0 is a blank, as the form draws it in every section.
+QString anzahlText(qint64 anzahl)
 {
-    const QString keine(10, QLatin1Char('_'));
+    return anzahl > 0 ? QString::number(anzahl) : QString(10, QLatin1Char('_'));
+}
+
+void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
+            const ZeitraumBedingung& ab, const ZeitraumBedingung& bis, const QString& ohneAbgerechnete)
+{
+    const QString keine = anzahlText(0);
     w.anzahlA = w.anzahlB = w.anzahlC = w.anzahlD = keine;
-    for (const GruppenAnzahl& zeile :
-         db.gruppenAnzahlen(PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis))) {
+    for (const GruppenAnzahl& zeile : db.gruppenAnzahlen(
+             PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis, ohneAbgerechnete))) {
         const QString& gruppe = zeile.gruppe;
         const QString anzahl = QString::number(zeile.anzahl);
         if (gruppe == QLatin1String("A"))
@@ -53,12 +60,27 @@ void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 g
     }
 }
 
+void zaehleChoere(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
+                  const ZeitraumBedingung& ab, const ZeitraumBedingung& bis, const QString& ohneAbgerechnete)
+{
+    w.vokal.fill(anzahlText(0));
+    w.instrumental.fill(anzahlText(0));
+    for (const ChorAnzahl& zeile : db.chorAnzahlen(
+             PdfServiceAbfragen::chorAbfrage(benutzerId, gemeindeId, ab, bis, ohneAbgerechnete))) {
+        std::array<QString, 3>* ziel = zeile.gruppe == QLatin1String("V")   ? &w.vokal
+                                       : zeile.gruppe == QLatin1String("I") ? &w.instrumental
+                                                                            : nullptr;
+        if (ziel)
+            *ziel = {anzahlText(zeile.mind90), anzahlText(zeile.mind60), anzahlText(zeile.unter60)};
+    }
+}
+
 QList<MehrdauerDienst> mehrdauerListe(BerichtVerbindung& db, const FormularWerte& w, qint64 benutzerId,
                                       qint64 gemeindeId, const ZeitraumBedingung& ab,
-                                      const ZeitraumBedingung& bis)
+                                      const ZeitraumBedingung& bis, const QString& ohneAbgerechnete)
 {
     QList<MehrdauerDienst> dienste = db.mehrdauerDienste(
-        PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis));
+        PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis, ohneAbgerechnete));
     // GROUP BY leaves the order to SQLite; the form lists the services by start.
     std::stable_sort(dienste.begin(), dienste.end(), [](const MehrdauerDienst& a, const MehrdauerDienst& b) {
         return a.datumVon < b.datumVon;
@@ -94,6 +116,8 @@ QByteArray PdfService::erstelleDokument(const Benutzer& benutzer, const QList<Be
 
         const ZeitraumBedingung ab = ZeitraumBedingung::ab(start);
         const ZeitraumBedingung bis = ZeitraumBedingung::bis(ende);
+        const QString ohne =
+            m_nurOffene ? AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Pdf) : QString();
 
         const PdfPageFormat seite = PdfPageFormat::a4(63, 30);
 
@@ -105,9 +129,11 @@ QByteArray PdfService::erstelleDokument(const Benutzer& benutzer, const QList<Be
             if (i >= gemeindeAuswahl.size() || !gemeindeAuswahl[i])
                 continue;
             w.gemeinde = gemeinden[i];
-            zaehle(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis);
+            zaehle(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis, ohne);
+            zaehleChoere(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis, ohne);
             w.minimumD = db.minimum(PdfServiceAbfragen::minimumAbfrage());
-            w.mehrdauerListe = mehrdauerListe(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis);
+            w.mehrdauerListe =
+                mehrdauerListe(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis, ohne);
             dokument.addSection(seite, formularInhalt(w),
                                 [w](int nr, int seiten) { return formularFusszeile(w, nr, seiten); });
         }
@@ -124,7 +150,7 @@ QString PdfService::createContent(const Benutzer& benutzer, const QList<BerichtG
     m_gespeichertIn.reset();
     const QByteArray bytes = erstelleDokument(benutzer, gemeinden, gemeindeAuswahl, start, ende);
     const std::optional<QString> pfad = Plattform::saveFileDialog().save(
-        m_dialogParent, QStringLiteral("Dateinamen auswählen:"), QStringLiteral("tavik_dienst.pdf"), bytes);
+        m_dialogParent, QStringLiteral("Dateinamen auswählen:"), m_vorschlag, bytes);
     if (!pfad)
         return QStringLiteral("Abbruch");
     m_gespeichertIn = pfad;

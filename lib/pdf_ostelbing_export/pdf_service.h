@@ -38,6 +38,12 @@ public:
                                 const QList<bool>& gemeindeAuswahl, const std::optional<QDateTime>& start,
                                 const std::optional<QDateTime>& ende);
 
+    // The file name the save dialog proposes ("tavik_dienst.pdf" unless set).
+    void setzeDateiVorschlag(const QString& name) { m_vorschlag = name; }
+    // Leaves out the services submitted in a PDF already: the counts and the
+    // extra durations are those of the rest.
+    void setzeNurOffene(bool nurOffene) { m_nurOffene = nurOffene; }
+
     // Where the last createContent saved the file; nothing after a cancel.
     std::optional<QString> gespeichertIn() const { return m_gespeichertIn; }
 
@@ -45,4 +51,6 @@ private:
     QString m_datenbankPfad;
     QWidget* m_dialogParent;
     std::optional<QString> m_gespeichertIn;
+    QString m_vorschlag = QStringLiteral("tavik_dienst.pdf");
+    bool m_nurOffene = false;
 };

@@ -5,14 +5,49 @@
 
 #include <cmath>
 
+namespace {
+
+// The period's conditions, and the one that leaves out what was submitted
+// when there is one.
+QString bedingungen(const ZeitraumBedingung& ab, const ZeitraumBedingung& bis,
+                    const QString& ohneAbgerechnete)
+{
+    QString text = ZeitraumBedingung::beide(ab, bis);
+    if (!ohneAbgerechnete.isEmpty())
+        text += QLatin1Char(' ') + ohneAbgerechnete;
+    return text;
+}
+
+} // namespace
+
 QString PdfServiceAbfragen::anzahlAbfrage(qint64 benutzerId, qint64 gemeindeId,
                                           const ZeitraumBedingung& bedingungAb,
-                                          const ZeitraumBedingung& bedingungBis)
+                                          const ZeitraumBedingung& bedingungBis,
+                                          const QString& ohneAbgerechnete)
 {
     return QStringLiteral("            SELECT COUNT(d.entgelt_id) AS AnzABCDid, e.gruppe, g.name\n\n") +
            DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) + QLatin1Char(' ') +
-           ZeitraumBedingung::beide(bedingungAb, bedingungBis) +
+           bedingungen(bedingungAb, bedingungBis, ohneAbgerechnete) +
            QStringLiteral("\n            GROUP BY e.gruppe;\n        ");
+}
+
+QString PdfServiceAbfragen::chorAbfrage(qint64 benutzerId, qint64 gemeindeId,
+                                        const ZeitraumBedingung& bedingungAb,
+                                        const ZeitraumBedingung& bedingungBis,
+                                        const QString& ohneAbgerechnete)
+{
+    // 90 and 60 minutes in milliseconds.
+    return QStringLiteral(
+               "            SELECT gruppe, SUM(dauer >= 5400000) AS mind90,\n"
+               "              SUM(dauer >= 3600000 AND dauer < 5400000) AS mind60,\n"
+               "              SUM(dauer < 3600000) AS unter60\n"
+               "            FROM (SELECT e.gruppe AS gruppe,\n"
+               "              CASE WHEN typeof(d.stundenGenau) IN ('integer', 'real') THEN d.stundenGenau\n"
+               "                   ELSE d.datum_bis - d.datum_von END AS dauer\n") +
+           DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) +
+           QStringLiteral("\n              AND e.gruppe IN ('V', 'I') ") +
+           bedingungen(bedingungAb, bedingungBis, ohneAbgerechnete) +
+           QStringLiteral(")\n            GROUP BY gruppe;\n        ");
 }
 
 QString PdfServiceAbfragen::minimumAbfrage()
@@ -25,7 +60,8 @@ QString PdfServiceAbfragen::minimumAbfrage()
 QString PdfServiceAbfragen::mehrdauerAbfrage(qint64 benutzerId, qint64 gemeindeId,
                                              std::optional<double> minimumD,
                                              const ZeitraumBedingung& bedingungAb,
-                                             const ZeitraumBedingung& bedingungBis)
+                                             const ZeitraumBedingung& bedingungBis,
+                                             const QString& ohneAbgerechnete)
 {
     const QString minimum =
         minimumD && std::isfinite(*minimumD) ? kuerzesteDezimalzahl(*minimumD) : QStringLiteral("NULL");
@@ -34,6 +70,6 @@ QString PdfServiceAbfragen::mehrdauerAbfrage(qint64 benutzerId, qint64 gemeindeI
            DiensteEinerGemeinde::klausel(2, benutzerId, gemeindeId) +
            QStringLiteral("\n    AND e.gruppe = 'D'\n"
                           "    AND e.stundenFaktor > ") +
-           minimum + QStringLiteral("\n    ") + ZeitraumBedingung::beide(bedingungAb, bedingungBis) +
+           minimum + QStringLiteral("\n    ") + bedingungen(bedingungAb, bedingungBis, ohneAbgerechnete) +
            QStringLiteral("\n  GROUP BY d.datum_von;\n        ");
 }

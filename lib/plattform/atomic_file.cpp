@@ -2,6 +2,7 @@
 
 #include "dateisystem/datei_sync.h"
 #include "dateisystem/datei_system.h"
+#include "dateisystem/datenbank_dateien.h"
 #include "fehler/fehler.h"
 #include "fehler/system_fehler.h"
 
@@ -40,18 +41,19 @@ void pruefeZiel(const QString& path, const QString& ziel, const QStringList& ges
     // The journal of a database is found by its name alone: a document
     // written there while none exists would be taken for a hot journal at the
     // next open, and the database rolled back with it.
+    // SQLite keeps them beside the file a linked database leads to; beside
+    // the link's own name they are kept from too.
     const QString ort = ortVon(ziel);
     for (const QString& datenbank : geschuetzt) {
         if (datenbank.isEmpty())
             continue;
-        const QString dbOrt = ortVon(datenbank);
-        for (const QString& zusatz :
-             {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
-            if (Dateisystem::gleicherName(ort, dbOrt + zusatz))
-                abgelehnt(QStringLiteral("„%1“ gehört zur Datenbank von Tavik-Dienste und wird nicht "
-                                         "beschrieben. Bitte einen anderen Dateinamen wählen.")
-                              .arg(anzeige(path)),
-                          path, QStringLiteral("companion of %1").arg(datenbank));
+        for (const QString& dbOrt : {ortVon(datenbank), DatenbankDateien::kanonisch(datenbank)})
+            for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+                if (Dateisystem::gleicherName(ort, dbOrt + zusatz))
+                    abgelehnt(QStringLiteral("„%1“ gehört zur Datenbank von Tavik-Dienste und wird nicht "
+                                             "beschrieben. Bitte einen anderen Dateinamen wählen.")
+                                  .arg(anzeige(path)),
+                              path, QStringLiteral("companion of %1").arg(datenbank));
     }
     const Dateisystem::Angaben st = Dateisystem::ansehenDurchLinks(ziel);
     if (st.art == Dateisystem::Art::Fehlt)
@@ -75,8 +77,11 @@ void pruefeZiel(const QString& path, const QString& ziel, const QStringList& ges
         if (datenbank.isEmpty())
             continue;
         // The journal files belong to the database as much as the file itself.
-        for (const QString& teil : {datenbank, datenbank + QStringLiteral("-journal"),
-                                    datenbank + QStringLiteral("-wal"), datenbank + QStringLiteral("-shm")}) {
+        const QString kanonisch = DatenbankDateien::kanonisch(datenbank);
+        QStringList teile{datenbank};
+        for (const QString& zusatz : DatenbankDateien::begleitEndungen())
+            teile << kanonisch + zusatz;
+        for (const QString& teil : std::as_const(teile)) {
             if (Dateisystem::gleicheDatei(Dateisystem::ansehenDurchLinks(teil), st))
                 abgelehnt(QStringLiteral("„%1“ ist die Datenbank von Tavik-Dienste und wird nicht "
                                          "überschrieben. Bitte einen anderen Dateinamen wählen.")

@@ -1,5 +1,7 @@
 #include "shell/app_host.h"
 
+#include "bausteine/zugang.h"
+#include "daten/daten_melder.h"
 #include "daten/datensicherung.h"
 #include "fehler/fehler.h"
 #include "plattform/assets.h"
@@ -33,6 +35,12 @@ AppHost::AppHost(QWidget* parent)
     MyApp::vorbereiten();
     // Start once the event loop runs, so the host's plug-ins are registered by then.
     QTimer::singleShot(0, this, &AppHost::starten);
+    // Whatever a data unit writes is backed up when the program closes.
+    DatenMelder& melder = DatenMelder::instanz();
+    for (auto signal :
+         {&DatenMelder::benutzerGeaendert, &DatenMelder::gemeindenGeaendert, &DatenMelder::entgelteGeaendert})
+        connect(&melder, signal, this, [this] { m_geaendert = true; });
+    connect(&melder, &DatenMelder::diensteGeaendert, this, [this] { m_geaendert = true; });
     // Only a file that passed the whole check is backed up.
     connect(this, &AppHost::geprueft, this,
             [this] { QTimer::singleShot(sicherungNachMs, this, &AppHost::sichereImHintergrund); });
@@ -63,54 +71,88 @@ void AppHost::starten()
     versuchen();
 }
 
+namespace {
+
+// One attempt of the start check, as the thread that ran it hands it back.
+struct Versuch {
+    QString pfad;
+    QString startFehler; // a failure before the path was known, already a text for the page
+    std::unique_ptr<QLockFile> neueSperre;
+    StartPruefung::Ausgang ausgang;
+    // The first screen's reads, begun as soon as the file has passed.
+    std::shared_ptr<void> vorarbeit;
+};
+
+} // namespace
+
 void AppHost::versuchen()
 {
     if (m_navigator || m_pruefLauf)
         return;
-    QString schema;
-    QString pfad;
-    try {
-        schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
-        pfad = datenbank();
-    } catch (const Fehler& fehler) {
-        // Before the path is known the failure speaks for itself (a missing
-        // asset, no documents folder).
-        QString text = fehler.meldung();
-        if (!fehler.detail().isEmpty())
-            text += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
-        zeigeStartFehler(text);
-        return;
-    }
-    if (!m_sperre)
-        m_sperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(pfad));
-
-    // The check looks at files from anywhere: off the screen's thread, so the
-    // window is painted meanwhile. What the user does waits for its answer,
-    // so nothing can reach the file before, and then arrives in order. Each
-    // attempt waits only briefly for another program's lock; the next one
-    // comes from the event loop.
+    // The check looks at files from anywhere, the documents folder among
+    // them: off the screen's thread, so the window is painted meanwhile. What
+    // the user does waits for its answer, so nothing can reach the file
+    // before, and then arrives in order. Each attempt waits only briefly for
+    // another program's lock; the next one comes from the event loop.
     if (!m_eingabeSperre)
         m_eingabeSperre = new EingabeSperre(this);
-    auto ausgang = std::make_shared<StartPruefung::Ausgang>();
+    auto versuch = std::make_shared<Versuch>();
     QLockFile* sperre = m_sperre.get();
-    m_pruefLauf = QThread::create([ausgang, pfad, schema, sperre] {
-        *ausgang = StartPruefung::pruefe(pfad, schema, *sperre, wartezeitMs,
-                                         StartPruefung::SeitenPruefung::Nebenher);
+    m_pruefLauf = QThread::create([versuch, sperre] {
+        QString schema;
+        try {
+            schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
+            versuch->pfad = datenbank();
+        } catch (const Fehler& fehler) {
+            // Before the path is known the failure speaks for itself (a
+            // missing asset, no documents folder).
+            versuch->startFehler = fehler.meldung();
+            if (!fehler.detail().isEmpty())
+                versuch->startFehler += QStringLiteral("\n\nTechnischer Hinweis: ") + fehler.detail();
+            return;
+        }
+        QLockFile* lock = sperre;
+        if (!lock) {
+            versuch->neueSperre = std::make_unique<QLockFile>(StartPruefung::sperrDatei(versuch->pfad));
+            lock = versuch->neueSperre.get();
+        }
+        versuch->ausgang = StartPruefung::pruefe(versuch->pfad, schema, *lock, wartezeitMs,
+                                                 StartPruefung::SeitenPruefung::Nebenher);
+        // Right from here, not after the screen's thread has heard of it:
+        // the home screen's count walks all of a user's services.
+        if (versuch->ausgang.ergebnis == StartPruefung::Ergebnis::Bereit)
+            if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
+                versuch->vorarbeit = start->vorarbeit();
     });
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
-    connect(m_pruefLauf, &QThread::finished, this, [this, ausgang, pfad] {
+    connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
         m_pruefLauf->deleteLater();
         m_pruefLauf = nullptr;
-        geprueftWeiter(pfad, std::move(*ausgang));
+        if (versuch->neueSperre)
+            m_sperre = std::move(versuch->neueSperre);
+        if (!versuch->startFehler.isEmpty()) {
+            delete m_eingabeSperre;
+            m_vorbau.reset();
+            zeigeStartFehler(versuch->startFehler);
+            return;
+        }
+        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang), std::move(versuch->vorarbeit));
     });
     m_pruefLauf->start();
+    // Meanwhile this thread is free: fonts, style and theme are set up, and
+    // the first screen builds what reads nothing, instead of after the check.
+    MyApp::einrichten();
+    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorbau && !m_vorbau)
+        m_vorbau = start->vorbau();
 }
 
-void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang)
+void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang,
+                             std::shared_ptr<void> vorarbeit)
 {
     if (ausgang.ergebnis != StartPruefung::Ergebnis::Bereit) {
         // What was typed was meant for a home screen that does not come.
         delete m_eingabeSperre;
+        m_vorbau.reset();
         zeigeAusgang(ausgang);
         return;
     }
@@ -118,17 +160,15 @@ void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang
     // This connection is not used again but stays open while the program runs.
     m_schemaVerbindung = std::move(ausgang.verbindung);
     if (m_startSeite) {
-        m_startSeite->deleteLater();
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
         m_startSeite = nullptr;
         layout()->setContentsMargins(0, 0, 0, 0);
     }
     m_startFehler.clear();
-    // The home screen's reads start first and run while fonts and theme are set up.
-    std::shared_ptr<void> vorarbeit;
-    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
-        vorarbeit = start->vorarbeit();
     MyApp::einrichten();
     m_navigator = MyApp::erzeugeNavigator(this);
+    m_vorbau.reset();
     layout()->addWidget(m_navigator);
     // The home screen took the keyboard while it was not shown yet; an
     // already active window hands it on only once it is: shortcuts and
@@ -217,7 +257,7 @@ void AppHost::seitenGeprueft(const StartPruefung::Ausgang& ausgang)
     delete m_eingabeSperre;
     if (m_navigator) {
         m_navigator->hide();
-        m_navigator->deleteLater();
+        Zugang::entfernenWennGehoert(m_navigator);
         m_navigator = nullptr;
     }
     m_schemaVerbindung.reset();
@@ -254,10 +294,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     if (m_startFehler == text && m_startSeite)
         return;
     m_startFehler = text;
-    if (m_startSeite)
-        m_startSeite->deleteLater();
+    if (m_startSeite) {
+        m_startSeite->hide();
+        Zugang::entfernenWennGehoert(m_startSeite);
+    }
     m_startSeite = new QWidget(this);
     m_startSeite->setObjectName(QStringLiteral("startSeite"));
+    // A reader meets it as a dialog: its title and explanation, then the
+    // button the keyboard is on.
+    Zugang::setRolle(m_startSeite, QAccessible::Dialog);
+    m_startSeite->setAccessibleName(QStringLiteral("Tavik-Dienste kann nicht starten"));
+    m_startSeite->setAccessibleDescription(text);
     auto* box = new QVBoxLayout(m_startSeite);
     box->setContentsMargins(32, 32, 32, 32);
     auto* label = new QLabel(QStringLiteral("<h2>Tavik-Dienste kann nicht starten</h2>"), m_startSeite);
@@ -290,6 +337,17 @@ void AppHost::zeigeStartFehler(const QString& text, bool erneutVersuchen, bool s
     }
     box->addStretch();
     layout()->addWidget(m_startSeite);
+    // Shown now, not with the next turn of the event loop: a hidden widget
+    // cannot take the focus.
+    m_startSeite->show();
+    const auto knoepfe = m_startSeite->findChildren<QPushButton*>();
+    if (!knoepfe.isEmpty()) {
+        knoepfe.first()->setFocus(Qt::OtherFocusReason);
+    } else {
+        // Without a button to offer, the explanation takes the keyboard itself.
+        details->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        details->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AppHost::zeigeSicherungen()
@@ -322,27 +380,19 @@ void AppHost::nachWiederherstellung(const QString& meldung)
     versuchen();
 }
 
-void AppHost::sichereImHintergrund()
+QThread* AppHost::sicherungsLauf(std::shared_ptr<SicherungsErgebnis> ergebnis) const
 {
-    if (!m_navigator || m_sicherungsLauf)
-        return;
     QString pfad;
     QString schema;
     try {
         pfad = datenbank();
         schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
     } catch (const Fehler&) {
-        emit sicherungBeendet();
-        return;
+        return nullptr;
     }
-    struct Ergebnis {
-        QString meldung;
-        QString detail;
-    };
-    auto ergebnis = std::make_shared<Ergebnis>();
     const QDate heute = QDate::currentDate();
     // Its own connections, off the screen's thread; a failure never stops the program.
-    m_sicherungsLauf = QThread::create([pfad, schema, heute, ergebnis] {
+    QThread* lauf = QThread::create([pfad, schema, heute, ergebnis] {
         try {
             Datensicherung sicherung(pfad, Datensicherung::ordnerFuer(pfad), schema);
             sicherung.sichereWennGeaendert(heute);
@@ -355,15 +405,54 @@ void AppHost::sichereImHintergrund()
             ergebnis->detail = QString::fromLocal8Bit(e.what());
         }
     });
-    m_sicherungsLauf->setObjectName(QStringLiteral("Datensicherung"));
-    connect(m_sicherungsLauf, &QThread::finished, this, [this, ergebnis] {
-        m_sicherungsLauf->deleteLater();
+    lauf->setObjectName(QStringLiteral("Datensicherung"));
+    return lauf;
+}
+
+void AppHost::sichereImHintergrund()
+{
+    if (!m_navigator || m_sicherungsLauf)
+        return;
+    auto ergebnis = std::make_shared<SicherungsErgebnis>();
+    QThread* lauf = sicherungsLauf(ergebnis);
+    if (!lauf) {
+        emit sicherungBeendet();
+        return;
+    }
+    m_sicherungsLauf = lauf;
+    // What changes from now on is the closing backup's.
+    m_geaendert = false;
+    connect(lauf, &QThread::finished, this, [this, lauf, ergebnis] {
+        if (m_sicherungsLauf != lauf)
+            return; // waited for and deleted while closing
         m_sicherungsLauf = nullptr;
+        lauf->deleteLater();
         if (!ergebnis->meldung.isEmpty() && m_navigator)
             m_navigator->zeigeNachricht(
                 QStringLiteral("Die automatische Datensicherung ist fehlgeschlagen: ") + ergebnis->meldung,
                 ergebnis->detail);
         emit sicherungBeendet();
     });
-    m_sicherungsLauf->start(QThread::LowPriority);
+    lauf->start(QThread::LowPriority);
+}
+
+bool AppHost::sichereBeimBeenden(QDeadlineTimer frist)
+{
+    // One still under way first (the start's): the two would only wait for each other.
+    for (QThread** lauf : {&m_sicherungsLauf, &m_beendenLauf}) {
+        if (!*lauf)
+            continue;
+        if (!(*lauf)->wait(frist))
+            return false;
+        delete std::exchange(*lauf, nullptr);
+    }
+    if (!m_navigator || !m_geaendert)
+        return true;
+    m_beendenLauf = sicherungsLauf(std::make_shared<SicherungsErgebnis>());
+    if (!m_beendenLauf)
+        return true;
+    m_geaendert = false;
+    // Normal priority: the program is closing, nothing waits for the processor but this.
+    m_beendenLauf->start();
+    return m_beendenLauf->wait(frist);
 }

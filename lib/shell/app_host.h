@@ -6,6 +6,7 @@
 #include "shell/nebenher_pruefung.h"
 #include "shell/start_pruefung.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -37,6 +38,16 @@ public:
     // that the first frames and the first input are not slowed by it.
     static constexpr int sicherungNachMs = 1000;
 
+    // How long closing waits for the backup of the day's changes at most;
+    // past it the program may end all the same: the backup writes into a
+    // file of its own first, which the next start removes when left over.
+    static constexpr int sicherungBeimBeendenMs = 8000;
+    // When the window closes after changes to the data (since the start's
+    // backup began), backs them up as the start does, off the screen's
+    // thread; waits for that and for a backup still under way until frist.
+    // True when nothing is left running; false when a backup still runs.
+    bool sichereBeimBeenden(QDeadlineTimer frist);
+
     // The screen stack on the start page of a damaged file, holding only the
     // backups screen; nullptr until the user asks for it.
     Navigator* sicherungsNavigator() const;
@@ -59,7 +70,7 @@ signals:
 private:
     void starten();
     void versuchen();
-    void geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang);
+    void geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang, std::shared_ptr<void> vorarbeit);
     void pruefeNachDemErstenBild(const QString& pfad);
     void seitenGeprueft(const StartPruefung::Ausgang& ausgang);
     void zeigeAusgang(const StartPruefung::Ausgang& ausgang);
@@ -67,6 +78,13 @@ private:
     void zeigeSicherungen();
     void nachWiederherstellung(const QString& meldung);
     void sichereImHintergrund();
+    // A thread that backs the database up and tidies the folder; what
+    // failed, in German, for the message bar.
+    struct SicherungsErgebnis {
+        QString meldung;
+        QString detail;
+    };
+    QThread* sicherungsLauf(std::shared_ptr<SicherungsErgebnis> ergebnis) const;
 
     std::unique_ptr<QLockFile> m_sperre;
     std::optional<DateiPruefung> m_schemaVerbindung;
@@ -77,7 +95,12 @@ private:
     QWidget* m_startSeite = nullptr;
     QPointer<Navigator> m_sicherungsNavigator;
     QThread* m_sicherungsLauf = nullptr;
+    QThread* m_beendenLauf = nullptr;
+    // The data changed since the start's backup began.
+    bool m_geaendert = false;
     QThread* m_pruefLauf = nullptr;
+    // What the first screen built while the check ran, until it is built.
+    std::shared_ptr<void> m_vorbau;
     QString m_nachricht; // for the home screen once it is there
     QString m_startFehler;
     int m_automatisch = 0;

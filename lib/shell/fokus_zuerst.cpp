@@ -7,8 +7,38 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+namespace {
+
+QAccessible::UpdateHandler g_weiter = nullptr;
+
+void weiterreichen(QAccessibleEvent* ereignis)
+{
+    // Qt hands the event on to the desktop's bridge itself while no handler
+    // is installed; a table has taken its model change before any handler.
+    if (ereignis->type() == QAccessible::TableModelChanged)
+        return;
+    if (ereignis->type() == QAccessible::TextCaretMoved)
+        if (auto* widget = qobject_cast<QWidget*>(ereignis->object()))
+            if (!widget->hasFocus())
+                return;
+    if (g_weiter) {
+        g_weiter(ereignis);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(weiterreichen);
+}
+
+} // namespace
+
 void FokusZuerst::einrichten()
 {
+    static const bool eingerichtet = [] {
+        g_weiter = QAccessible::installUpdateHandler(weiterreichen);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
     anwendungsFilter<FokusZuerst>();
 }
 

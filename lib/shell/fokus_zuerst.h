@@ -18,6 +18,12 @@ class QWidget;
 // And a screen that hands the focus on to its first control from its own
 // focusInEvent (a list to its first card) has Qt report the screen after the
 // control; the focus where it ended is reported once more.
+//
+// And a field reports its caret while its screen is being built or filled:
+// when the screen then gives it the focus, Orca takes that old caret report
+// for the focus, without a word, and the focus report after it for old news,
+// so a new screen's first field was silent. A caret report from a field
+// without the keyboard is nothing a reader presents; it is not sent.
 class APP_EXPORT FokusZuerst : public QObject {
     Q_OBJECT
 public:

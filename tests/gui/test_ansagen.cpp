@@ -1,11 +1,16 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/message_bar.h"
+#include "fake_platform.h"
 #include "screens/dienste/alle_dienste_list.h"
+#include "screens/dienste/dienst_edit_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
+#include "shell/app_host.h"
 #include "test_umgebung.h"
+#include "vars_und_consts.h"
 #include "zugang_griffe.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 
@@ -27,7 +32,8 @@ QList<Ereignis> g_ereignisse;
 
 void merke(QAccessibleEvent* event)
 {
-    if (event->type() != QAccessible::ObjectShow)
+    if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::Focus &&
+        event->type() != QAccessible::TextCaretMoved)
         return;
     if (QAccessibleInterface* i = event->accessibleInterface())
         g_ereignisse.append({event->type(), event->object(), i->role(), i->text(QAccessible::Name)});
@@ -38,10 +44,25 @@ QStringList gemeldet()
 {
     QStringList namen;
     for (const Ereignis& e : std::as_const(g_ereignisse))
-        if (e.rolle == QAccessible::Notification)
+        if (e.art == QAccessible::ObjectShow && e.rolle == QAccessible::Notification)
             namen.append(e.name);
     g_ereignisse.clear();
     return namen;
+}
+
+bool fokusGemeldet()
+{
+    return std::any_of(g_ereignisse.cbegin(), g_ereignisse.cend(),
+                       [](const Ereignis& e) { return e.art == QAccessible::Focus; });
+}
+
+// What a reader speaks last: a focus report speaks over what came before.
+QString zuletztGesagt()
+{
+    for (auto e = g_ereignisse.crbegin(); e != g_ereignisse.crend(); ++e)
+        if (e->art == QAccessible::Focus || e->rolle == QAccessible::Notification)
+            return e->art == QAccessible::Focus ? QStringLiteral("(Fokus)") : e->name;
+    return {};
 }
 
 } // namespace
@@ -53,8 +74,11 @@ private slots:
     void initTestCase();
     void init();
     void meldungenWerdenGesprochen();
+    void meldungNachDemFokusWechsel();
     void pruefMeldungUnterDemFeldMitFokus();
     void seitenTitelBeimOeffnen();
+    void startSeiteAlsDialog();
+    void neueSeiteMeldetNurDasFeldMitFokus();
 };
 
 void TestAnsagen::initTestCase()
@@ -78,6 +102,8 @@ void TestAnsagen::meldungenWerdenGesprochen()
     AlleDiensteSeite* seite = frischeHome(u);
     DiensteinsatzFormular* f = seite->formular();
     QAccessibleInterface* bar = zugang(u.navigator.messageBar());
+    // A reader keeps the role it first sees; the bar has not shown yet.
+    QCOMPARE(bar->role(), QAccessible::Notification);
 
     f->beginn()->setWert(QDateTime(QDate(2025, 4, 1), QTime(9, 0)));
     f->ende()->setWert(QDateTime(QDate(2025, 4, 1), QTime(10, 0)));
@@ -104,24 +130,48 @@ void TestAnsagen::meldungenWerdenGesprochen()
     QVERIFY2(fehler.first().startsWith(QStringLiteral("Der Diensteinsatz wurde nicht gespeichert.")),
              qPrintable(fehler.first()));
 
-    // Hidden, the bar is no notification a reader would speak on its going.
     u.navigator.messageBar()->verbergen();
-    QVERIFY(bar->role() != QAccessible::Notification);
-    u.db().execute(QStringLiteral("DROP TRIGGER nein"));
+    QCOMPARE(bar->role(), QAccessible::Notification);
+}
 
-    // Deleting from the list: the message and a button that says what it undoes.
+// A message whose action also moves the keyboard is said again once the
+// focus has been reported, so that the focus does not speak over it.
+void TestAnsagen::meldungNachDemFokusWechsel()
+{
+    FensterUmgebung u;
+    const ZugangsBestand b = fuelleFuerZugang(u);
+    frischeHome(u);
+
+    // The edit screen closes on saving; the list below takes the keyboard.
     auto* liste = u.oeffne<AlleDiensteList>(Route::alleDiensteListe);
+    bearbeiteDienstNr = b.dienst;
+    auto* bearbeiten = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    g_ereignisse.clear();
+    bearbeiten->_updateRecord();
+    QTRY_COMPARE(zuletztGesagt(), QStringLiteral("Dienst wurde geändert"));
+    QVERIFY(fokusGemeldet());
+
+    // The delete question goes; the window has the keyboard back only when
+    // the window manager says so, after the message.
     DialogAntwort antwort;
     antwort.beim(QStringLiteral("loeschenButton"));
-    gemeldet();
     liste->loesche(0);
     QVERIFY(antwort.gezeigt);
-    const QStringList geloescht = gemeldet();
-    QCOMPARE(geloescht.size(), 1);
+    const QString geloescht = u.meldung();
+    QVERIFY(geloescht.contains(QStringLiteral("gelöscht")));
+    g_ereignisse.clear();
+    liste->window()->activateWindow();
+    QTRY_COMPARE(zuletztGesagt(), geloescht);
+    QVERIFY(fokusGemeldet());
     auto* rueckgaengig = u.navigator.messageBar()->findChild<QPushButton*>(QStringLiteral("meldungsAktion"));
-    QCOMPARE(rueckgaengig->text(), QStringLiteral("Rückgängig"));
     QCOMPARE(zugang(rueckgaengig)->text(QAccessible::Name),
              QStringLiteral("Rückgängig: Diensteinsatz wiederherstellen"));
+
+    // The user's own next move is not the message's business.
+    g_ereignisse.clear();
+    QTest::keyClick(liste, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(gemeldet().isEmpty());
 }
 
 void TestAnsagen::pruefMeldungUnterDemFeldMitFokus()
@@ -173,6 +223,55 @@ void TestAnsagen::seitenTitelBeimOeffnen()
         QCOMPARE(kopf->text(QAccessible::Name), titel);
         u.navigator.pop(seite);
     }
+}
+
+// The start page of a damaged file is read as a dialog, from its first
+// button: the keyboard is there without a key pressed.
+void TestAnsagen::startSeiteAlsDialog()
+{
+    FakePlatform platform;
+    {
+        QFile datei(platform.databasePath());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(8192, 'x'));
+    }
+    g_ereignisse.clear();
+    AppHost host;
+    host.resize(800, 600);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QTRY_VERIFY(!host.startFehler().isEmpty());
+    auto* knopf = host.findChild<QPushButton*>(QStringLiteral("datensicherungenButton"));
+    QVERIFY(knopf);
+    QTRY_VERIFY(std::any_of(g_ereignisse.cbegin(), g_ereignisse.cend(), [knopf](const Ereignis& e) {
+        return e.art == QAccessible::Focus && e.quelle == knopf;
+    }));
+    QAccessibleInterface* dialog = zugang(knopf)->parent();
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Tavik-Dienste kann nicht starten"));
+    QVERIFY(dialog->text(QAccessible::Description).contains(QStringLiteral("ist beschädigt")));
+}
+
+// A form fills its fields before it shows; Orca took the caret reports of
+// those fields for the focus and then kept silent about the first field.
+void TestAnsagen::neueSeiteMeldetNurDasFeldMitFokus()
+{
+    FensterUmgebung u;
+    fuelleFuerZugang(u);
+    frischeHome(u);
+    g_ereignisse.clear();
+    Seite* seite = u.navigator.push(Route::gemeindeHinzufuegen);
+    QCoreApplication::processEvents();
+    QWidget* name = QApplication::focusWidget();
+    QVERIFY(name && seite->isAncestorOf(name));
+    bool fokusGemeldet = false;
+    for (const Ereignis& e : std::as_const(g_ereignisse)) {
+        if (e.art == QAccessible::TextCaretMoved)
+            QVERIFY2(e.quelle == name, qPrintable(e.name));
+        fokusGemeldet = fokusGemeldet || (e.art == QAccessible::Focus && e.quelle == name);
+    }
+    QVERIFY(fokusGemeldet);
 }
 
 QTEST_MAIN(TestAnsagen)

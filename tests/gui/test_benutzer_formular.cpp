@@ -279,18 +279,28 @@ void TestBenutzerFormular::datum_data()
     QTest::addColumn<QString>("feldText");
     QTest::addColumn<bool>("gueltig");
     QTest::addColumn<SqlValue>("wert");
+    QTest::addColumn<QStringList>("erwartet");
+    const QStringList ungueltig{"Das Prüfungsdatum ist ungültig!",
+                                "Das Datum des Berufbeginns ist ungültig!"};
     QTest::newRow("29.02.2024") << "29022024"
-                                << "29.02.2024" << true << SqlValue(qint64(20240229));
+                                << "29.02.2024" << true << SqlValue(qint64(20240229)) << QStringList();
     QTest::newRow("29.02.2023") << "29022023"
-                                << "29.02.2023" << false << SqlValue();
+                                << "29.02.2023" << false << SqlValue() << ungueltig;
     QTest::newRow("31.04.2022") << "31042022"
-                                << "31.04.2022" << false << SqlValue();
+                                << "31.04.2022" << false << SqlValue() << ungueltig;
     QTest::newRow("00.01.2020") << "00012020"
-                                << "00.01.2020" << false << SqlValue();
+                                << "00.01.2020" << false << SqlValue() << ungueltig;
     QTest::newRow("12.03") << "1203"
-                           << "12.03" << false << SqlValue();
+                           << "12.03" << false << SqlValue() << ungueltig;
+    // Stored as yyyymmdd, a year below 1000 would read back as no date.
+    QTest::newRow("01.01.0999") << "01010999"
+                                << "01.01.0999" << false << SqlValue()
+                                << QStringList{"Bitte ein Jahr ab 1000 eingeben.",
+                                               "Bitte ein Jahr ab 1000 eingeben."};
+    QTest::newRow("01.01.1000") << "01011000"
+                                << "01.01.1000" << true << SqlValue(qint64(10000101)) << QStringList();
     QTest::newRow("leer") << ""
-                          << "" << true << SqlValue();
+                          << "" << true << SqlValue() << QStringList();
 }
 
 void TestBenutzerFormular::datum()
@@ -299,6 +309,7 @@ void TestBenutzerFormular::datum()
     QFETCH(QString, feldText);
     QFETCH(bool, gueltig);
     QFETCH(SqlValue, wert);
+    QFETCH(QStringList, erwartet);
     FensterUmgebung u;
     auto* seite = neuesFormular(u);
     pflichtAusfuellen(seite);
@@ -308,8 +319,7 @@ void TestBenutzerFormular::datum()
     QCOMPARE(text(seite, QStringLiteral("pruefungsdatum")), feldText);
     knopf(seite, QStringLiteral("speichernButton"))->click();
     if (!gueltig) {
-        QCOMPARE(meldungen(seite), (QStringList{"Das Prüfungsdatum ist ungültig!",
-                                                "Das Datum des Berufbeginns ist ungültig!"}));
+        QCOMPARE(meldungen(seite), erwartet);
         QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Benutzer")), 0);
         return;
     }

@@ -37,6 +37,7 @@ private slots:
     void ausDemStartMenue();
     void pipesHaltenNichtAuf();
     void tausenderPunkte();
+    void jetztSichern();
 };
 
 struct Sicherungen {
@@ -260,6 +261,31 @@ void TestDatensicherungen::tausenderPunkte()
     QVERIFY(seite);
     QTRY_VERIFY(!seite->liestNoch());
     QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("1.234 Diensteinsätze"));
+}
+
+// "Jetzt sichern" saves the present state at once, and only when it is new.
+void TestDatensicherungen::jetztSichern()
+{
+    FensterUmgebung u;
+    Sicherungen s(u);
+    u.dienste(s.benutzer, 2);
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QTRY_VERIFY(!seite->liestNoch());
+    QVERIFY(seite->jetztSichernButton()->isVisible());
+    QVERIFY(seite->jetztSichernButton()->isEnabled());
+    seite->jetztSichernButton()->click();
+    QTRY_VERIFY(!seite->sichertNoch() && !seite->liestNoch());
+    const QString name =
+        QStringLiteral("tavikdienste-%1.db").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(u.meldung(), QStringLiteral("Gesichert als „%1“.").arg(name));
+    QCOMPARE(seite->liste()->topLevelItemCount(), 1);
+    QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("2 Diensteinsätze"));
+
+    seite->jetztSichernButton()->click();
+    QTRY_VERIFY(!seite->sichertNoch() && !seite->liestNoch());
+    QCOMPARE(u.meldung(),
+             QStringLiteral("Keine neue Datensicherung nötig: die neueste hält schon den jetzigen Stand."));
+    QCOMPARE(seite->liste()->topLevelItemCount(), 1);
 }
 
 QTEST_MAIN(TestDatensicherungen)

@@ -110,6 +110,7 @@ private slots:
     void geloeschtWaehrendDerBearbeitung();
     void schreibFehlerBehaeltDieEingaben();
     void verlassenMitAenderungenFragt();
+    void datumAusserhalbJedesKalendersBleibtLeerUndGespeichert();
     void abgerechneterDienstFragtVorDemAendern();
 };
 
@@ -401,6 +402,51 @@ void TestDienstEditSeite::verlassenMitAenderungenFragt()
     QTest::keyClick(f.km->zeile(), Qt::Key_Escape);
     QTRY_VERIFY(antwort.gezeigt);
     QTRY_VERIFY(u.navigator.oberste() != seite);
+}
+
+// A start stored far outside any calendar (9e18 ms) and a NULL km, as
+// another program left them: the date field is empty as on the list, leaving
+// asks nothing, saving asks for a start and changes nothing; a start typed
+// then is written, and the km the user left alone stays NULL.
+void TestDienstEditSeite::datumAusserhalbJedesKalendersBleibtLeerUndGespeichert()
+{
+    FensterUmgebung u;
+    const Bestand d = fuelle(u);
+    const QString fern = QStringLiteral("9000000000000000000");
+    u.db().execute(
+        QStringLiteral("UPDATE Dienste SET datum_von = %1, km = NULL WHERE dienste_id = ?").arg(fern),
+        {d.id});
+    const auto gespeichert = [&](const char* spalte) {
+        return u.db()
+            .query(QStringLiteral("SELECT quote(%1) AS q FROM Dienste WHERE dienste_id = ?")
+                       .arg(QLatin1String(spalte)),
+                   {d.id})
+            .value(0)[QStringLiteral("q")]
+            .toText();
+    };
+    auto* seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    Felder f(seite);
+    QCOMPARE(f.von->wert(), std::nullopt);
+    QCOMPARE(f.von->eingabe()->text(), QString());
+    QVERIFY2(f.info->text().contains(QStringLiteral("\nvon \nbis ")), qPrintable(f.info->text()));
+    QVERIFY(f.bis->wert());
+    QVERIFY(!seite->hatAenderungen());
+    seite->zurueck();
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+
+    seite = u.oeffne<DienstEditSeite>(Route::dienstBearbeiten);
+    Felder g(seite);
+    g.speichern->click();
+    QCOMPARE(g.von->fehler(), QStringLiteral("Dienstbeginn festlegen!"));
+    QCOMPARE(u.navigator.oberste(), seite);
+    QCOMPARE(gespeichert("datum_von"), fern);
+
+    tippe(g.von, QStringLiteral("15.01.2024 14:00"));
+    g.speichern->click();
+    QTRY_VERIFY(u.navigator.oberste() != seite);
+    QCOMPARE(gespeichert("datum_von"), QString::number(am(2024, 1, 15, 14).toMSecsSinceEpoch()));
+    QCOMPARE(gespeichert("km"), QStringLiteral("NULL"));
+    QCOMPARE(gespeichert("stundenGenau"), QString::number(2 * 3600000));
 }
 
 void TestDienstEditSeite::abgerechneterDienstFragtVorDemAendern()

@@ -2,6 +2,7 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/symbol_button.h"
+#include "screens/dienste/dienste_modell.h"
 #include "screens/export/excel_export_seite.h"
 #include "screens/export/export_seite.h"
 #include "screens/export/pdf_ostelbing_export_seite.h"
@@ -9,6 +10,7 @@
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -174,6 +177,9 @@ private slots:
     void oeffnetMitDemVormonatUndSeinenDienstgebern();
     void zeitraumWahlenMitEinerTaste();
     void gewaehlterZeitraumGiltAufBeidenSeiten();
+    void beideDokumenteDesVormonatsMitWenigenTasten();
+    void einMonatZweimalGeschrieben();
+    void vermerkOhneSchreibrechtFehltUndWirdGenannt();
 };
 
 namespace {
@@ -260,6 +266,192 @@ void TestExportSeiten::zeitraumWahlenMitEinerTaste()
     QVERIFY(!haken(seite, hilf)->isChecked());
 }
 
+namespace {
+
+// Last month at St. Peter: a service, two long choir rehearsals, a short
+// one and an instrumental one.
+struct Vormonat {
+    qint64 anna = 0;
+    qint64 peter = 0;
+    QDate erster;
+    QString monat; // "2026-12"
+
+    explicit Vormonat(TestUmgebung& u)
+    {
+        const QDate vor = QDate::currentDate().addMonths(-1);
+        erster = QDate(vor.year(), vor.month(), 1);
+        monat = erster.toString(QStringLiteral("yyyy-MM"));
+        anna = u.benutzer(QStringLiteral("Anna Orgel"));
+        peter = u.gemeinde(QStringLiteral("St. Peter"), QStringLiteral("12,5"));
+        const qint64 a = u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+        const qint64 v =
+            u.entgelt(QStringLiteral("V"), QStringLiteral("Vokalchorleitung mind. 90 Min."), 2.0);
+        const qint64 i = u.entgelt(QStringLiteral("I"), QStringLiteral("Instrumentalchor"), 1.5);
+        const auto am = [&](qint64 entgelt, int tag, int minuten) {
+            const QDateTime von(erster.addDays(tag), QTime(19, 0));
+            u.dienst(anna, peter, entgelt, von, von.addSecs(minuten * 60), QStringLiteral("12,5"));
+        };
+        am(a, 2, 60);
+        am(v, 3, 90);
+        am(v, 10, 100);
+        am(v, 17, 50);
+        am(i, 4, 75);
+    }
+
+    QString ordner(TestUmgebung& u) const { return u.platform.documentsPath(); }
+};
+
+QString sektionen(const QString& text)
+{
+    const qsizetype von = text.indexOf(QStringLiteral("2. Leitung von Vokalchören"));
+    const qsizetype bis = text.indexOf(QStringLiteral("4. Fahrtkilometer"));
+    return von < 0 || bis < 0 ? text : text.mid(von, bis - von);
+}
+
+// "* 2 Chorprobe mit einer Dauer von mind. 90 Min." and the like, one count per line.
+QStringList chorZahlen(const QString& text)
+{
+    QStringList zahlen;
+    static const QRegularExpression zeile(
+        QStringLiteral("\\*\\s+(\\S+)\\s+(Chorprobe|Intrumentalprobe) mit"));
+    for (auto t = zeile.globalMatch(sektionen(text)); t.hasNext();)
+        zahlen << t.next().captured(1);
+    return zahlen;
+}
+
+} // namespace
+
+// From the home screen, the month just ended goes out as both documents with
+// Ctrl+P, Enter, Esc, Ctrl+E, Enter: the save dialog (answered here) is the
+// only other step.
+void TestExportSeiten::beideDokumenteDesVormonatsMitWenigenTasten()
+{
+    FensterUmgebung u;
+    const Vormonat m(u);
+    gewaehlteBenutzerNr = m.anna;
+    QVERIFY(QTest::qWaitForWindowActive(&u.navigator));
+    const auto taste = [](Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mod);
+    };
+    const QString pdf =
+        QDir(m.ordner(u)).filePath(QStringLiteral("Mitteilung %1 St. Peter.pdf").arg(m.monat));
+    const QString xlsx =
+        QDir(m.ordner(u)).filePath(QStringLiteral("Abrechnung %1 St. Peter.xlsx").arg(m.monat));
+
+    taste(Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(u.navigator.oberste()->route(), Route::pdfExport);
+    u.platform.saveFileDialog().setNextFileName(pdf);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "exportButton");
+    taste(Qt::Key_Return);
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QFileInfo(pdf).fileName());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    taste(Qt::Key_Escape);
+    QTRY_COMPARE(u.navigator.oberste()->route(), Route::home);
+
+    taste(Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE(u.navigator.oberste()->route(), Route::excelExport);
+    u.platform.saveFileDialog().setNextFileName(xlsx);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "exportButton");
+    taste(Qt::Key_Return);
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QFileInfo(xlsx).fileName());
+    QVERIFY(QFileInfo(xlsx).size() > 0);
+    QCOMPARE(u.platform.saveFileDialog().asked, 2);
+}
+
+void TestExportSeiten::einMonatZweimalGeschrieben()
+{
+    FensterUmgebung u;
+    const Vormonat m(u);
+    const QString erste = QDir(m.ordner(u)).filePath(QStringLiteral("erste.pdf"));
+    ExportSeite* seite = oeffneWieNeu(u, Route::pdfExport, m.anna);
+    u.platform.saveFileDialog().setNextFileName(erste);
+    {
+        DialogAntwort keine;
+        keine.beim(QStringLiteral("abbruchButton"));
+        seite->exportieren();
+        QVERIFY(!keine.gezeigt); // nothing was submitted yet
+    }
+    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + erste + QStringLiteral(" gespeichert."));
+    // Sections 2 and 3: 2 / 0 / 1 vocal, 0 / 1 / 0 instrumental.
+    const QString kein(10, QLatin1Char('_'));
+    QCOMPARE(chorZahlen(pdfText(erste)), (QStringList{"2", kein, "1", kein, "1", kein}));
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM AbgerechneterDienst")), 5);
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Abrechnung WHERE art = 'PDF' AND datei = ?"),
+                    {erste}),
+             1);
+
+    // Again: how many were submitted; "Abbrechen" writes nothing.
+    DialogAntwort abbruch;
+    abbruch.beim(QStringLiteral("abbruchButton"));
+    seite->exportieren();
+    QVERIFY(abbruch.gezeigt);
+    QCOMPARE(abbruch.titel,
+             QStringLiteral("5 Diensteinsätze in diesem Zeitraum sind schon abgerechnet (PDF)."));
+    QCOMPARE(u.platform.saveFileDialog().asked, 1);
+
+    // "Nur noch nicht abgerechnete": the form of an employer without services, as for an empty period.
+    const QString zweite = QDir(m.ordner(u)).filePath(QStringLiteral("zweite.pdf"));
+    u.platform.saveFileDialog().setNextFileName(zweite);
+    DialogAntwort offene;
+    offene.beim(QStringLiteral("nurOffeneButton"));
+    seite->exportieren();
+    QVERIFY(offene.gezeigt);
+    const QString text = pdfText(zweite);
+    QVERIFY2(text.contains(QStringLiteral("St. Peter")), qPrintable(text));
+    QCOMPARE(chorZahlen(text), QStringList(6, kein));
+    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\\*\\s+1\\s+Hauptgottesdienst"))));
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM Abrechnung")), 1);
+
+    // The workbook is the other document of the same month: it asks nothing.
+    seite->schliessen();
+    ExportSeite* excel = oeffneWieNeu(u, Route::excelExport, m.anna);
+    u.platform.saveFileDialog().setNextFileName(QDir(m.ordner(u)).filePath(QStringLiteral("a.xlsx")));
+    {
+        DialogAntwort keine;
+        keine.beim(QStringLiteral("abbruchButton"));
+        excel->exportieren();
+        QVERIFY(!keine.gezeigt);
+    }
+    QCOMPARE(u.zahl(QStringLiteral("SELECT COUNT(*) AS n FROM AbgerechneterDienst")), 10);
+
+    // The cards say so.
+    excel->schliessen();
+    gewaehlteBenutzerNr = m.anna;
+    auto* liste = u.oeffne<Seite>(Route::alleDiensteListe);
+    QVERIFY(liste);
+    const QString heute = DatumText::skeleton(QDate::currentDate(), QStringLiteral("yMMMMd"));
+    const QAbstractItemView* ansicht = liste->findChild<QAbstractItemView*>();
+    QVERIFY(ansicht && ansicht->model()->rowCount() == 5);
+    for (int z = 0; z < 5; ++z)
+        QCOMPARE(ansicht->model()->index(z, 0).data(DiensteModell::VermerkRolle).toString(),
+                 QStringLiteral("abgerechnet am ") + heute + QStringLiteral(" (PDF, Excel)"));
+}
+
+// A copy the program cannot write: the document is there all the same, and
+// the message says the mark is missing.
+void TestExportSeiten::vermerkOhneSchreibrechtFehltUndWirdGenannt()
+{
+    FensterUmgebung u;
+    const Vormonat m(u);
+    ExportSeite* seite = oeffneWieNeu(u, Route::excelExport, m.anna);
+    {
+        // The file format's write version above 2: SQLite opens it for reading only, for root too.
+        QFile datei(u.datenbankPfad());
+        QVERIFY(datei.open(QIODevice::ReadWrite) && datei.seek(18) &&
+                datei.write(QByteArray(1, char(3))) == 1);
+    }
+    const QString pfad = QDir(m.ordner(u)).filePath(QStringLiteral("a.xlsx"));
+    u.platform.saveFileDialog().setNextFileName(pfad);
+    seite->exportieren();
+    QVERIFY(QFileInfo(pfad).size() > 0);
+    QVERIFY2(u.meldung().startsWith(QStringLiteral("Excel-Datei nach ") + pfad +
+                                    QStringLiteral(" gespeichert. "
+                                                   "Der Vermerk „abgerechnet“ "
+                                                   "wurde nicht gespeichert: ")),
+             qPrintable(u.meldung()));
+    QVERIFY(u.meldung().contains(QStringLiteral("schreibgeschützt")));
+}
+
 void TestExportSeiten::gewaehlterZeitraumGiltAufBeidenSeiten()
 {
     FensterUmgebung u;
@@ -337,11 +529,8 @@ void TestExportSeiten::auswahlZeigtBenutzerDienstgeberUndZeitraum()
     QCOMPARE(seite->bedingungAb().text(), QString());
     QCOMPARE(seite->bedingungBis().text(), QString());
 
-    auto* hinweis = seite->findChild<QLabel*>(QStringLiteral("hinweis"));
-    QCOMPARE(hinweis != nullptr, pdf);
-    if (pdf)
-        QCOMPARE(hinweis->text(), QStringLiteral("Hinweis: Vokal- und Instrumentalchorleitung wird für die "
-                                                 "PDF-Ausgabe (Ostelbing-Mirwald) noch nicht unterstüzt"));
+    // Both reports fill in everything the form counts: no hint of anything unsupported.
+    QVERIFY(!seite->findChild<QLabel*>(QStringLiteral("hinweis")));
     QPushButton* button = exportButton(seite);
     QCOMPARE(button->text(), QStringLiteral("Daten exportieren"));
     QVERIFY(button->isEnabled());
@@ -516,7 +705,8 @@ void TestExportSeiten::pdfVomBildschirmMitDerTastatur()
 
     QCOMPARE(u.platform.saveFileDialog().asked, 1);
     QCOMPARE(u.platform.saveFileDialog().lastTitle, QStringLiteral("Dateinamen auswählen:"));
-    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.pdf"));
+    // Without a period the name holds the one employer ticked.
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("Mitteilung St. Peter.pdf"));
     QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + pfad + QStringLiteral(" gespeichert."));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -530,9 +720,15 @@ void TestExportSeiten::pdfVomBildschirmMitDerTastatur()
     QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
     QCOMPARE(u.platform.urlLauncher().launched, QList<QUrl>({QUrl::fromLocalFile(pfad)}));
 
-    // The next export, of either kind, starts in the folder of this one.
+    // The next export, of either kind, starts in the folder of this one; the
+    // PDF again takes the service submitted just now only when asked to.
     u.platform.saveFileDialog().setNextFileName(QDir(ordner).filePath(QStringLiteral("zwei.pdf")));
+    DialogAntwort nochmal;
+    nochmal.beim(QStringLiteral("alleButton"));
     QTest::keyClick(exportButton(seite), Qt::Key_Enter);
+    QVERIFY(nochmal.gezeigt);
+    QCOMPARE(nochmal.titel,
+             QStringLiteral("1 Diensteinsatz in diesem Zeitraum ist schon abgerechnet (PDF)."));
     QCOMPARE(u.platform.saveFileDialog().asked, 2);
     QCOMPARE(QDir(u.platform.saveFileDialog().lastStartFolder), QDir(ordner));
     seite->schliessen();
@@ -554,7 +750,7 @@ void TestExportSeiten::arbeitsmappeVomBildschirmMitDerMaus()
     u.platform.saveFileDialog().setNextFileName(pfad);
     QTest::mouseClick(exportButton(seite), Qt::LeftButton);
 
-    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.xlsx"));
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("Abrechnung Maria-Hilf.xlsx"));
     QCOMPARE(u.meldung(), QStringLiteral("Excel-Datei nach ") + pfad + QStringLiteral(" gespeichert."));
     const QStringList zellen = xlsxZellen(pfad);
     QVERIFY2(zellen.contains(QStringLiteral("#Maria Hilf")), qPrintable(zellen.join(QLatin1Char('\n'))));
@@ -570,7 +766,10 @@ void TestExportSeiten::arbeitsmappeVomBildschirmMitDerMaus()
 
     // No program for the file: said so, not silently nothing.
     u.platform.saveFileDialog().setNextFileName(pfad);
+    DialogAntwort nochmal;
+    nochmal.beim(QStringLiteral("alleButton"));
     QTest::mouseClick(exportButton(seite), Qt::LeftButton);
+    QVERIFY(nochmal.gezeigt);
     u.platform.urlLauncher().antwort = false;
     QTest::mouseClick(meldungsAktion(u), Qt::LeftButton);
     QCOMPARE(u.meldung(), QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ließ sich nicht öffnen."));

@@ -12,11 +12,14 @@
 #include "screens/home/home_menues.h"
 #include "screens/jahresuebersicht/jahresuebersicht_seite.h"
 #include "screens/jahresuebersicht/monats_diagramm.h"
+#include "screens/jahresuebersicht/zahl_kachel.h"
 #include "shell/route_namen.h"
+#include "tab_folge_lesen.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -35,8 +38,11 @@ private slots:
     void ohneStundensatzZumBenutzerformular();
     void sortierenHaeltSummenUndGesamt();
     void speichertCsvUndPdf();
+    void fahrtkostenNurMitKilometersatz();
+    void undarstellbarerWertZeigtStrichUndSpeichertNichts();
     void ohneDiensteLeererHinweis();
     void vomStartbildschirm();
+    void perTastaturUndVorgelesen();
 };
 
 namespace {
@@ -93,6 +99,38 @@ void TestJahresuebersicht::zeigtZahlenTabellenUndFahrten()
     QCOMPARE(fahrten->index(4, 3).data().toString(), QStringLiteral("7,0"));
     QCOMPARE(seite->fahrtenHinweis()->text(),
              QStringLiteral("1 Kilometerangabe ist keine Zahl und zählt 0."));
+    // No employer has a km rate: no travel costs anywhere.
+    QVERIFY(seite->zahl(JahresuebersichtSeite::Fahrtkosten)->parentWidget()->isHidden());
+    QVERIFY(seite->monatsTabelle()->isColumnHidden(6));
+    QVERIFY(seite->fahrtenTabelle()->isColumnHidden(4));
+}
+
+// St. Marien pays 0,30 € a km both ways: the tile, the employer table and
+// the trips show the euros beside the km; the services go out as CSV.
+void TestJahresuebersicht::fahrtkostenNurMitKilometersatz()
+{
+    FensterUmgebung u;
+    const auto b = JahresBeispiel::schreibe(u.datenbankPfad());
+    u.db().execute(QStringLiteral("INSERT INTO GemeindeFahrtkosten VALUES (?, 0.3, 1)"), {b.marien});
+    auto* seite = oeffne(u, b.maxi);
+    QVERIFY(seite->zahl(JahresuebersichtSeite::Fahrtkosten)->isVisible());
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Fahrtkosten)->text(), QStringLiteral("7,50 €"));
+    QVERIFY(!seite->monatsTabelle()->isColumnHidden(6));
+    const QAbstractItemModel* monate = seite->monatsTabelle()->model();
+    QCOMPARE(monate->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Fahrtkosten"));
+    QCOMPARE(spalte(monate, 6),
+             (QStringList{"7,50 €", "0,00 €", "7,50 €", "0,00 €", "0,00 €", "0,00 €", "0,00 €", "7,50 €"}));
+    const QAbstractItemModel* fahrten = seite->fahrtenTabelle()->model();
+    QCOMPARE(fahrten->index(0, 4).data().toString(), QStringLiteral("7,50 €"));
+    QCOMPARE(fahrten->index(1, 4).data().toString(), QString()); // Zum Guten Hirten has no rate
+
+    const QString csv = QDir(u.platform.documentsPath()).filePath(QStringLiteral("dienste.csv"));
+    u.platform.saveFileDialog().setNextFileName(csv);
+    QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("diensteCsvSpeichern")), Qt::LeftButton);
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("dienste_2026.csv"));
+    QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + csv + QStringLiteral(" gespeichert."));
+    QVERIFY(lies(csv).startsWith("\xEF\xBB\xBF"
+                                 "Datum;Beginn;Ende;"));
 }
 
 void TestJahresuebersicht::jahrWechselnMitBildTasten()
@@ -210,6 +248,34 @@ void TestJahresuebersicht::speichertCsvUndPdf()
     QCOMPARE(u.meldung(), QStringLiteral("Abbruch"));
 }
 
+// A stored hourly rate of 1e19: the figures it makes show "—" with a note,
+// the chart shows the hours instead, and neither document is saved.
+void TestJahresuebersicht::undarstellbarerWertZeigtStrichUndSpeichertNichts()
+{
+    FensterUmgebung u;
+    const auto b = JahresBeispiel::schreibe(u.datenbankPfad(), 1e19);
+    auto* seite = oeffne(u, b.maxi);
+    QVERIFY(seite);
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Verguetung)->text(), QStringLiteral("—"));
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Stunden)->text(), QStringLiteral("12,00"));
+    QVERIFY(!seite->undarstellbarHinweis()->isHidden());
+    QVERIFY(seite->undarstellbarHinweis()->text().startsWith(QStringLiteral("„—“ steht für einen Wert")));
+    QVERIFY(seite->ueberschrittenText()->isHidden());
+    QCOMPARE(seite->diagramm()->werte(0).mid(0, 3), (QList<double>{3.0, 0.0, 2.0}));
+    QCOMPARE(spalte(seite->monatsTabelle()->model(), 4).last(), QStringLiteral("—"));
+
+    for (const char* knopf : {"csvSpeichern", "pdfSpeichern"}) {
+        const QString datei = QDir(u.platform.documentsPath()).filePath(QStringLiteral("jahr"));
+        u.platform.saveFileDialog().setNextFileName(datei);
+        QTest::mouseClick(seite->findChild<QPushButton*>(QLatin1String(knopf)), Qt::LeftButton);
+        QVERIFY2(
+            u.meldung().contains(QStringLiteral("lässt sich die Vergütung des ganzen Jahres nicht als Zahl "
+                                                "darstellen")),
+            qPrintable(u.meldung()));
+        QVERIFY(!QFile::exists(datei));
+    }
+}
+
 void TestJahresuebersicht::ohneDiensteLeererHinweis()
 {
     FensterUmgebung u;
@@ -238,3 +304,67 @@ void TestJahresuebersicht::vomStartbildschirm()
 
 QTEST_MAIN(TestJahresuebersicht)
 #include "test_jahresuebersicht.moc"
+
+// Tab reaches every control and leaves the tables; the figures are read with
+// their titles; the chart is read as its months with their sums.
+void TestJahresuebersicht::perTastaturUndVorgelesen()
+{
+    FensterUmgebung u;
+    const auto b = JahresBeispiel::schreibe(u.datenbankPfad());
+    auto* seite = oeffne(u, b.maxi);
+    const auto knopf = [seite](const char* name) { return seite->findChild<QWidget*>(QLatin1String(name)); };
+    const QList<QWidget*> ueberblick{seite->jahrAuswahl(),
+                                     knopf("csvSpeichern"),
+                                     knopf("diensteCsvSpeichern"),
+                                     knopf("pdfSpeichern"),
+                                     seite->reiter()->tabBar(),
+                                     seite->kachel(JahresuebersichtSeite::Diensteinsaetze),
+                                     seite->kachel(JahresuebersichtSeite::Stunden),
+                                     seite->kachel(JahresuebersichtSeite::Verguetung),
+                                     seite->kachel(JahresuebersichtSeite::Kilometer),
+                                     seite->diagramm()};
+    QCOMPARE(tabFolge(seite->jahrAuswahl(), int(ueberblick.size())), ueberblick);
+
+    // Inside a table the arrows move; Tab goes on.
+    seite->reiter()->setCurrentIndex(1);
+    QTableView* tabelle = seite->monatsTabelle();
+    tabelle->setFocus(Qt::TabFocusReason);
+    tabelle->setCurrentIndex(tabelle->model()->index(0, 0));
+    QTest::keyClick(tabelle, Qt::Key_Right);
+    QCOMPARE(tabelle->currentIndex().column(), 1);
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != tabelle);
+    seite->reiter()->setCurrentIndex(0);
+
+    const auto name = [](QObject* o) {
+        return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(seite->kachel(JahresuebersichtSeite::Diensteinsaetze)),
+             QStringLiteral("Diensteinsätze: 5"));
+    QCOMPARE(name(seite->kachel(JahresuebersichtSeite::Verguetung)), QStringLiteral("Vergütung: 240,00 €"));
+    QVERIFY(QAccessible::queryAccessibleInterface(seite->kachel(JahresuebersichtSeite::Verguetung))
+                ->text(QAccessible::Description)
+                .contains(QStringLiteral("Übungsleiterfreibetrag")));
+
+    MonatsDiagramm* diagramm = seite->diagramm();
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(diagramm);
+    QCOMPARE(liste->role(), QAccessible::List);
+    QCOMPARE(liste->childCount(), 12);
+    diagramm->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(diagramm, Qt::Key_End);
+    QTest::keyClick(diagramm, Qt::Key_Left);
+    QCOMPARE(diagramm->monat(), 10);
+    QTest::keyClick(diagramm, Qt::Key_Home);
+    QTest::keyClick(diagramm, Qt::Key_Right);
+    QTest::keyClick(diagramm, Qt::Key_Right);
+    QAccessibleInterface* maerz = liste->focusChild();
+    QVERIFY(maerz);
+    QCOMPARE(liste->indexOfChild(maerz), 2);
+    QCOMPARE(maerz->role(), QAccessible::ListItem);
+    QCOMPARE(maerz->text(QAccessible::Name), QStringLiteral("März: 1 Diensteinsatz, 2,00 Stunden, 40,00 €"));
+    QCOMPARE(maerz->text(QAccessible::Description),
+             QStringLiteral("St. Marien: 1 Diensteinsatz, 2,00 Stunden, 40,00 €"));
+    QVERIFY(maerz->state().focused);
+    // The month's place on the screen lies inside the chart.
+    QVERIFY(QRect(diagramm->mapToGlobal(QPoint()), diagramm->size()).contains(maerz->rect()));
+}

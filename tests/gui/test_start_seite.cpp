@@ -4,6 +4,7 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "daten/datensicherung.h"
+#include "daten/dienste_daten.h"
 #include "datenbank/database.h"
 #include "fake_platform.h"
 #include "fremde_datei.h"
@@ -78,6 +79,7 @@ private slots:
     void langsamePruefungVerliertKeineTaste();
     void dreiDiensteNurMitDerTastatur();
     void sicherungBeimStartNurWennGeaendert();
+    void sicherungBeimBeendenNachAenderungen();
     void fehlgeschlageneSicherungHaeltNichtAuf();
     void beschaedigteDateiAusSicherungWiederherstellen();
     void dateiMitTriggernWirdNichtGeoeffnet();
@@ -396,6 +398,52 @@ void TestStartSeite::sicherungBeimStartNurWennGeaendert()
     QVERIFY(QFileInfo::exists(frueher));
 }
 
+// Closing after changes backs them up as the start does; without changes it
+// adds nothing, and with the file held by another program it gives up at
+// its time limit instead of holding the closing up.
+void TestStartSeite::sicherungBeimBeendenNachAenderungen()
+{
+    FakePlatform platform;
+    platform.createSchema();
+    RoutenTabelle::installieren();
+    dienstEintragen(platform);
+    const QDir ordner(Datensicherung::ordnerFuer(platform.databasePath()));
+    const auto sicherungen = [&ordner] {
+        return ordner.entryList({QStringLiteral("tavikdienste-*.db")}, QDir::Files, QDir::Name);
+    };
+    startenUndSichern([&](AppHost& host) {
+        const QStringList vorher = sicherungen();
+        QCOMPARE(vorher.size(), 1);
+        QVERIFY(host.sichereBeimBeenden(QDeadlineTimer(QDeadlineTimer::Forever)));
+        QCOMPARE(sicherungen(), vorher);
+
+        // A service recorded through the program, as the entry form does.
+        Dienst dienst;
+        dienst.gemeindeNr = 1;
+        dienst.entgeltNr = 1;
+        dienst.datumBis = 3600000;
+        DiensteDaten(platform.databasePath()).fuegeHinzu(1, dienst);
+        QVERIFY(host.sichereBeimBeenden(QDeadlineTimer(QDeadlineTimer::Forever)));
+        QStringList neu = sicherungen();
+        for (const QString& alt : vorher)
+            neu.removeAll(alt);
+        QCOMPARE(neu.size(), 1);
+        QCOMPARE(Database::openReadOnly(ordner.filePath(neu.first()))
+                     .query(QStringLiteral("SELECT COUNT(*) AS n FROM Dienste"))
+                     .first()[QStringLiteral("n")]
+                     .toInt(),
+                 2);
+
+        // Held by another program: the backup cannot finish while the lock
+        // stays, and closing does not wait past its limit.
+        DiensteDaten(platform.databasePath()).fuegeHinzu(1, dienst);
+        Database halter = Database::open(platform.databasePath());
+        halter.executeScript(QStringLiteral("BEGIN EXCLUSIVE;"));
+        QVERIFY(!host.sichereBeimBeenden(QDeadlineTimer(50)));
+        halter.executeScript(QStringLiteral("COMMIT;"));
+    });
+}
+
 // A folder that cannot be made: the message bar says so, the program goes on.
 void TestStartSeite::fehlgeschlageneSicherungHaeltNichtAuf()
 {
@@ -446,6 +494,8 @@ void TestStartSeite::beschaedigteDateiAusSicherungWiederherstellen()
     auto* seite = qobject_cast<DatensicherungenSeite*>(host.sicherungsNavigator()->oberste());
     QVERIFY(seite);
     QTRY_VERIFY(!seite->liestNoch());
+    // What "Jetzt sichern" would save here is the damage.
+    QVERIFY(!seite->jetztSichernButton()->isVisible());
     QCOMPARE(seite->liste()->topLevelItemCount(), 1);
     QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("2 Diensteinsätze"));
     // Nothing was written into the damaged file so far.
@@ -538,6 +588,8 @@ void TestStartSeite::pipeNebenDerDatenbankUndDenSicherungen()
     auto* seite = qobject_cast<DatensicherungenSeite*>(host.sicherungsNavigator()->oberste());
     QVERIFY(seite);
     QTRY_VERIFY(!seite->liestNoch());
+    // What "Jetzt sichern" would save here is the damage.
+    QVERIFY(!seite->jetztSichernButton()->isVisible());
     QCOMPARE(seite->liste()->topLevelItemCount(), 2);
     QCOMPARE(seite->liste()->topLevelItem(0)->text(2), QStringLiteral("nicht lesbar"));
     QCOMPARE(seite->liste()->topLevelItem(1)->text(2), QStringLiteral("1 Diensteinsatz"));

@@ -15,12 +15,14 @@
 #include "zugang_griffe.h"
 
 #include <QAccessible>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QVBoxLayout>
 
 // What a screen reader finds in the program, read through the accessible
@@ -51,6 +53,7 @@ private slots:
     void leereDatenbankSagtWasFehlt();
     void escapeSchliesstNurDasInnerste();
     void enterDruecktDenKnopf();
+    void kalenderSagtDenGanzenTag();
     void fokusRingAbDemErstenMoment();
 };
 
@@ -119,7 +122,7 @@ void TestZugang::namenUndRollen()
         {Route::excelExport, QStringLiteral("exportBis/waehlen"), QAccessible::Button,
          QStringLiteral("Kalender für Export bis Datum öffnen")},
         {Route::pdfExport, QStringLiteral("exportButton"), QAccessible::Button,
-         QStringLiteral("Daten exportieren"), QStringLiteral("Vokal- und Instrumentalchorleitung")},
+         QStringLiteral("Daten exportieren"), QStringLiteral("PDF-Datei erstellen")},
         {Route::entgelttabelle, QStringLiteral("kartenListe"), QAccessible::List,
          QStringLiteral("Entgelt/Vergütung verwalten")},
         {Route::entgelttabelle, karte.chopped(1), QAccessible::ListItem,
@@ -246,6 +249,42 @@ void TestZugang::enterDruecktDenKnopf()
     QTest::keyClick(f->km()->zeile(), Qt::Key_Return);
     QTest::qWait(50);
     QVERIFY(f->beginn()->wert());
+}
+
+// Each day of the grid is named in full, the days of the months before and
+// after included; a move names the day it reached.
+void TestZugang::kalenderSagtDenGanzenTag()
+{
+    DatumZeitAuswahl auswahl(QDateTime(QDate(2025, 3, 16), QTime(10, 0)),
+                             QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                             QDateTime(QDate(2100, 1, 1), QTime(0, 0)), nullptr);
+    auswahl.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&auswahl));
+    auto* tage = auswahl.kalender()->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(tage);
+    tage->setFocus(Qt::PopupFocusReason);
+    QAccessibleInterface* gitter = zugang(tage);
+    // Qt's table counts a row and a column for its headers: row r, column c
+    // of the grid are child (r + 1) * 8 + c + 1.
+    const auto zelle = [gitter](int zeile, int spalte) {
+        return gitter->child((zeile + 1) * 8 + spalte + 1)->text(QAccessible::Name);
+    };
+    QCOMPARE(zelle(0, 0), QStringLiteral("Montag"));
+    QCOMPARE(zelle(1, 0), QStringLiteral("Montag, 24. Februar 2025"));
+    QCOMPARE(zelle(3, 6), QStringLiteral("Sonntag, 16. März 2025"));
+    QCOMPARE(zelle(6, 0), QStringLiteral("Montag, 31. März 2025"));
+    QCOMPARE(zelle(6, 6), QStringLiteral("Sonntag, 6. April 2025"));
+
+    QCOMPARE(gitter->focusChild()->text(QAccessible::Name), QStringLiteral("Sonntag, 16. März 2025"));
+    QTest::keyClick(tage, Qt::Key_Right);
+    QAccessibleInterface* tag = gitter->focusChild();
+    QCOMPARE(tag->text(QAccessible::Name), QStringLiteral("Montag, 17. März 2025"));
+    QVERIFY(tag->state().focused);
+    QCOMPARE(gitter->indexOfChild(tag), (4 + 1) * 8 + 0 + 1);
+    // A month on: the 17th of April stands elsewhere and is another entry.
+    QTest::keyClick(tage, Qt::Key_PageDown);
+    QCOMPARE(gitter->focusChild()->text(QAccessible::Name), QStringLiteral("Donnerstag, 17. April 2025"));
+    QVERIFY(!tag->state().focused);
 }
 
 void TestZugang::fokusRingAbDemErstenMoment()

@@ -1,13 +1,14 @@
 // tavikdienste-export with a pipe, a folder or a link to a pipe where --db or
 // its journal files lie: each command refuses with exit code 2 and a line
 // naming it, writes nothing, and never opens the pipe (which would wait for
-// good).
+// good). And --out never names the journal of a linked --db.
 
 #include "export_lauf.h"
 #include "fremde_datei.h"
 #include "jahres_beispiel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,5 +69,35 @@ INSTANTIATE_TEST_SUITE_P(Berichte, ExportFremdeDbTest,
                          ::testing::Combine(::testing::Values("-journal"), ::testing::Values(FremdeArt::Pipe),
                                             ::testing::Values("pdf", "xlsx")),
                          exportFallName);
+
+// --db names a link: the journal SQLite keeps beside the file it leads to is
+// no place for a report, by its own name or through a linked folder.
+TEST(ExportVerlinkteDb, DasJournalDerEchtenDateiWirdNieBeschrieben)
+{
+    QTemporaryDir ordner;
+    const QDir dir(ordner.path());
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("echt")));
+    const QString echt = dir.filePath(QStringLiteral("echt/daten.db"));
+    const JahresBeispiel b = JahresBeispiel::schreibe(echt);
+    const QString verweis = dir.filePath(QStringLiteral("tavikdienste.db"));
+    ASSERT_TRUE(QFile::link(echt, verweis));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("echt")), dir.filePath(QStringLiteral("ordner"))));
+    for (const QString& ziel :
+         {echt + QStringLiteral("-journal"), dir.filePath(QStringLiteral("ordner/daten.db-wal"))}) {
+        const Lauf lauf =
+            starte({QStringLiteral("pdf"), QStringLiteral("--db"), verweis, QStringLiteral("--benutzer"),
+                    QString::number(b.maxi), QStringLiteral("--gemeinde"), QString::number(b.marien),
+                    QStringLiteral("--out"), ziel});
+        EXPECT_EQ(lauf.code, 2) << ziel.toStdString() << ": " << lauf.aus.toStdString();
+        EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("gehört zur Datenbank von Tavik-Dienste")))
+            << lauf.fehler.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(ziel));
+    }
+    const Lauf danach =
+        starte({QStringLiteral("jahr"), QStringLiteral("--db"), verweis, QStringLiteral("--benutzer"),
+                QString::number(b.maxi), QStringLiteral("--jahr"), QStringLiteral("2026"),
+                QStringLiteral("--out"), dir.filePath(QStringLiteral("jahr.csv"))});
+    EXPECT_EQ(danach.code, 0) << danach.fehler.toStdString();
+}
 
 } // namespace

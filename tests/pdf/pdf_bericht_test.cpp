@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -43,6 +45,21 @@ QString anzahl(const QString& formular, const QString& gruppe)
                                     QRegularExpression::escape(zeilen[gruppe]));
     const auto treffer = muster.match(formular);
     return treffer.hasMatch() ? treffer.captured(1) : QStringLiteral("(keine Zeile)");
+}
+
+// The three counts of section 2 (art "Chorprobe") or 3 ("Intrumentalprobe"):
+// at least 90, at least 60 and less than 60 minutes.
+QStringList chorAnzahlen(const QString& formular, const QString& art)
+{
+    QStringList anzahlen;
+    for (const char* dauer : {"mind. 90 Min.", "mind. 60 Min.", "weniger als 60 Min."}) {
+        const QRegularExpression muster(QStringLiteral("\\*\\s+(\\S+)\\s+") + art +
+                                        QStringLiteral(" mit einer Dauer von ") +
+                                        QRegularExpression::escape(QLatin1String(dauer)));
+        const auto treffer = muster.match(formular);
+        anzahlen << (treffer.hasMatch() ? treffer.captured(1) : QStringLiteral("(keine Zeile)"));
+    }
+    return anzahlen;
 }
 
 bool hatZeile(const QString& text, const QString& muster)
@@ -95,7 +112,7 @@ TEST_F(PdfBerichtTest, TwoEmployersGiveTwoFormsEachWithItsOwnCounts)
     dienst(martin, kHauptgottesdienstA, t.addDays(7));
     dienst(martin, kOhneAbendmahlB, t.addDays(14));
     dienst(martin, kBeerdigungUeber45, t.addDays(1));
-    dienst(martin, kInstrumentalI, t.addDays(2)); // groups I and V count nowhere
+    dienst(martin, kInstrumentalI, t.addDays(2)); // groups I and V count in sections 2 and 3 only
     dienst(martin, kVokalV, t.addDays(3));
     dienst(mariaHilf, kPredigtC, t);
     dienst(mariaHilf, kPredigtC, t.addDays(7));
@@ -131,6 +148,80 @@ TEST_F(PdfBerichtTest, TwoEmployersGiveTwoFormsEachWithItsOwnCounts)
     EXPECT_EQ(anzahl(zweites, QStringLiteral("C")), QStringLiteral("3"));
     EXPECT_EQ(anzahl(zweites, QStringLiteral("D")), kKeine);
     EXPECT_FALSE(zweites.contains(QStringLiteral("Beerdigung mehr als 45 Min.")));
+}
+
+// A month with two long rehearsals, a short one and an instrumental one;
+// one before the month and one at another employer count nowhere here.
+TEST_F(PdfBerichtTest, ChoirRehearsalsFillSectionsTwoAndThree)
+{
+    const QDateTime t = BerichtFixture::zeit(2026, 12, 3, 19);
+    dienst(martin, kVokalV, t, 90);
+    dienst(martin, kVokalV, t.addDays(7), 120);
+    dienst(martin, kVokalV, t.addDays(14), 45);
+    dienst(martin, kInstrumentalI, t.addDays(1), 75);
+    dienst(martin, kVokalV, t.addMonths(-1), 120);
+    dienst(mariaHilf, kInstrumentalI, t, 30);
+    dienst(martin, kHauptgottesdienstA, t.addDays(3));
+
+    const QStringList formulare = bericht({martin, mariaHilf}, BerichtFixture::zeit(2026, 12, 1, 0),
+                                          BerichtFixture::zeit(2026, 12, 31, 23, 59))
+                                      .formulare();
+    ASSERT_EQ(formulare.size(), 2);
+    EXPECT_EQ(chorAnzahlen(formulare[0], QStringLiteral("Chorprobe")), (QStringList{"2", kKeine, "1"}));
+    EXPECT_EQ(chorAnzahlen(formulare[0], QStringLiteral("Intrumentalprobe")),
+              (QStringList{kKeine, "1", kKeine}));
+    // The rehearsals leave section 1 alone.
+    EXPECT_EQ(anzahl(formulare[0], QStringLiteral("A")), QStringLiteral("1"));
+    EXPECT_EQ(anzahl(formulare[0], QStringLiteral("D")), kKeine);
+    EXPECT_EQ(chorAnzahlen(formulare[1], QStringLiteral("Chorprobe")), (QStringList{kKeine, kKeine, kKeine}));
+    EXPECT_EQ(chorAnzahlen(formulare[1], QStringLiteral("Intrumentalprobe")),
+              (QStringList{kKeine, kKeine, "1"}));
+}
+
+// Rehearsals of every length around the two limits, some stored by another
+// program without their duration, checked against a count made here.
+TEST_F(PdfBerichtTest, ChoirCountsAgreeWithAnIndependentCountAtTheLimits)
+{
+    struct Probe {
+        qint64 entgelt;
+        qint64 millisekunden;
+        bool ohneDauer; // stundenGenau NULL: end minus start counts
+    };
+    const qint64 minute = 60000;
+    const QList<Probe> proben = {
+        {kVokalV, 60 * minute - 1, false},    {kVokalV, 60 * minute, false},
+        {kVokalV, 90 * minute - 1, false},    {kVokalV, 90 * minute, false},
+        {kVokalV, 240 * minute, false},       {kVokalV, 0, false},
+        {kVokalV, 75 * minute, true},         {kVokalV, 95 * minute, true},
+        {kInstrumentalI, 59 * minute, false}, {kInstrumentalI, 61 * minute, true},
+        {kInstrumentalI, 90 * minute, false}, {kInstrumentalI, 91 * minute, false},
+    };
+    const qint64 beginn = BerichtFixture::zeit(2026, 11, 2, 18).toMSecsSinceEpoch();
+    std::map<qint64, std::array<int, 3>> erwartet;
+    for (int i = 0; i < proben.size(); ++i) {
+        const Probe& p = proben[i];
+        const qint64 von = beginn + i * 86400000LL;
+        f.einfuegen(QStringLiteral("Dienste"),
+                    {{QStringLiteral("benutzer_id"), benutzerId},
+                     {QStringLiteral("gemeinde_id"), martin},
+                     {QStringLiteral("entgelt_id"), p.entgelt},
+                     {QStringLiteral("datum_von"), von},
+                     {QStringLiteral("datum_bis"), von + p.millisekunden},
+                     {QStringLiteral("stundenGenau"), p.ohneDauer ? SqlValue() : SqlValue(p.millisekunden)},
+                     {QStringLiteral("km"), QString()},
+                     {QStringLiteral("bemerkung"), QString()}});
+        const int stufe = p.millisekunden >= 90 * minute ? 0 : p.millisekunden >= 60 * minute ? 1 : 2;
+        ++erwartet[p.entgelt][size_t(stufe)];
+    }
+    const auto texte = [](const std::array<int, 3>& zahlen) {
+        QStringList t;
+        for (const int z : zahlen)
+            t << (z > 0 ? QString::number(z) : kKeine);
+        return t;
+    };
+    const QString formular = bericht({martin}).formulare().value(0);
+    EXPECT_EQ(chorAnzahlen(formular, QStringLiteral("Chorprobe")), texte(erwartet[kVokalV]));
+    EXPECT_EQ(chorAnzahlen(formular, QStringLiteral("Intrumentalprobe")), texte(erwartet[kInstrumentalI]));
 }
 
 TEST_F(PdfBerichtTest, OnlyTheTickedEmployerGetsAForm)

@@ -146,6 +146,72 @@ TEST_F(DatenDienste, GeloeschterDienstLaesstSichMitSeinerNummerWiederherstellen)
     EXPECT_EQ(daten.diensteListe(maxi).first().dienstId, a);
 }
 
+// Rows another program wrote, with NULLs, a real duration, a real id, a
+// blob: deleting and undoing, and saving on the edit screen what the user
+// left as it was, keep every column's stored value and type, byte for byte.
+TEST_F(DatenDienste, RueckgaengigUndUnveraendertesSpeichernBehaltenJedeSpalteWieGespeichert)
+{
+    const QStringList reihen = {
+        "NULL, NULL",           // km and remark NULL
+        "X'00FF7A', 3.0",       // a blob remark, a real km
+        "'12', '  mit Chor  '", // texts as typed
+    };
+    for (const QString& werte : reihen) {
+        SCOPED_TRACE(werte.toStdString());
+        Database d = db();
+        d.execute(
+            "INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, stundenGenau, "
+            "bemerkung, km) VALUES (?, ?, ?, ?, ?, 3600000.5, " +
+                werte + ")",
+            {maxi, double(georg), predigt, ms("2025-03-15T10:00"), ms("2025-03-15T11:00")});
+        const qint64 id = d.lastInsertId();
+        const auto zitiert = [&] {
+            return d
+                .query(
+                    "SELECT quote(dienste_id) || '|' || quote(benutzer_id) || '|' || quote(gemeinde_id) || "
+                    "'|' || quote(entgelt_id) || '|' || quote(datum_von) || '|' || quote(datum_bis) || "
+                    "'|' || quote(stundenGenau) || '|' || quote(km) || '|' || quote(bemerkung) AS q "
+                    "FROM Dienste WHERE dienste_id = ?",
+                    {id})
+                .value(0)["q"]
+                .toText();
+        };
+        const QString vorher = zitiert();
+        ASSERT_FALSE(vorher.isEmpty());
+
+        DiensteDaten daten(pfad);
+        const Dienst geloescht = daten.dienst(id).value();
+        daten.loesche(id);
+        ASSERT_EQ(zitiert(), QString());
+        daten.stelleWiederHer(geloescht);
+        EXPECT_EQ(zitiert(), vorher);
+
+        // The edit screen's save of what it loaded, unchanged.
+        const DienstZumBearbeiten geladen = daten.ladeDienst(id).value();
+        Dienst unveraendert;
+        unveraendert.gemeindeNr = geladen.gemeindeId;
+        unveraendert.entgeltNr = geladen.zeile.entgeltId;
+        unveraendert.datumVon = *geladen.zeile.datumVon;
+        unveraendert.datumBis = *geladen.zeile.datumBis;
+        unveraendert.km = geladen.km;
+        unveraendert.bemerkung = geladen.bemerkung;
+        EXPECT_TRUE(daten.aktualisiere(id, unveraendert, geladen));
+        EXPECT_EQ(zitiert(), vorher);
+
+        // A changed remark is written, and nothing else.
+        unveraendert.bemerkung = "neu";
+        EXPECT_TRUE(daten.aktualisiere(id, unveraendert, geladen));
+        QStringList erwartet = vorher.split(u'|');
+        erwartet.last() = "'neu'";
+        EXPECT_EQ(zitiert(), erwartet.join(u'|'));
+        // A changed end writes the times and the duration anew.
+        unveraendert.datumBis += 1800000;
+        EXPECT_TRUE(daten.aktualisiere(id, unveraendert, geladen));
+        EXPECT_EQ(zitiert().split(u'|').mid(5, 2),
+                  (QStringList{QString::number(ms("2025-03-15T11:30")), "5400000"}));
+    }
+}
+
 TEST_F(DatenDienste, WiederherstellenUeberschreibtKeinenAnderenDienst)
 {
     DiensteDaten daten(pfad);

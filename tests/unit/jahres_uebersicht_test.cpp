@@ -4,14 +4,20 @@
 #include "jahres_beispiel.h"
 #include "jahresuebersicht/freibetrag.h"
 #include "jahresuebersicht/jahres_csv.h"
+#include "jahresuebersicht/jahres_pdf.h"
 #include "jahresuebersicht/jahres_texte.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
 #include "jahresuebersicht/kilometer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -205,6 +211,141 @@ TEST_F(JahresUebersichtTest, CsvFeldMitSemikolonWirdZitiert)
 TEST_F(JahresUebersichtTest, FehlendeDateiMeldetFehler)
 {
     EXPECT_THROW(JahresUebersicht::lade(QDir(ordner.path()).filePath("fehlt.db"), b.maxi, 2026), Fehler);
+}
+
+// The figure a text shows, read back: German digits with "." between
+// thousands and "," before the places; none when it is not such a number.
+std::optional<long double> gelesen(const QString& text, int stellen, bool gruppiert)
+{
+    static const QRegularExpression mitPunkten(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d+$"));
+    static const QRegularExpression ohne(QStringLiteral("^-?\\d+,\\d+$"));
+    if (!(gruppiert ? mitPunkten : ohne).match(text).hasMatch() || text.section(u',', 1).size() != stellen)
+        return std::nullopt;
+    bool ok = false;
+    const long double wert = QString(text).remove(u'.').replace(u',', u'.').toDouble(&ok);
+    return ok ? std::optional<long double>(wert) : std::nullopt;
+}
+
+// Every value a REAL column may hold, shown with one or two places: either
+// the number rounded at its last place (within half a unit and the double's
+// own rounding), or "—" exactly when the value is no finite number or too
+// large to be counted in units of its last place; never anything else.
+TEST(JahresZahlen, JedeZahlIstRichtigGerundetOderEinStrich)
+{
+    const double zweiHoch53 = 9007199254740992.0;
+    std::vector<double> werte = {1e19,
+                                 -1e19,
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN(),
+                                 zweiHoch53 - 1,
+                                 std::nextafter(zweiHoch53, 1e300),
+                                 -zweiHoch53 + 1,
+                                 zweiHoch53 / 100 - 1,
+                                 zweiHoch53 / 100 + 1,
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min(),
+                                 -0.0,
+                                 0.125,
+                                 -0.125,
+                                 0.005,
+                                 1.005,
+                                 -240.0};
+    std::mt19937_64 zufall(31);
+    for (int i = 0; i < 20000; ++i) {
+        const double betrag =
+            std::ldexp(double(zufall() >> 11) / double(1ULL << 53), int(zufall() % 120) - 20);
+        werte.push_back(zufall() % 2 ? betrag : -betrag);
+        const quint64 bits = zufall();
+        double roh;
+        std::memcpy(&roh, &bits, sizeof roh);
+        werte.push_back(roh);
+    }
+    for (const double wert : werte) {
+        for (const int stellen : {1, 2}) {
+            for (const bool gruppiert : {true, false}) {
+                const QString text = JahresTexte::zahl(wert, stellen, gruppiert);
+                const long double einheit = std::pow(10.0L, -stellen);
+                const bool zaehlbar =
+                    std::isfinite(wert) && std::fabs((long double)wert / einheit) < zweiHoch53;
+                if (!zaehlbar) {
+                    EXPECT_EQ(text, QStringLiteral("—")) << wert;
+                    continue;
+                }
+                const auto zahl = gelesen(text, stellen, gruppiert);
+                ASSERT_TRUE(zahl) << wert << " → " << text.toStdString();
+                EXPECT_LE(std::fabs(*zahl - (long double)wert),
+                          einheit / 2 + std::fabs((long double)wert) * 0x1p-51L)
+                    << wert << " → " << text.toStdString();
+            }
+        }
+    }
+}
+
+// The overview of a database that holds such values in its hourly rate, an
+// hour factor or a km text, negative rates among them: both documents are
+// made with figures that read back as numbers, or refused with a sentence
+// naming the figure; the screen's texts show "—" in its place.
+TEST(JahresZahlen, DokumenteNurMitZahlen)
+{
+    const double zweiHoch53 = 9007199254740992.0;
+    const std::vector<SqlValue> werte = {SqlValue(20.0),
+                                         SqlValue(-20.0),
+                                         SqlValue(1e19),
+                                         SqlValue(-1e19),
+                                         SqlValue(std::numeric_limits<double>::infinity()),
+                                         SqlValue(-std::numeric_limits<double>::infinity()),
+                                         SqlValue(std::numeric_limits<double>::quiet_NaN()),
+                                         SqlValue(zweiHoch53 - 1),
+                                         SqlValue(zweiHoch53 + 2)};
+    QTemporaryDir ordner;
+    int gemacht = 0;
+    int abgelehnt = 0;
+    for (const SqlValue& satz : werte) {
+        for (const SqlValue& faktor : werte) {
+            const QString pfad =
+                QDir(ordner.path()).filePath(QStringLiteral("j%1.db").arg(gemacht + abgelehnt));
+            const JahresBeispiel b = JahresBeispiel::schreibe(pfad);
+            {
+                Database db = Database::open(pfad);
+                db.execute("UPDATE Benutzer SET stundenSatz = ?", {satz});
+                db.execute("UPDATE EntgeltTabelle SET stundenFaktor = ? WHERE gruppe = 'A'", {faktor});
+                db.execute("UPDATE Dienste SET km = ? WHERE km = '7'", {faktor.toText()});
+            }
+            const JahresUebersicht u = JahresUebersicht::lade(pfad, b.maxi, 2026);
+            const std::string fall = satz.toText().toStdString() + " × " + faktor.toText().toStdString();
+            if (const auto was = JahresTexte::ersteUndarstellbare(u)) {
+                ++abgelehnt;
+                for (const auto& dokument : {std::function<void()>([&] { JahresCsv::text(u); }),
+                                             std::function<void()>([&] { JahresPdf::dokument(u); })}) {
+                    try {
+                        dokument();
+                        ADD_FAILURE() << fall << ": written";
+                    } catch (const Fehler& f) {
+                        EXPECT_TRUE(f.meldung().contains(*was)) << f.meldung().toStdString();
+                    }
+                }
+                EXPECT_FALSE(JahresTexte::undarstellbarHinweis(u).isEmpty()) << fall;
+                EXPECT_EQ(JahresTexte::ueberschritten(u), QString()) << fall;
+                continue;
+            }
+            ++gemacht;
+            EXPECT_TRUE(JahresTexte::undarstellbarHinweis(u).isEmpty()) << fall;
+            EXPECT_FALSE(JahresPdf::dokument(u).isEmpty()) << fall;
+            const QStringList zeilen = QString::fromUtf8(JahresCsv::text(u).mid(3))
+                                           .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            for (const QString& zeile : zeilen.mid(1)) {
+                const QStringList felder = zeile.split(u';');
+                ASSERT_EQ(felder.size(), 6) << fall << ": " << zeile.toStdString();
+                for (int i = 3; i < 6; ++i)
+                    EXPECT_TRUE(felder[i].isEmpty() || gelesen(felder[i], i == 5 ? 1 : 2, false))
+                        << fall << ": " << zeile.toStdString();
+            }
+        }
+    }
+    // Both ways are taken: the table is no row of refusals only.
+    EXPECT_GT(gemacht, 4);
+    EXPECT_GT(abgelehnt, 40);
 }
 
 } // namespace

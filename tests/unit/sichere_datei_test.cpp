@@ -2,9 +2,12 @@
 // save-file dialog (its double answers with the path; the write is real).
 
 #include "datei_lesen.h"
+#include "datenbank/database.h"
 #include "fake_platform.h"
 #include "fehler/fehler.h"
+#include "plattform/assets.h"
 #include "plattform/atomic_file.h"
+#include "plattform/documents_folder.h"
 #include "plattform/plattform.h"
 
 #include <QDir>
@@ -105,6 +108,51 @@ TEST_F(SichereDateiTest, RefusesTheDatabaseAndEverythingThatIsNoOrdinaryFile)
     EXPECT_TRUE(S_ISCHR(st.st_mode));
     EXPECT_TRUE(reste(plattform.documentsPath()).isEmpty())
         << reste(plattform.documentsPath()).join(' ').toStdString();
+}
+
+// SQLite keeps the journal beside the file a link leads to: a document
+// written there would be taken for a hot journal at the next open and the
+// database rolled back with it. Found through a linked database and through a
+// linked documents folder alike.
+TEST_F(SichereDateiTest, TheJournalsOfALinkedDatabaseAreFoundWhereSqliteKeepsThem)
+{
+    const QString db = plattform.databasePath();
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("echt"))));
+    const QString echt = pfad(QStringLiteral("echt/daten.db"));
+    ASSERT_TRUE(QFile::rename(db, echt));
+    ASSERT_TRUE(QFile::link(echt, db));
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("wirklich"))));
+    ASSERT_TRUE(QFile::link(pfad(QStringLiteral("wirklich")), pfad(QStringLiteral("dokumente"))));
+
+    const struct {
+        const char* name;
+        QString dokumente; // the documents folder the program is given
+        QString ziel;
+    } faelle[] = {
+        {"the linked file's journal", plattform.documentsPath(), echt + QStringLiteral("-journal")},
+        {"the linked file's WAL", plattform.documentsPath(), echt + QStringLiteral("-wal")},
+        {"the linked file itself", plattform.documentsPath(), echt},
+        {"the journal in a linked documents folder", pfad(QStringLiteral("dokumente")),
+         pfad(QStringLiteral("wirklich/tavikdienste.db-journal"))},
+    };
+    for (const auto& fall : faelle) {
+        Plattform::registerDocumentsFolder(std::make_unique<FixedDocumentsFolder>(fall.dokumente));
+        if (fall.dokumente != plattform.documentsPath())
+            Database::open(QDir(fall.dokumente).filePath(QStringLiteral("tavikdienste.db")))
+                .executeScript(Assets::loadText(QStringLiteral("assets/tavik.sql")));
+        try {
+            speichere(plattform, fall.ziel, "%PDF-1.4 Bericht");
+            ADD_FAILURE() << fall.name << ": written";
+        } catch (const Fehler& f) {
+            EXPECT_TRUE(f.meldung().contains(QStringLiteral("Datenbank von Tavik-Dienste")))
+                << fall.name << ": " << f.what();
+        }
+        EXPECT_FALSE(QFileInfo::exists(fall.ziel) && fall.ziel.endsWith(QLatin1String("-journal")))
+            << fall.name;
+    }
+    Plattform::registerDocumentsFolder(std::make_unique<FixedDocumentsFolder>(plattform.documentsPath()));
+    EXPECT_EQ(lies(echt), dbVorher);
+    EXPECT_NO_THROW(Database::open(db).query(QStringLiteral("SELECT * FROM Dienste")));
 }
 
 TEST_F(SichereDateiTest, ReplacesAnOrdinaryFileThroughItsLinkAndKeepsItsPermissions)

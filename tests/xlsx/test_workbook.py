@@ -172,12 +172,13 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual([c.value for c in ws[11]],
                          ["Datum", "Ort", "Art des Gottesdienstes", "Anmerkung", "Stunden", "Wert", "km", "Wert"])
 
-        # Services by group, then start; hours are the rate's factor, F its value.
+        # Services by start, as a parish office reads them; hours are the
+        # rate's factor, F its value, D the remark.
         erwartet = [
-            (datetime.datetime(2024, 3, 10), "A | Hauptgottesdienst mit Abendmahl", 3.0, 60.0, 12.5),
-            (datetime.datetime(2024, 3, 3), "B | Predigtgottesdienst", 2.0, 40.0, 0.0),
-            (datetime.datetime(2024, 3, 31), "B | Predigtgottesdienst", 2.0, 40.0, 7.0),
             (datetime.datetime(2024, 2, 1), "C | Andacht", 1.0, 20.0, "etwa 5"),
+            (datetime.datetime(2024, 3, 3), "B | Predigtgottesdienst", 2.0, 40.0, 0.0),
+            (datetime.datetime(2024, 3, 10), "A | Hauptgottesdienst mit Abendmahl", 3.0, 60.0, 12.5),
+            (datetime.datetime(2024, 3, 31), "B | Predigtgottesdienst", 2.0, 40.0, 7.0),
         ]
         for k, (datum, art, stunden, wert, km) in enumerate(erwartet):
             r = 12 + k
@@ -186,6 +187,7 @@ class WorkbookTest(unittest.TestCase):
                 self.assertEqual(ws[f"A{r}"].number_format, "mm-dd-yy")  # built-in format 14
                 self.assertIsNone(ws[f"B{r}"].value)
                 self.assertEqual(ws[f"C{r}"].value, art)
+                self.assertEqual(ws[f"D{r}"].value, "Bemerkung")
                 self.assertEqual(ws[f"E{r}"].value, stunden)
                 self.assertEqual(ws[f"E{r}"].number_format, "0.00")
                 self.assertEqual(ws[f"F{r}"].value, f"=E{r}*G5")
@@ -194,6 +196,8 @@ class WorkbookTest(unittest.TestCase):
                 self.assertEqual(ws[f"G{r}"].value, km)
                 if isinstance(km, float):
                     self.assertEqual(ws[f"G{r}"].number_format, "0.00")
+                # Without a km rate the km value stays empty.
+                self.assertIsNone(ws[f"H{r}"].value)
 
         # Total of the hours, then the closing and signature rows.
         self.assertEqual(ws["D16"].value, "Summe:")
@@ -206,6 +210,7 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(ws["F16"].value, "=SUM(F12:F15)")
         self.assertEqual(wv["F16"].value, 160.0)
         self.assertEqual(ws["F16"].number_format, WAEHRUNG)
+        self.assertIsNone(ws["H16"].value)
         self.assertEqual(ws["A18"].value, "Für die Richtigkeit:")
         self.assertEqual(ws["D18"].value, "Zur Zahlung angewiesen:")
         self.assertEqual((ws["A21"].value, ws["D21"].value), (LINIE, LINIE))
@@ -213,7 +218,8 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(ws["D22"].value, "Unterschrift Pfarrer/Pfarrerin")
         self.assertEqual(ws.max_row, 22)
 
-        for spalte, breite in [("A", 11.5), ("B", 4.5), ("C", 21.5), ("G", 10.0)]:
+        # D holds the remarks.
+        for spalte, breite in [("A", 11.5), ("B", 4.5), ("C", 21.5), ("D", 20.0), ("G", 10.0)]:
             self.assertAlmostEqual(angezeigte_breite(ws, spalte), breite, delta=0.15, msg=spalte)
         self.assertGreaterEqual(angezeigte_breite(ws, "F"), len("Kilometersatz:"))
 
@@ -222,10 +228,12 @@ class WorkbookTest(unittest.TestCase):
                                      "--von", "2024-03-01T00:00", "--bis", "2024-03-31T23:59").mappen()
         ws = formeln["St. Peter"]
         # The service of 31 March ends on 1 April and still belongs to March;
-        # the one of February starts too early.
+        # the one of February starts too early. The period is one month: it
+        # names the month.
         self.assertEqual([ws[f"A{r}"].value for r in (12, 13, 14)],
-                         [datetime.datetime(2024, 3, 10), datetime.datetime(2024, 3, 3),
+                         [datetime.datetime(2024, 3, 3), datetime.datetime(2024, 3, 10),
                           datetime.datetime(2024, 3, 31)])
+        self.assertEqual(ws["G3"].value, "März 2024")
         self.assertEqual(ws["D15"].value, "Summe:")
         self.assertEqual(ws["E15"].value, "=SUM(E12:E14)")
         self.assertEqual(werte["St. Peter"]["E15"].value, 7.0)
@@ -243,8 +251,8 @@ class WorkbookTest(unittest.TestCase):
                 zeilen.append((ws[f"A{r}"].value, ws[f"C{r}"].value))
                 r += 1
             jahre[jahr] = zeilen
-        self.assertEqual(jahre[2023], [(datetime.datetime(2023, 12, 31), "A | Hauptgottesdienst mit Abendmahl"),
-                                       (datetime.datetime(2023, 6, 1), "B | Predigtgottesdienst")])
+        self.assertEqual(jahre[2023], [(datetime.datetime(2023, 6, 1), "B | Predigtgottesdienst"),
+                                       (datetime.datetime(2023, 12, 31), "A | Hauptgottesdienst mit Abendmahl")])
         self.assertEqual(jahre[2024], [])
 
     def test_year_is_that_of_a_period_within_one_year(self):
@@ -490,6 +498,85 @@ class BothDocumentsTest(unittest.TestCase):
 
                 self.assertEqual(im_blatt, erwartet)
                 self.assertEqual(im_formular, erwartet)
+
+
+class MonatsabrechnungTest(unittest.TestCase):
+    """One month's statement as the parish office gets it: the month named,
+    the services by date with their remarks, and the travel costs at the
+    employer's km rate (both ways, one way, or none)."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        cls.db = os.path.join(cls.tmp.name, "tavikdienste.db")
+        db = sqlite3.connect(cls.db)
+        with open(SCHEMA, encoding="utf-8") as f:
+            db.executescript(f.read())
+        db.execute("INSERT INTO Benutzer (benutzer_id, name, strasse, ort, stundenSatz) "
+                   "VALUES (1, 'Anna', 'Weg', 'Ort', 20.0)")
+        db.executemany("INSERT INTO Gemeinde (gemeinde_id, name, vereinbarung) VALUES (?, ?, '')",
+                       [(1, "St. Marien"), (2, "St. Georg"), (3, "Ohne Satz")])
+        db.executemany("INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) "
+                       "VALUES (?, ?, ?)", [(1, 0.30, 1), (2, 0.30, 0), (3, None, 1)])
+        db.execute("INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, stundenFaktor, "
+                   "entgeltDefault) VALUES (1, 'A', 'Hauptgottesdienst', 3.0, 0), (2, 'V', 'Chorprobe', 1.0, 0)")
+        # Entered out of order, the A service after the rehearsal of the same day.
+        dienste = [
+            (1, 1, ms(2026, 12, 20, 10, 0), "12,5", "Weihnachtsprobe"),
+            (1, 2, ms(2026, 12, 6, 10, 0), "", ""),
+            (1, 1, ms(2026, 12, 13, 10, 0), "etwa 5", "mit Chor"),
+            (1, 2, ms(2026, 11, 29, 10, 0), "9", "November"),
+            (2, 1, ms(2026, 12, 13, 10, 0), "12,5", ""),
+            (3, 1, ms(2026, 12, 13, 10, 0), "12,5", ""),
+        ]
+        db.executemany("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, datum_bis, "
+                       "stundenGenau, km, bemerkung) VALUES (1, ?, ?, ?, ?, 3600000, ?, ?)",
+                       [(g, e, v, v + 3600000, km, b) for (g, e, v, km, b) in dienste])
+        db.commit()
+        db.close()
+        lauf = Export(cls.tmp.name, cls.db, "--benutzer", "1", "--gemeinde", "1,2,3",
+                      "--von", "2026-12-01T00:00", "--bis", "2026-12-31T23:59")
+        cls.formeln, cls.werte = lauf.mappen()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.tmp.cleanup()
+
+    def test_month_dates_and_remarks(self):
+        ws = self.formeln["St. Marien"]
+        self.assertEqual(ws["G3"].value, "Dezember 2026")
+        self.assertEqual([(ws[f"A{r}"].value, ws[f"C{r}"].value, ws[f"D{r}"].value) for r in (12, 13, 14)],
+                         [(datetime.datetime(2026, 12, 6), "V | Chorprobe", None),
+                          (datetime.datetime(2026, 12, 13), "A | Hauptgottesdienst", "mit Chor"),
+                          (datetime.datetime(2026, 12, 20), "A | Hauptgottesdienst", "Weihnachtsprobe")])
+        self.assertEqual(ws["D15"].value, "Summe:")
+
+    def test_km_value_at_the_rate_both_ways(self):
+        ws, wv = self.formeln["St. Marien"], self.werte["St. Marien"]
+        self.assertEqual(ws["G6"].value, 0.3)
+        self.assertEqual(ws["G6"].number_format, WAEHRUNG)
+        # 12.5 km there and back at 0,30 €: 7,50 €; no km, no euro; a text is no number.
+        self.assertEqual(ws["H14"].value, "=G14*G6*2")
+        self.assertAlmostEqual(wv["H14"].value, 7.5)
+        self.assertEqual(ws["H14"].number_format, WAEHRUNG)
+        self.assertEqual(ws["H12"].value, "=G12*G6*2")
+        self.assertEqual(wv["H12"].value, 0)
+        self.assertEqual(ws["G13"].value, "etwa 5")
+        self.assertIsNone(ws["H13"].value)
+        self.assertEqual(ws["H15"].value, "=SUM(H12:H14)")
+        self.assertAlmostEqual(wv["H15"].value, 7.5)
+        self.assertEqual(ws["H15"].number_format, WAEHRUNG)
+
+    def test_one_way_and_no_rate(self):
+        georg, wv = self.formeln["St. Georg"], self.werte["St. Georg"]
+        self.assertEqual(georg["H12"].value, "=G12*G6")
+        self.assertAlmostEqual(wv["H12"].value, 3.75)
+        ohne = self.formeln["Ohne Satz"]
+        self.assertIsNone(ohne["G6"].value)
+        self.assertEqual(ohne["G12"].value, 12.5)
+        self.assertIsNone(ohne["H12"].value)
+        self.assertEqual(ohne["D13"].value, "Summe:")
+        self.assertIsNone(ohne["H13"].value)
 
 
 class PinnedSheetsTest(unittest.TestCase):

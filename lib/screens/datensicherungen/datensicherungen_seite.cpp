@@ -32,8 +32,8 @@ enum Spalte { DatumSpalte = 0, GroesseSpalte = 1, DiensteSpalte = 2 };
 QString leerSatz()
 {
     return QStringLiteral(
-        "Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start eine an, sobald "
-        "Daten erfasst oder geändert wurden.");
+        "Noch keine Datensicherung vorhanden. Tavik-Dienste legt beim Start und beim Beenden eine an, "
+        "sobald Daten erfasst oder geändert wurden.");
 }
 
 QString anzahlText(qint64 anzahl)
@@ -92,12 +92,14 @@ DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
     , m_liste(new QTreeWidget(this))
     , m_wiederherstellen(new HervorgehobenerButton(QStringLiteral("Wiederherstellen"), this))
     , m_ordnerOeffnen(new QPushButton(QStringLiteral("Ordner öffnen"), this))
+    , m_jetztSichern(new QPushButton(QStringLiteral("Jetzt sichern"), this))
 {
     setObjectName(QStringLiteral("datensicherungenSeite"));
 
     auto* erklaerung = new QLabel(
-        QStringLiteral("Tavik-Dienste sichert die Daten bei jedem Start, wenn sie sich seit der letzten "
-                       "Sicherung geändert haben. Aufbewahrt werden die Sicherungen der letzten %1 Tage, "
+        QStringLiteral("Tavik-Dienste sichert die Daten bei jedem Start und beim Beenden, wenn sie sich "
+                       "seit der letzten Sicherung geändert haben. Aufbewahrt werden die Sicherungen der "
+                       "letzten %1 Tage, "
                        "die erste jedes Monats ein Jahr lang und immer die %2 neuesten.")
             .arg(Datensicherung::tageVoll)
             .arg(Datensicherung::immerBehalten),
@@ -141,11 +143,16 @@ DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
     m_ordnerOeffnen->setObjectName(QStringLiteral("ordnerOeffnen"));
     m_ordnerOeffnen->setToolTip(QStringLiteral("Den Ordner der Datensicherungen im Dateimanager zeigen"));
     connect(m_ordnerOeffnen, &QPushButton::clicked, this, [this] { ordnerOeffnen(); });
-    for (QPushButton* knopf : {static_cast<QPushButton*>(m_wiederherstellen), m_ordnerOeffnen})
+    m_jetztSichern->setObjectName(QStringLiteral("jetztSichern"));
+    m_jetztSichern->setToolTip(QStringLiteral("Den jetzigen Stand der Daten sofort sichern"));
+    connect(m_jetztSichern, &QPushButton::clicked, this, [this] { jetztSichern(); });
+    for (QPushButton* knopf :
+         {static_cast<QPushButton*>(m_wiederherstellen), m_ordnerOeffnen, m_jetztSichern})
         knopf->setMinimumHeight(36);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(m_ordnerOeffnen);
+    knoepfe->addWidget(m_jetztSichern);
     knoepfe->addStretch();
     knoepfe->addWidget(m_wiederherstellen);
 
@@ -201,7 +208,7 @@ void DatensicherungenSeite::_updateList()
         return;
     }
     m_liestNoch = true;
-    m_wiederherstellen->setEnabled(false);
+    knoepfeAnpassen();
     if (m_eintraege.isEmpty()) {
         m_leer->setText(QStringLiteral("Die Datensicherungen werden gelesen …"));
         m_leer->setVisible(true);
@@ -280,8 +287,53 @@ const SicherungsEintrag* DatensicherungenSeite::gewaehlt() const
 
 void DatensicherungenSeite::auswahlGeaendert()
 {
+    knoepfeAnpassen();
+}
+
+void DatensicherungenSeite::knoepfeAnpassen()
+{
     const SicherungsEintrag* e = gewaehlt();
-    m_wiederherstellen->setEnabled(!m_liestNoch && !m_stelltHer && e && e->dienste);
+    const bool frei = !m_liestNoch && !m_stelltHer && !m_sichert;
+    m_wiederherstellen->setEnabled(frei && e && e->dienste);
+    m_jetztSichern->setEnabled(frei && !m_ordner.isEmpty() && !m_schema.isEmpty());
+}
+
+void DatensicherungenSeite::showEvent(QShowEvent* event)
+{
+    // On the start page of a damaged file this screen is the only one: what
+    // it would back up there is the damage.
+    m_jetztSichern->setVisible(navigator() && navigator()->tiefe() > 1);
+    Seite::showEvent(event);
+}
+
+void DatensicherungenSeite::jetztSichern()
+{
+    if (m_liestNoch || m_stelltHer || m_sichert || m_ordner.isEmpty() || m_schema.isEmpty())
+        return;
+    m_sichert = true;
+    knoepfeAnpassen();
+    imHintergrund([this, sicherung = Datensicherung(m_datenbank, m_ordner,
+                                                    m_schema)]() mutable -> std::function<void()> {
+        const QDate heute = QDate::currentDate();
+        try {
+            const QString neu = sicherung.sichereWennGeaendert(heute);
+            sicherung.aufraeumen(heute);
+            return [this, neu] {
+                m_sichert = false;
+                _updateList();
+                _showSnackBar(neu.isEmpty()
+                                  ? QStringLiteral("Keine neue Datensicherung nötig: die neueste hält "
+                                                   "schon den jetzigen Stand.")
+                                  : QStringLiteral("Gesichert als „%1“.").arg(QFileInfo(neu).fileName()));
+            };
+        } catch (const Fehler& fehler) {
+            return [this, fehler] {
+                m_sichert = false;
+                _updateList();
+                zeigeFehler(QStringLiteral("Die Datensicherung ist fehlgeschlagen."), fehler);
+            };
+        }
+    });
 }
 
 void DatensicherungenSeite::wiederherstellen()

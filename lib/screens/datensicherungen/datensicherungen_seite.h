@@ -24,6 +24,7 @@ public:
 
     QTreeWidget* liste() const { return m_liste; }
     QPushButton* wiederherstellenButton() const { return m_wiederherstellen; }
+    QPushButton* jetztSichernButton() const { return m_jetztSichern; }
     QLabel* leerText() const { return m_leer; }
     const QList<SicherungsEintrag>& eintraege() const { return m_eintraege; }
 
@@ -37,6 +38,10 @@ public:
     // thread; the screen cannot be left until it has answered.
     void wiederherstellen();
     bool stelltHer() const { return m_stelltHer; }
+    // "Jetzt sichern": backs the present state up as the start does, off the
+    // screen's thread, and lists the backups again.
+    void jetztSichern();
+    bool sichertNoch() const { return m_sichert; }
     bool darfVerlassen() override;
 
     static QString groesseText(qint64 bytes);
@@ -44,6 +49,9 @@ public:
 
 signals:
     void listeGelesen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Auftrag;
@@ -57,6 +65,7 @@ private:
     const SicherungsEintrag* gewaehlt() const;
     void auswahlGeaendert();
     void ordnerOeffnen();
+    void knoepfeAnpassen();
 
     QString m_datenbank;
     QString m_ordner;
@@ -65,9 +74,11 @@ private:
     std::shared_ptr<Auftrag> m_auftrag;
     bool m_liestNoch = false;
     bool m_stelltHer = false;
+    bool m_sichert = false;
     QLabel* m_ordnerText;
     QLabel* m_leer;
     QTreeWidget* m_liste;
     QPushButton* m_wiederherstellen;
     QPushButton* m_ordnerOeffnen;
+    QPushButton* m_jetztSichern;
 };

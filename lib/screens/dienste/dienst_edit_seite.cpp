@@ -40,12 +40,11 @@ namespace {
 
 constexpr int maxFormularBreite = 720;
 
+// As the list shows it: a time no calendar can name stays empty, and the
+// save then asks for one, as for an empty field.
 std::optional<QDateTime> alsZeitpunkt(std::optional<qint64> ms)
 {
-    if (!ms)
-        return std::nullopt;
-    const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
-    return zeitpunkt.isValid() ? std::optional<QDateTime>(zeitpunkt) : std::nullopt;
+    return ms ? alsOrtszeit(*ms) : std::nullopt;
 }
 
 bool istDunkel(const QPalette& palette)
@@ -318,10 +317,13 @@ bool DienstEditSeite::hatAenderungen() const
     const auto ms = [](const std::optional<QDateTime>& wert) {
         return wert ? std::optional<qint64>(wert->toMSecsSinceEpoch()) : std::nullopt;
     };
+    // Against what the fields showed when loaded: a stored time no calendar
+    // can name showed as empty.
     return m_gemeinde->gewaehlteId() != std::optional<qint64>(m_dienst->gemeindeId) ||
            m_entgelt->gewaehlteId() != std::optional<qint64>(m_dienst->zeile.entgeltId) ||
-           ms(m_von->wert()) != m_dienst->zeile.datumVon || ms(m_bis->wert()) != m_dienst->zeile.datumBis ||
-           m_von->eingabeUngueltig() || m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
+           ms(m_von->wert()) != ms(alsZeitpunkt(m_dienst->zeile.datumVon)) ||
+           ms(m_bis->wert()) != ms(alsZeitpunkt(m_dienst->zeile.datumBis)) || m_von->eingabeUngueltig() ||
+           m_bis->eingabeUngueltig() || m_km->text() != m_dienst->km ||
            m_bemerkung->text() != m_dienst->bemerkung;
 }
 
@@ -366,7 +368,7 @@ void DienstEditSeite::_updateRecord()
     }
     bool geschrieben = false;
     try {
-        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte);
+        geschrieben = DiensteDaten(datenbank()).aktualisiere(id, werte, *m_dienst);
     } catch (const Fehler& e) {
         zeigeFehler(QStringLiteral("Speichern fehlgeschlagen. Die Eingaben bleiben erhalten."), e);
         return;

@@ -12,15 +12,21 @@ constexpr qint64 groessterBetrag = 8'640'000'000'000'000LL;
 
 } // namespace
 
-QString convertIntToWoDateTime(qint64 millisekunden)
+std::optional<QDateTime> alsOrtszeit(qint64 millisekunden)
 {
     if (millisekunden > groessterBetrag || millisekunden < -groessterBetrag)
-        return {};
+        return std::nullopt;
     const QDateTime zeitpunkt = QDateTime::fromMSecsSinceEpoch(millisekunden).toLocalTime();
-    if (!zeitpunkt.isValid())
+    return zeitpunkt.isValid() ? std::optional<QDateTime>(zeitpunkt) : std::nullopt;
+}
+
+QString convertIntToWoDateTime(qint64 millisekunden)
+{
+    const std::optional<QDateTime> zeitpunkt = alsOrtszeit(millisekunden);
+    if (!zeitpunkt)
         return {};
-    const QString datum = DatumText::skeleton(zeitpunkt, QStringLiteral("yMMMEd"));
+    const QString datum = DatumText::skeleton(*zeitpunkt, QStringLiteral("yMMMEd"));
     if (datum.isEmpty())
         return {};
-    return datum + u' ' + zeitpunkt.time().toString(QStringLiteral("HH:mm"));
+    return datum + u' ' + zeitpunkt->time().toString(QStringLiteral("HH:mm"));
 }

@@ -20,12 +20,17 @@ ExportArt ExcelExport::art()
     art.buttonTipp = QStringLiteral("Excel-Arbeitsmappe erstellen und speichern (Eingabetaste)");
     art.fehlgeschlagen = QStringLiteral("Die Excel-Datei wurde nicht erstellt.");
     art.exportieren = [](const ExportAuftrag& a) {
-        const Organistenabrechnung abrechnung(datenbank(), a.daten.berichtsBenutzer(), a.daten.gemeinden(),
-                                              a.gemeindeAuswahl, ZeitraumBedingung::ab(a.ab),
-                                              ZeitraumBedingung::bis(a.bis));
-        const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung, a.dialogParent);
+        Organistenabrechnung abrechnung(datenbank(), a.daten.berichtsBenutzer(), a.daten.gemeinden(),
+                                        a.gemeindeAuswahl, ZeitraumBedingung::ab(a.ab),
+                                        ZeitraumBedingung::bis(a.bis));
+        abrechnung.setzeNurOffene(a.nurOffene);
+        const ExcelService::Ergebnis ergebnis =
+            ExcelService::speichern(abrechnung, a.dialogParent, a.dateiVorschlag);
         return ExportErgebnis{ergebnis.meldung,
                               ergebnis.gespeichert ? std::optional<QString>(ergebnis.pfad) : std::nullopt};
     };
+    art.abrechnungsArt = AbrechnungsArt::Excel;
+    art.dateiWort = QStringLiteral("Abrechnung");
+    art.endung = QStringLiteral(".xlsx");
     return art;
 }

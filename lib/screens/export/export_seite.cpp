@@ -6,7 +6,10 @@
 #include "bausteine/kurz_text.h"
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_bild.h"
+#include "berichte/abrechnungs_lauf.h"
+#include "berichte/datei_vorschlag.h"
 #include "daten/abrechnungs_daten.h"
+#include "dialoge/abgerechnet_dialog.h"
 #include "fehler/fehler.h"
 #include "plattform/plattform.h"
 #include "vars_und_consts.h"
@@ -242,6 +245,8 @@ QWidget* ExportSeite::zeitraumWahlen(QWidget* parent)
         knopf->setObjectName(QLatin1String(wahl.name));
         knopf->setToolTip(QString::fromUtf8(wahl.tipp));
         knopf->setAccessibleDescription(QString::fromUtf8(wahl.tipp));
+        knopf->setMinimumHeight(30);
+        knopf->setMinimumWidth(knopf->sizeHint().width() + 16);
         connect(knopf, &QPushButton::clicked, this, [this, w = wahl.wahl] { waehleZeitraum(w); });
         // From anywhere on the screen, the date fields included.
         auto* taste = new QShortcut(QKeySequence(Qt::ALT | wahl.taste), this);
@@ -406,9 +411,24 @@ void ExportSeite::exportieren()
         return;
     }
 
+    QList<qint64> gemeinden;
+    const QList<qint64> ids = m_daten.gemeindeIds();
+    for (int i = 0; i < ids.size() && i < m_gemeindeAuswahl.size(); ++i)
+        if (m_gemeindeAuswahl[i])
+            gemeinden.append(ids[i]);
+    AbrechnungsLauf lauf(datenbank(), m_art.abrechnungsArt, m_daten.berichtsBenutzerNr(), gemeinden, ab, bis);
     ExportErgebnis ergebnis;
     try {
-        ergebnis = m_art.exportieren({m_daten, m_gemeindeAuswahl, ab, bis, window()});
+        bool nurOffene = false;
+        if (const qint64 schon = lauf.schonAbgerechnet(); schon > 0) {
+            const AbgerechneteWahl wahl = abgerechneteDialog(this, schon, lauf.artName());
+            if (wahl == AbgerechneteWahl::Abbrechen)
+                return;
+            nurOffene = wahl == AbgerechneteWahl::NurOffene;
+        }
+        lauf.legeFest(nurOffene);
+        ergebnis =
+            m_art.exportieren({m_daten, m_gemeindeAuswahl, ab, bis, window(), nurOffene, dateiVorschlag()});
     } catch (const Fehler& fehler) {
         zeigeFehler(m_art.fehlgeschlagen, fehler);
         return;
@@ -417,8 +437,20 @@ void ExportSeite::exportieren()
         _showSnackBar(ergebnis.meldung);
         return;
     }
+    if (const QString fehlt = lauf.vermerke(*ergebnis.pfad); !fehlt.isEmpty())
+        ergebnis.meldung += QLatin1Char(' ') + fehlt;
     _showSnackBar(ergebnis.meldung, MeldungsAktion{QStringLiteral("Öffnen"), oeffnen(*ergebnis.pfad),
                                                    QStringLiteral("Exportierte Datei öffnen")});
+}
+
+QString ExportSeite::dateiVorschlag() const
+{
+    QStringList angehakt;
+    const QStringList namen = m_daten.gemeindeNamen();
+    for (int i = 0; i < namen.size() && i < m_gemeindeAuswahl.size(); ++i)
+        if (m_gemeindeAuswahl[i])
+            angehakt.append(namen[i]);
+    return DateiVorschlag::fuer(m_art.dateiWort, zeitraum(), angehakt, m_art.endung);
 }
 
 std::function<void()> ExportSeite::oeffnen(const QString& pfad)

@@ -5,6 +5,7 @@
 #include "berichte/export_grundlage.h"
 #include "berichte/export_zeitraum.h"
 #include "berichte/zeitraum_bedingung.h"
+#include "daten/abrechnung.h"
 #include "shell/seite.h"
 
 #include <QDateTime>
@@ -27,6 +28,9 @@ struct ExportAuftrag {
     std::optional<QDateTime> ab;
     std::optional<QDateTime> bis;
     QWidget* dialogParent = nullptr;
+    // Leave out the services submitted in a document of this kind already.
+    bool nurOffene = false;
+    QString dateiVorschlag; // what the save dialog proposes
 };
 
 // The report's answer: the message for the bar and, when a file was written,
@@ -48,6 +52,11 @@ struct ExportArt {
     QString fehlgeschlagen; // what failed, when the report throws
     // Makes and saves the document; throws Fehler.
     std::function<ExportErgebnis(const ExportAuftrag&)> exportieren;
+    // What the document submits, and the first word and the ending of the
+    // file name the save dialog proposes.
+    AbrechnungsArt abrechnungsArt = AbrechnungsArt::Pdf;
+    QString dateiWort;
+    QString endung;
 };
 
 // The selection screen of an export for the user selected on the home
@@ -86,8 +95,13 @@ public:
     void kehreUm(int zeile);
     void alleAnhaken();
 
-    // The button "Daten exportieren".
+    // The button "Daten exportieren". When the period holds services
+    // submitted in a document of this kind already, asks first whether to
+    // take them again; the services the document took are then marked as
+    // submitted.
     void exportieren();
+    // The file name the save dialog proposes for the ticked employers and the period.
+    QString dateiVorschlag() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

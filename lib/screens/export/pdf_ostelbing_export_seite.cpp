@@ -16,15 +16,18 @@ ExportArt PdfOstelbingExport::art()
     art.ohneDatenTitel = QStringLiteral("Erstellen von Export => PDF");
     art.mitDatenTitel = QStringLiteral("Erstellen von PDF");
     art.laden = [](qint64 nr) { return PdfExportDaten(datenbank()).alles(nr); };
-    art.hinweis = QStringLiteral("Hinweis: Vokal- und Instrumentalchorleitung wird für die PDF-Ausgabe "
-                                 "(Ostelbing-Mirwald) noch nicht unterstüzt");
     art.buttonTipp = QStringLiteral("PDF-Datei erstellen und speichern (Eingabetaste)");
     art.fehlgeschlagen = QStringLiteral("Die PDF-Datei wurde nicht erstellt.");
     art.exportieren = [](const ExportAuftrag& a) {
         PdfService service(datenbank(), a.dialogParent);
+        service.setzeDateiVorschlag(a.dateiVorschlag);
+        service.setzeNurOffene(a.nurOffene);
         const QString meldung = service.createContent(a.daten.berichtsBenutzer(), a.daten.gemeinden(),
                                                       a.gemeindeAuswahl, a.ab, a.bis);
         return ExportErgebnis{meldung, service.gespeichertIn()};
     };
+    art.abrechnungsArt = AbrechnungsArt::Pdf;
+    art.dateiWort = QStringLiteral("Mitteilung");
+    art.endung = QStringLiteral(".pdf");
     return art;
 }

@@ -3,6 +3,7 @@
 #include "bausteine/hervorgehobener_button.h"
 #include "bausteine/kontrast_farben.h"
 #include "bausteine/kurz_text.h"
+#include "bausteine/tab_folge.h"
 #include "fehler/fehler.h"
 #include "jahresuebersicht/jahres_csv.h"
 #include "jahresuebersicht/jahres_pdf.h"
@@ -12,18 +13,19 @@
 #include "screens/jahresuebersicht/fahrten_modell.h"
 #include "screens/jahresuebersicht/monats_diagramm.h"
 #include "screens/jahresuebersicht/monats_modell.h"
+#include "screens/jahresuebersicht/zahl_kachel.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -43,6 +45,8 @@ QTableView* tabelle(QWidget* parent, const QString& name, const QString& zugang)
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setHighlightSections(false);
+    // The arrow keys move inside; Tab goes on to the next control.
+    t->setTabKeyNavigation(false);
     return t;
 }
 
@@ -57,6 +61,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_freibetragText(new QLabel(this))
     , m_balken(new QProgressBar(this))
     , m_ueberschritten(new QLabel(this))
+    , m_undarstellbar(new QLabel(this))
     , m_diagramm(new MonatsDiagramm(this))
     , m_monate(new MonatsModell(this))
     , m_sortierung(new MonatsSortierung(this))
@@ -68,6 +73,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_fahrtenTabelle(tabelle(this, QStringLiteral("fahrtenTabelle"), QStringLiteral("Fahrten")))
     , m_pdf(new HervorgehobenerButton(QStringLiteral("Als PDF speichern"), this))
     , m_csv(new QPushButton(QStringLiteral("Als CSV speichern"), this))
+    , m_diensteCsv(new QPushButton(QStringLiteral("Dienste als CSV"), this))
 {
     setObjectName(QStringLiteral("jahresuebersichtSeite"));
     setTitel(QStringLiteral("Jahresübersicht"));
@@ -85,9 +91,14 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
         QStringLiteral("Die Summen je Dienstgeber und Monat für eine Tabellenkalkulation speichern"));
     m_pdf->setObjectName(QStringLiteral("pdfSpeichern"));
     m_pdf->setToolTip(QStringLiteral("Übersicht und Fahrtenliste als PDF-Datei speichern"));
+    m_diensteCsv->setObjectName(QStringLiteral("diensteCsvSpeichern"));
+    m_diensteCsv->setToolTip(QStringLiteral(
+        "Jeden Dienst des Jahres in einer Zeile speichern, mit Zeiten, Vergütung und Fahrtkosten (für die "
+        "Steuererklärung)"));
     connect(m_csv, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernAlsCsv);
+    connect(m_diensteCsv, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernDiensteAlsCsv);
     connect(m_pdf, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernAlsPdf);
-    for (QPushButton* knopf : {m_csv, m_pdf})
+    for (QPushButton* knopf : {m_csv, m_diensteCsv, m_pdf})
         knopf->setMinimumHeight(34);
 
     auto* kopf = new QHBoxLayout;
@@ -95,6 +106,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     kopf->addWidget(m_jahr);
     kopf->addStretch();
     kopf->addWidget(m_csv);
+    kopf->addWidget(m_diensteCsv);
     kopf->addWidget(m_pdf);
 
     m_leer->setObjectName(QStringLiteral("leerText"));
@@ -106,34 +118,20 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     auto* zahlen = new QHBoxLayout;
     zahlen->setSpacing(10);
     const QStringList titel{QStringLiteral("Diensteinsätze"), QStringLiteral("Stunden"),
-                            QStringLiteral("Vergütung"), QStringLiteral("Kilometer")};
+                            QStringLiteral("Vergütung"), QStringLiteral("Kilometer"),
+                            QStringLiteral("Fahrtkosten")};
     for (int i = 0; i < titel.size(); ++i) {
-        auto* kachel = new QFrame(ueberblick);
-        kachel->setFrameShape(QFrame::StyledPanel);
+        auto* kachel = new ZahlKachel(titel[i], ueberblick);
         kachel->setObjectName(QStringLiteral("kachel%1").arg(i));
-        auto* name = new QLabel(titel[i], kachel);
-        name->setForegroundRole(QPalette::PlaceholderText);
-        auto* wert = new QLabel(kachel);
-        wert->setObjectName(QStringLiteral("zahl%1").arg(i));
-        wert->setAccessibleName(titel[i]);
-        wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QFont gross = wert->font();
-        gross.setPointSizeF(gross.pointSizeF() * 1.6);
-        gross.setBold(true);
-        wert->setFont(gross);
-        auto* innen = new QVBoxLayout(kachel);
-        innen->setContentsMargins(12, 8, 12, 8);
-        innen->addWidget(name);
-        innen->addWidget(wert);
+        kachel->wertLabel()->setObjectName(QStringLiteral("zahl%1").arg(i));
         if (i == Verguetung) {
             m_stundensatz->setObjectName(QStringLiteral("stundensatzButton"));
             m_stundensatz->setToolTip(QStringLiteral("Den Stundensatz in den persönlichen Daten eintragen"));
             connect(m_stundensatz, &QPushButton::clicked, this, &JahresuebersichtSeite::benutzerOeffnen);
-            innen->addWidget(m_stundensatz, 0, Qt::AlignLeft);
+            kachel->fuegeHinzu(m_stundensatz);
         }
-        innen->addStretch();
         zahlen->addWidget(kachel, 1);
-        m_zahlen << wert;
+        m_kacheln << kachel;
     }
     m_freibetragText->setObjectName(QStringLiteral("freibetragText"));
     m_freibetragText->setWordWrap(true);
@@ -152,6 +150,10 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     ueberblickLayout->setContentsMargins(10, 12, 10, 10);
     ueberblickLayout->setSpacing(8);
     ueberblickLayout->addLayout(zahlen);
+    m_undarstellbar->setObjectName(QStringLiteral("undarstellbarHinweis"));
+    m_undarstellbar->setWordWrap(true);
+    m_undarstellbar->setVisible(false);
+    ueberblickLayout->addWidget(m_undarstellbar);
     ueberblickLayout->addSpacing(4);
     ueberblickLayout->addWidget(m_freibetragText);
     ueberblickLayout->addWidget(m_balken);
@@ -206,6 +208,11 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
         kuerzel->setContext(Qt::WidgetWithChildrenShortcut);
         connect(kuerzel, &QShortcut::activated, this, [this, s = schritt] { blaettern(s); });
     }
+    // Tab goes as the screen reads: the year and its buttons, the page tabs,
+    // then what the open page shows.
+    setzeTabFolge({m_jahr, m_csv, m_diensteCsv, m_pdf, m_reiter->tabBar(), m_kacheln[Diensteinsaetze],
+                   m_kacheln[Stunden], m_kacheln[Verguetung], m_stundensatz, m_kacheln[Kilometer],
+                   m_kacheln[Fahrtkosten], m_diagramm, m_monatsTabelle, m_fahrtenTabelle});
     setFocusProxy(m_jahr);
     // The user's hourly rate, the services and what they count for.
     zeigtDaten(Datenart::Benutzer | Datenart::Dienste | Datenart::Gemeinden | Datenart::Entgelte);
@@ -214,6 +221,11 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
 }
 
 JahresuebersichtSeite::~JahresuebersichtSeite() = default;
+
+QLabel* JahresuebersichtSeite::zahl(int stelle) const
+{
+    return stelle >= 0 && stelle < m_kacheln.size() ? m_kacheln[stelle]->wertLabel() : nullptr;
+}
 
 void JahresuebersichtSeite::_updateList()
 {
@@ -240,6 +252,7 @@ void JahresuebersichtSeite::_updateList()
     m_jahr->setEnabled(!leer);
     m_pdf->setEnabled(!leer);
     m_csv->setEnabled(!leer);
+    m_diensteCsv->setEnabled(!leer);
     if (leer) {
         m_u.reset();
         return;
@@ -275,21 +288,26 @@ void JahresuebersichtSeite::zeige()
     if (u.benutzer)
         setTitel(QStringLiteral("Jahresübersicht – ") + KurzText::anzeige(u.benutzer->name, KurzText::zeile));
     const auto verguetung = u.verguetung(u.gesamt);
-    m_zahlen[Diensteinsaetze]->setText(QString::number(u.gesamt.dienste));
-    m_zahlen[Stunden]->setText(JahresTexte::stunden(u.gesamt.stunden));
-    m_zahlen[Verguetung]->setText(verguetung ? JahresTexte::euro(*verguetung)
-                                             : QStringLiteral("Kein Stundensatz hinterlegt"));
-    QFont font = m_zahlen[Diensteinsaetze]->font();
-    if (!verguetung)
-        font.setPointSizeF(font.pointSizeF() / 1.6);
-    m_zahlen[Verguetung]->setFont(font);
-    m_zahlen[Verguetung]->setWordWrap(!verguetung);
+    m_kacheln[Diensteinsaetze]->setWert(QString::number(u.gesamt.dienste));
+    m_kacheln[Stunden]->setWert(JahresTexte::stunden(u.gesamt.stunden));
+    if (verguetung)
+        m_kacheln[Verguetung]->setWert(JahresTexte::euro(*verguetung));
+    else
+        m_kacheln[Verguetung]->setWert(QStringLiteral("Kein Stundensatz hinterlegt"), true);
+    m_kacheln[Verguetung]->setErlaeuterung(JahresTexte::freibetrag(u));
     m_stundensatz->setVisible(!verguetung);
-    m_zahlen[Kilometer]->setText(JahresTexte::km(u.gesamt.km));
+    m_kacheln[Kilometer]->setWert(JahresTexte::km(u.gesamt.km));
+    m_kacheln[Fahrtkosten]->setWert(JahresTexte::euro(u.gesamt.fahrtkosten));
+    m_kacheln[Fahrtkosten]->setVisible(u.mitFahrtkosten);
+    m_monatsTabelle->setColumnHidden(MonatsModell::Fahrtkosten, !u.mitFahrtkosten);
+    m_fahrtenTabelle->setColumnHidden(FahrtenModell::Fahrtkosten, !u.mitFahrtkosten);
 
     m_freibetragText->setText(JahresTexte::freibetrag(u));
     m_balken->setValue(int(std::clamp(u.freibetragAnteil().value_or(0.0), 0.0, 1.0) * 1000.0 + 0.5));
-    m_balken->setVisible(verguetung.has_value());
+    m_balken->setVisible(verguetung && JahresTexte::einheiten(*verguetung, 2));
+    const QString hinweis = JahresTexte::undarstellbarHinweis(u);
+    m_undarstellbar->setText(hinweis);
+    m_undarstellbar->setVisible(!hinweis.isEmpty());
     const QString ueber = JahresTexte::ueberschritten(u);
     m_ueberschritten->setText(ueber);
     m_ueberschritten->setVisible(!ueber.isEmpty());
@@ -298,15 +316,20 @@ void JahresuebersichtSeite::zeige()
     m_diagramm->setUebersicht(u);
     m_monate->setUebersicht(u);
     m_fahrten->setUebersicht(m_u);
-    m_fahrtenSumme->setText(QStringLiteral("%1 in %2: %3 km")
-                                .arg(JahresTexte::dienste(u.gesamt.dienste))
-                                .arg(u.jahr)
-                                .arg(JahresTexte::km(u.gesamt.km)));
+    m_fahrtenSumme->setText(
+        QStringLiteral("%1 in %2: %3 km")
+            .arg(JahresTexte::dienste(u.gesamt.dienste))
+            .arg(u.jahr)
+            .arg(JahresTexte::km(u.gesamt.km)) +
+        (u.mitFahrtkosten
+             ? QStringLiteral(", ") + JahresTexte::euro(u.gesamt.fahrtkosten) + QStringLiteral(" Fahrtkosten")
+             : QString()));
     m_fahrtenHinweis->setText(JahresTexte::keineZahl(u.keineZahl));
     m_fahrtenHinweis->setVisible(u.keineZahl > 0);
     m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Datum);
     m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Dienstgeber);
     m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Kilometer);
+    m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Fahrtkosten);
 }
 
 // Green within the allowance, amber above 90 %, red above it; the colours
@@ -348,22 +371,32 @@ void JahresuebersichtSeite::benutzerOeffnen()
 
 void JahresuebersichtSeite::speichernAlsPdf()
 {
-    speichern(true);
+    speichern(Datei::Pdf);
 }
 
 void JahresuebersichtSeite::speichernAlsCsv()
 {
-    speichern(false);
+    speichern(Datei::Csv);
 }
 
-void JahresuebersichtSeite::speichern(bool pdf)
+void JahresuebersichtSeite::speichernDiensteAlsCsv()
+{
+    speichern(Datei::DiensteCsv);
+}
+
+void JahresuebersichtSeite::speichern(Datei datei)
 {
     if (!m_u)
         return;
+    const bool pdf = datei == Datei::Pdf;
     const QString art = pdf ? QStringLiteral("PDF") : QStringLiteral("CSV");
     try {
-        const QByteArray bytes = pdf ? JahresPdf::dokument(*m_u) : JahresCsv::text(*m_u);
-        const QString name = QStringLiteral("jahresuebersicht_%1.%2")
+        const QByteArray bytes = pdf                          ? JahresPdf::dokument(*m_u)
+                                 : datei == Datei::DiensteCsv ? JahresCsv::dienste(*m_u)
+                                                              : JahresCsv::text(*m_u);
+        const QString name = QStringLiteral("%1_%2.%3")
+                                 .arg(datei == Datei::DiensteCsv ? QStringLiteral("dienste")
+                                                                 : QStringLiteral("jahresuebersicht"))
                                  .arg(m_u->jahr)
                                  .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
         const auto pfad =

@@ -17,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
+class ZahlKachel;
 
 // "Jahresübersicht": what a year brought the selected user, per employer and
 // month, with the tax-free allowance in view and every trip for the tax
@@ -34,12 +35,17 @@ public:
     void blaettern(int schritt);
     void speichernAlsPdf();
     void speichernAlsCsv();
+    // The year's services one per row, for the tax return.
+    void speichernDiensteAlsCsv();
 
     const JahresUebersicht* uebersicht() const { return m_u.get(); }
     QComboBox* jahrAuswahl() const { return m_jahr; }
-    QLabel* zahl(int stelle) const { return m_zahlen.value(stelle); }
+    QLabel* zahl(int stelle) const;
+    ZahlKachel* kachel(int stelle) const { return m_kacheln.value(stelle); }
     QLabel* freibetragText() const { return m_freibetragText; }
     QLabel* ueberschrittenText() const { return m_ueberschritten; }
+    // Says why a figure shows "—"; hidden while every figure is a number.
+    QLabel* undarstellbarHinweis() const { return m_undarstellbar; }
     QProgressBar* freibetragBalken() const { return m_balken; }
     QPushButton* stundensatzButton() const { return m_stundensatz; }
     QTableView* monatsTabelle() const { return m_monatsTabelle; }
@@ -48,14 +54,16 @@ public:
     MonatsDiagramm* diagramm() const { return m_diagramm; }
     QTabWidget* reiter() const { return m_reiter; }
 
-    enum Zahl { Diensteinsaetze, Stunden, Verguetung, Kilometer };
+    // Fahrtkosten shows only while an employer of the year has a km rate.
+    enum Zahl { Diensteinsaetze, Stunden, Verguetung, Kilometer, Fahrtkosten };
 
 protected:
     void changeEvent(QEvent* event) override;
     void ladeVeraltete(Datenarten) override { _updateList(); }
 
 private:
-    void speichern(bool pdf);
+    enum class Datei { Pdf, Csv, DiensteCsv };
+    void speichern(Datei datei);
     void zeige();
     void freibetragFarben();
     void benutzerOeffnen();
@@ -67,11 +75,12 @@ private:
     QComboBox* m_jahr;
     QLabel* m_leer;
     QTabWidget* m_reiter;
-    QList<QLabel*> m_zahlen;
+    QList<ZahlKachel*> m_kacheln;
     QPushButton* m_stundensatz;
     QLabel* m_freibetragText;
     QProgressBar* m_balken;
     QLabel* m_ueberschritten;
+    QLabel* m_undarstellbar;
     MonatsDiagramm* m_diagramm;
     MonatsModell* m_monate;
     MonatsSortierung* m_sortierung;
@@ -82,4 +91,5 @@ private:
     QTableView* m_fahrtenTabelle;
     QPushButton* m_pdf;
     QPushButton* m_csv;
+    QPushButton* m_diensteCsv;
 };

@@ -2,20 +2,26 @@
 
 #include "bausteine/kontrast_farben.h"
 #include "bausteine/kurz_text.h"
+#include "bausteine/zugang.h"
 #include "jahresuebersicht/jahres_texte.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
+#include "screens/jahresuebersicht/monats_zugang.h"
 
+#include <QAccessible>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QEvent>
+#include <QGraphicsRectItem>
+#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QStackedBarSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace {
 
@@ -31,10 +37,18 @@ MonatsDiagramm::MonatsDiagramm(QWidget* parent)
     : QWidget(parent)
     , m_chart(new QChart)
     , m_view(new QChartView(m_chart, this))
+    , m_ring(new QGraphicsRectItem)
 {
     setObjectName(QStringLiteral("monatsDiagramm"));
+    Zugang::setSchnittstelle(this, &MonatsZugang::erzeuge);
+    setAccessibleName(QStringLiteral("Diagramm der Monate"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_view->setFocusPolicy(Qt::NoFocus);
     m_view->setRenderHint(QPainter::Antialiasing);
-    m_view->setAccessibleName(QStringLiteral("Diagramm der Monate"));
+    m_ring->setZValue(10);
+    m_ring->setVisible(false);
+    m_chart->scene()->addItem(m_ring);
+    connect(m_chart, &QChart::plotAreaChanged, this, &MonatsDiagramm::ringSetzen);
     m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_chart->setBackgroundRoundness(0);
@@ -54,7 +68,27 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
         delete achse;
     }
 
-    const bool inEuro = u.verguetung(u.gesamt).has_value();
+    // Hours when the pay cannot be shown, without a rate or with one that is no figure.
+    const auto gesamt = u.verguetung(u.gesamt);
+    const bool inEuro = gesamt && JahresTexte::einheiten(*gesamt, 2);
+    double hoechster = 0.0;
+    setAccessibleDescription(inEuro ? QStringLiteral("Vergütung je Monat; die Pfeiltasten wählen den Monat")
+                                    : QStringLiteral("Stunden je Monat; die Pfeiltasten wählen den Monat"));
+    const auto summe = [&u](const JahresUebersicht::Werte& w) {
+        const auto betrag = u.verguetung(w);
+        return QStringLiteral("%1, %2 Stunden%3")
+            .arg(JahresTexte::dienste(w.dienste), JahresTexte::stunden(w.stunden),
+                 betrag ? QStringLiteral(", ") + JahresTexte::euro(*betrag) : QString());
+    };
+    for (int m = 0; m < 12; ++m) {
+        m_texte[m] = JahresTexte::monat(m + 1) + QStringLiteral(": ") + summe(u.monate[m]);
+        QStringList anteile;
+        for (const auto& gemeinde : u.gemeinden)
+            if (gemeinde.monate[m].dienste > 0)
+                anteile << KurzText::anzeige(gemeinde.name, KurzText::zeile) + QStringLiteral(": ") +
+                               summe(gemeinde.monate[m]);
+        m_anteile[m] = anteile.join(QStringLiteral("; "));
+    }
     auto* reihe = new QStackedBarSeries;
     for (int g = 0; g < u.gemeinden.size(); ++g) {
         const auto& gemeinde = u.gemeinden[g];
@@ -66,7 +100,11 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
         for (int m = 0; m < 12; ++m) {
             const auto& w = gemeinde.monate[m];
             const auto betrag = u.verguetung(w);
-            satz->append(inEuro ? *betrag : w.stunden);
+            // A figure that is no number draws no bar; the screen says why.
+            const double wert = inEuro ? *betrag : w.stunden;
+            const double balken = JahresTexte::einheiten(wert, 2) ? wert : 0.0;
+            satz->append(balken);
+            hoechster = std::max(hoechster, balken);
             tipps << QStringLiteral("%1, %2\n%3, %4 Stunden%5")
                          .arg(name, JahresTexte::monat(m + 1), JahresTexte::dienste(w.dienste),
                               JahresTexte::stunden(w.stunden),
@@ -94,7 +132,11 @@ void MonatsDiagramm::setUebersicht(const JahresUebersicht& u)
     werte->setMin(0);
     m_chart->addAxis(werte, Qt::AlignLeft);
     reihe->attachAxis(werte);
-    werte->applyNiceNumbers();
+    // Nice numbers of an empty range are no numbers.
+    if (hoechster > 0.0)
+        werte->applyNiceNumbers();
+    else
+        werte->setMax(1);
     m_chart->legend()->setVisible(!u.gemeinden.isEmpty());
     farbenAnpassen();
 }
@@ -120,6 +162,82 @@ QList<double> MonatsDiagramm::werte(int reihe) const
     return liste;
 }
 
+QRect MonatsDiagramm::monatsFeld(int monat) const
+{
+    const QRectF flaeche = m_chart->plotArea();
+    const qreal breite = flaeche.width() / 12;
+    const QRectF feld(flaeche.left() + breite * monat, flaeche.top(), breite, flaeche.height());
+    const QRect imView = m_view->mapFromScene(m_chart->mapToScene(feld)).boundingRect();
+    return imView.translated(m_view->pos());
+}
+
+void MonatsDiagramm::waehleMonat(int monat)
+{
+    monat = std::clamp(monat, 0, 11);
+    if (monat == m_monat)
+        return;
+    m_monat = monat;
+    ringSetzen();
+    monatMelden();
+}
+
+void MonatsDiagramm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        waehleMonat(m_monat - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        waehleMonat(m_monat + 1);
+        break;
+    case Qt::Key_Home:
+        waehleMonat(0);
+        break;
+    case Qt::Key_End:
+        waehleMonat(11);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void MonatsDiagramm::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    ringSetzen();
+    // Qt reports the chart itself once this event is through; the month the
+    // keyboard is on comes after it.
+    QMetaObject::invokeMethod(this, &MonatsDiagramm::monatMelden, Qt::QueuedConnection);
+}
+
+void MonatsDiagramm::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    ringSetzen();
+}
+
+void MonatsDiagramm::ringSetzen()
+{
+    const QRectF flaeche = m_chart->plotArea();
+    const qreal breite = flaeche.width() / 12;
+    m_ring->setRect(QRectF(flaeche.left() + breite * m_monat, flaeche.top(), breite, flaeche.height())
+                        .adjusted(1, 1, -1, -1));
+    m_ring->setVisible(hasFocus());
+}
+
+void MonatsDiagramm::monatMelden()
+{
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent ereignis(this, QAccessible::Focus);
+    ereignis.setChild(m_monat);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
 void MonatsDiagramm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -135,6 +253,7 @@ void MonatsDiagramm::farbenAnpassen()
     m_chart->setBackgroundPen(QPen(KontrastFarben::rahmen(p)));
     m_chart->legend()->setLabelColor(p.color(QPalette::Text));
     m_view->setBackgroundBrush(p.color(QPalette::Window));
+    m_ring->setPen(QPen(KontrastFarben::fokus(p), 2));
     for (QAbstractAxis* achse : m_chart->axes()) {
         achse->setLabelsColor(p.color(QPalette::Text));
         achse->setTitleBrush(p.color(QPalette::Text));
