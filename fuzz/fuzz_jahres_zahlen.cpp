@@ -101,6 +101,7 @@ void pruefeWerte(const JahresUebersicht& u, const JahresUebersicht::Werte& w)
     for (const bool gruppiert : {true, false}) {
         pruefeText(JahresTexte::zahl(w.stunden, 2, gruppiert), gruppiert);
         pruefeText(JahresTexte::zahl(w.km, 1, gruppiert), gruppiert);
+        pruefeText(JahresTexte::zahl(w.fahrtkosten, 2, gruppiert), gruppiert);
         if (const auto betrag = u.verguetung(w))
             pruefeText(JahresTexte::zahl(*betrag, 2, gruppiert), gruppiert);
     }
@@ -133,9 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         db.execute(
             QStringLiteral("INSERT INTO Benutzer (benutzer_id, name, stundenSatz) VALUES (1, 'Maxi', ?)"),
             {ein.wert()});
-        for (int g = 1; g <= 3; ++g)
+        for (int g = 1; g <= 3; ++g) {
             db.execute(QStringLiteral("INSERT INTO Gemeinde (gemeinde_id, name) VALUES (?, ?)"),
                        {g, QStringLiteral("Gemeinde %1").arg(g)});
+            db.execute(
+                QStringLiteral("INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) "
+                               "VALUES (?, ?, ?)"),
+                {g, ein.wert(), ein.byte() % 2});
+        }
         for (int d = 1; d <= dienste; ++d) {
             const int gemeinde = ein.byte() % 3 + 1;
             const int monat = ein.byte() % 12 + 1;
@@ -157,17 +163,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const JahresUebersicht::Werte& w : g.monate)
             pruefeWerte(u, w);
     }
-    for (const JahresUebersicht::Fahrt& f : u.fahrten)
+    for (const JahresUebersicht::Fahrt& f : u.fahrten) {
         pruefeText(JahresTexte::zahl(f.km, 1), true);
+        if (f.fahrtkosten)
+            pruefeText(JahresTexte::zahl(*f.fahrtkosten, 2), true);
+    }
     (void)JahresTexte::freibetrag(u);
     (void)JahresTexte::ueberschritten(u);
 
     const bool darstellbar = !JahresTexte::ersteUndarstellbare(u);
-    try {
-        const QString csv = QString::fromUtf8(JahresCsv::text(u));
-        check(darstellbar && !csv.contains(JahresTexte::strich()));
-    } catch (const Fehler&) {
-        check(!darstellbar);
+    for (const auto csvText : {&JahresCsv::text, &JahresCsv::dienste}) {
+        try {
+            const QString csv = QString::fromUtf8(csvText(u));
+            check(darstellbar && !csv.contains(JahresTexte::strich()));
+        } catch (const Fehler&) {
+            check(!darstellbar);
+        }
     }
     if (mitPdf) {
         try {

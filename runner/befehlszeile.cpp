@@ -9,7 +9,8 @@ namespace {
 
 void schreibe(const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    // UTF-8, as the export tool writes, whatever the system's own code page.
+    std::fputs(text.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
 }
 

@@ -1,13 +1,13 @@
-// Start-up time of the program to its home screen, beside the start of a bare
-// Qt window, each as a whole process (loading the libraries included):
+// Start-up time of the program to its home screen, as a whole process
+// (loading the libraries included):
 //   startzeit fuellen DIR N   writes DIR/tavikdienste.db with N services
-//   startzeit leer            an empty main window, shown and painted once
 //   startzeit home DIR        the program's start-up on DIR to the painted home screen
-// Both print the wall-clock time of their first painted frame.
-// bench/startzeit.sh runs both alternately and compares the medians.
+// It prints the wall-clock time of its first painted frame; bench/startzeit.sh
+// runs it in turn with the yardsticks of startzeit-grundlinie.
 #include "../bench_fuellung.h"
 #include "daten/entgelt_daten.h"
 #include "datenbank/database.h"
+#include "erstes_bild.h"
 #include "plattform/assets.h"
 #include "plattform/documents_folder.h"
 #include "plattform/plattform.h"
@@ -27,28 +27,6 @@
 #include <chrono>
 #include <cstdio>
 
-namespace {
-
-// Once the window system has exposed the window, paints it once in full,
-// prints the wall-clock time of that first frame (nanoseconds since the
-// epoch, for the script to subtract the launch from) and ends the process.
-// Until then a repaint paints nothing, so it waits for the exposure.
-void zeigenUndEnden(QWidget& fenster)
-{
-    if (!(fenster.windowHandle() && fenster.windowHandle()->isExposed())) {
-        QTimer::singleShot(0, &fenster, [&fenster] { zeigenUndEnden(fenster); });
-        return;
-    }
-    fenster.repaint();
-    const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("%lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
-    std::fflush(stdout);
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const QString art = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -63,11 +41,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QMainWindow fenster;
     fenster.resize(1100, 780);
-    if (art == QLatin1String("leer")) {
-        fenster.show();
-        QTimer::singleShot(0, &fenster, [&] { zeigenUndEnden(fenster); });
-        return app.exec();
-    }
     if (art == QLatin1String("home") && argc > 2) {
         Plattform::registerDocumentsFolder(
             std::make_unique<FixedDocumentsFolder>(QString::fromLocal8Bit(argv[2])));
@@ -113,6 +86,6 @@ int main(int argc, char** argv)
         }
         return ergebnis;
     }
-    std::fprintf(stderr, "usage: startzeit fuellen DIR N | leer | home DIR\n");
+    std::fprintf(stderr, "usage: startzeit fuellen DIR N | home DIR\n");
     return 2;
 }

@@ -92,6 +92,20 @@ void FeldRahmen::setZaehler(const QString& text)
     beschreiben();
 }
 
+void FeldRahmen::setZaehlerNebenLabel(bool nebenLabel)
+{
+    auto* raster = static_cast<QGridLayout*>(layout());
+    raster->removeWidget(m_label);
+    raster->removeWidget(m_zaehler);
+    raster->addWidget(m_label, 0, 1, 1, nebenLabel ? 1 : 2);
+    if (nebenLabel)
+        raster->addWidget(m_zaehler, 0, 2, Qt::AlignRight | Qt::AlignBottom);
+    else
+        raster->addWidget(m_zaehler, 2, 2, Qt::AlignRight | Qt::AlignTop);
+    // The form around measures the new height at once, not after its next layout pass.
+    updateGeometry();
+}
+
 void FeldRahmen::setHinweis(const QString& text)
 {
     m_hinweis = text;

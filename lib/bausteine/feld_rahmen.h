@@ -26,6 +26,9 @@ public:
     QString meldung() const;
     // The text under the input at its end.
     void setZaehler(const QString& text);
+    // Where room is short, the counter stands at the end of the label's line
+    // instead, and the field takes a line less.
+    void setZaehlerNebenLabel(bool nebenLabel);
     QString zaehler() const;
     // A note that stands elsewhere on the screen but belongs to this input;
     // a screen reader reads it after the message and the counter.

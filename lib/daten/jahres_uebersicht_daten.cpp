@@ -1,5 +1,6 @@
 #include "daten/jahres_uebersicht_daten.h"
 
+#include "daten/gemeinde_daten.h"
 #include "datenbank/database.h"
 
 #include <QSet>
@@ -24,10 +25,10 @@ const QString beginnAbfrage =
 // Whether their employer and pay rate exist is looked up in the two master
 // tables read before: the same rows as the reports' joins, without two
 // lookups per service.
-const QString dienstAbfrage =
-    QStringLiteral("SELECT dienste_id, gemeinde_id, entgelt_id, datum_von, km FROM Dienste\n"
-                   "WHERE benutzer_id = ? AND datum_von >= ? AND datum_von < ?\n"
-                   "ORDER BY datum_von, dienste_id");
+const QString dienstAbfrage = QStringLiteral(
+    "SELECT dienste_id, gemeinde_id, entgelt_id, datum_von, km, datum_bis, bemerkung FROM Dienste\n"
+    "WHERE benutzer_id = ? AND datum_von >= ? AND datum_von < ?\n"
+    "ORDER BY datum_von, dienste_id");
 
 // Counted from the index alone, without reading a service.
 const QString anzahlAbfrage =
@@ -107,8 +108,9 @@ void JahresUebersichtDaten::lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
 
     PreparedStatement g = db.prepare(gemeindeAbfrage);
     g.start();
+    const QHash<qint64, Fahrtkosten> fahrtkosten = GemeindeDaten::fahrtkosten(db);
     while (g.step())
-        daten.gemeinden.append({g.integer(0), g.text(1)});
+        daten.gemeinden.append({g.integer(0), g.text(1), fahrtkosten.value(g.integer(0))});
 
     PreparedStatement e = db.prepare(entgeltAbfrage);
     e.start();
@@ -146,6 +148,10 @@ void JahresUebersichtDaten::lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
             dienst.km.reset();
         else
             dienst.km = d.text(4);
+        const SqlValue bis = d.value(5);
+        dienst.datumBis =
+            bis.type() == SqlValue::Type::Integer ? std::optional<qint64>(bis.toInt()) : std::nullopt;
+        dienst.bemerkung = d.text(6);
         jeDienst(dienst);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_global.h"
+#include "daten/fahrtkosten.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,7 @@ struct APP_EXPORT JahresBenutzer {
 struct APP_EXPORT JahresGemeinde {
     qint64 gemeindeId = 0;
     QString name;
+    Fahrtkosten fahrtkosten; // what the employer pays for the way
 };
 
 struct APP_EXPORT JahresEntgelt {
@@ -35,8 +37,10 @@ struct APP_EXPORT JahresDienst {
     qint64 dienstId = 0;
     qint64 gemeindeId = 0;
     qint64 entgeltId = 0;
-    qint64 datumVon = 0; // milliseconds since 1970-01-01 00:00 UTC
+    qint64 datumVon = 0;            // milliseconds since 1970-01-01 00:00 UTC
+    std::optional<qint64> datumBis; // none when another program stored no number
     std::optional<QString> km;
+    QString bemerkung;
 };
 
 // What the services of a stretch of time name: their user, the employers

@@ -54,15 +54,20 @@ PdfElementPtr kennzahlen(const JahresUebersicht& u)
 {
     const PdfTextStyle wert = PdfTextStyle{}.withSize(16).withBold();
     const auto verguetung = u.verguetung(u.gesamt);
-    return PdfTable::make(
-        {Breite::flex(), Breite::flex(), Breite::flex(), Breite::flex()},
-        {{zelle(QStringLiteral("Diensteinsätze"), grau), zelle(QStringLiteral("Stunden"), grau),
-          zelle(QStringLiteral("Vergütung"), grau), zelle(QStringLiteral("Kilometer"), grau)},
-         {zelle(QString::number(u.gesamt.dienste), wert), zelle(JahresTexte::stunden(u.gesamt.stunden), wert),
-          zelle(verguetung ? JahresTexte::euro(*verguetung) : QStringLiteral("Kein Stundensatz hinterlegt"),
-                verguetung ? wert : standard.withBold()),
-          zelle(JahresTexte::km(u.gesamt.km), wert)}},
-        {0, 2, 8, 2});
+    QList<Breite> breiten{Breite::flex(), Breite::flex(), Breite::flex(), Breite::flex()};
+    PdfTable::Row namen{zelle(QStringLiteral("Diensteinsätze"), grau), zelle(QStringLiteral("Stunden"), grau),
+                        zelle(QStringLiteral("Vergütung"), grau), zelle(QStringLiteral("Kilometer"), grau)};
+    PdfTable::Row werte{
+        zelle(QString::number(u.gesamt.dienste), wert), zelle(JahresTexte::stunden(u.gesamt.stunden), wert),
+        zelle(verguetung ? JahresTexte::euro(*verguetung) : QStringLiteral("Kein Stundensatz hinterlegt"),
+              verguetung ? wert : standard.withBold()),
+        zelle(JahresTexte::km(u.gesamt.km), wert)};
+    if (u.mitFahrtkosten) {
+        breiten << Breite::flex();
+        namen << zelle(QStringLiteral("Fahrtkosten"), grau);
+        werte << zelle(JahresTexte::euro(u.gesamt.fahrtkosten), wert);
+    }
+    return PdfTable::make(breiten, {namen, werte}, {0, 2, 8, 2});
 }
 
 // The allowance as a bar: green, amber above 90 %, red above 100 %.
@@ -92,10 +97,15 @@ PdfElementPtr monatsTabelle(const JahresUebersicht& u)
     zeilen.append({zelle(QStringLiteral("Dienstgeber"), fett), zelle(QStringLiteral("Monat"), fett),
                    zahl(QStringLiteral("Dienste"), fett), zahl(QStringLiteral("Stunden"), fett),
                    zahl(QStringLiteral("Vergütung"), fett), zahl(QStringLiteral("Kilometer"), fett)});
+    if (u.mitFahrtkosten)
+        zeilen.first() << zahl(QStringLiteral("Fahrtkosten"), fett);
     const auto werte = [&](const JahresUebersicht::Werte& w, const PdfTextStyle& stil) {
-        return QList<PdfTable::Cell>{zahl(QString::number(w.dienste), stil),
+        QList<PdfTable::Cell> zellen{zahl(QString::number(w.dienste), stil),
                                      zahl(JahresTexte::stunden(w.stunden), stil),
                                      zahl(verguetungText(u, w), stil), zahl(JahresTexte::km(w.km), stil)};
+        if (u.mitFahrtkosten)
+            zellen << zahl(JahresTexte::euro(w.fahrtkosten), stil);
+        return zellen;
     };
     for (const JahresUebersicht::Gemeinde& g : u.gemeinden) {
         bool erste = true;
@@ -111,9 +121,11 @@ PdfElementPtr monatsTabelle(const JahresUebersicht& u)
     }
     zeilen.append(PdfTable::Row{zelle(QStringLiteral("Gesamt"), fett), zelle(QString())} +
                   werte(u.gesamt, fett));
-    return PdfTable::make({Breite::flex(), Breite::intrinsic(), Breite::intrinsic(), Breite::intrinsic(),
-                           Breite::intrinsic(), Breite::intrinsic()},
-                          zeilen, {0, 2, 10, 2});
+    QList<Breite> breiten{Breite::flex(),      Breite::intrinsic(), Breite::intrinsic(),
+                          Breite::intrinsic(), Breite::intrinsic(), Breite::intrinsic()};
+    if (u.mitFahrtkosten)
+        breiten << Breite::intrinsic();
+    return PdfTable::make(breiten, zeilen, {0, 2, 10, 2});
 }
 
 PdfElements ersteSeite(const JahresUebersicht& u, const QDateTime& erstellt, double breite)
@@ -148,6 +160,8 @@ PdfElements fahrtenSeiten(const JahresUebersicht& u, double breite)
     QList<PdfTable::Row> zeilen;
     zeilen.append({zelle(QStringLiteral("Datum"), fett), zelle(QStringLiteral("Dienstgeber"), fett),
                    zelle(QStringLiteral("Art des Dienstes"), fett), zahl(QStringLiteral("km"), fett)});
+    if (u.mitFahrtkosten)
+        zeilen.first() << zahl(QStringLiteral("Fahrtkosten"), fett);
     const PdfTextStyle markiert{10, false, true, false, PdfFontFamily::Theme, {0.7, 0.1, 0.1}};
     for (const JahresUebersicht::Fahrt& f : u.fahrten) {
         const PdfTable::Cell km =
@@ -155,12 +169,17 @@ PdfElements fahrtenSeiten(const JahresUebersicht& u, double breite)
                         : zahl(JahresTexte::km(f.km));
         zeilen.append({zelle(DatumText::yMd(f.datum)), zelle(f.gemeinde),
                        zelle(f.gruppe + QStringLiteral(" | ") + f.artDesDienstes), km});
+        if (u.mitFahrtkosten)
+            zeilen.last() << zahl(f.fahrtkosten ? JahresTexte::euro(*f.fahrtkosten) : QString());
     }
     zeilen.append({zelle(QStringLiteral("Summe"), fett), zelle(QString()), zelle(QString()),
                    zahl(JahresTexte::km(u.gesamt.km), fett)});
-    e << linie(breite)
-      << PdfTable::make({Breite::intrinsic(), Breite::fitted(), Breite::flex(), Breite::intrinsic()}, zeilen,
-                        {0, 2, 10, 2});
+    QList<Breite> breiten{Breite::intrinsic(), Breite::fitted(), Breite::flex(), Breite::intrinsic()};
+    if (u.mitFahrtkosten) {
+        zeilen.last() << zahl(JahresTexte::euro(u.gesamt.fahrtkosten), fett);
+        breiten << Breite::intrinsic();
+    }
+    e << linie(breite) << PdfTable::make(breiten, zeilen, {0, 2, 10, 2});
     return e;
 }
 

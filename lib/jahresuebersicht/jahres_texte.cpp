@@ -104,7 +104,8 @@ QString JahresTexte::dienste(int anzahl)
 namespace {
 
 // Every figure of the overview with what a sentence calls it, in the order
-// the screen and the documents show them.
+// the screen and the documents show them. A figure the overview gains is
+// added here, or the documents would print its dash.
 void jedeZahl(const JahresUebersicht& u,
               const std::function<bool(double wert, int stellen, const QString& was)>& weiter)
 {
@@ -112,7 +113,8 @@ void jedeZahl(const JahresUebersicht& u,
         const auto betrag = u.verguetung(w);
         return weiter(w.stunden, 2, QStringLiteral("die Stunden ") + wo) &&
                (!betrag || weiter(*betrag, 2, QStringLiteral("die Vergütung ") + wo)) &&
-               weiter(w.km, 1, QStringLiteral("die Kilometer ") + wo);
+               weiter(w.km, 1, QStringLiteral("die Kilometer ") + wo) &&
+               (!u.mitFahrtkosten || weiter(w.fahrtkosten, 2, QStringLiteral("die Fahrtkosten ") + wo));
     };
     if (!werte(u.gesamt, QStringLiteral("des ganzen Jahres")))
         return;
@@ -126,11 +128,17 @@ void jedeZahl(const JahresUebersicht& u,
     for (int m = 0; m < 12; ++m)
         if (!werte(u.monate[m], QStringLiteral("im %1").arg(JahresTexte::monat(m + 1))))
             return;
-    for (const JahresUebersicht::Fahrt& f : u.fahrten)
-        if (!weiter(f.km, 1,
-                    QStringLiteral("die Kilometer der Fahrt vom %1 nach %2")
-                        .arg(f.datum.toString(QStringLiteral("dd.MM.yyyy")), f.gemeinde)))
+    for (const JahresUebersicht::Fahrt& f : u.fahrten) {
+        const QString wohin =
+            f.datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" nach ") + f.gemeinde;
+        const auto betrag = u.verguetung({1, f.stunden, 0.0, 0.0});
+        if (!weiter(f.km, 1, QStringLiteral("die Kilometer der Fahrt vom ") + wohin) ||
+            (f.fahrtkosten &&
+             !weiter(*f.fahrtkosten, 2, QStringLiteral("die Fahrtkosten der Fahrt vom ") + wohin)) ||
+            !weiter(f.stunden, 2, QStringLiteral("die Stunden des Dienstes vom ") + wohin) ||
+            (betrag && !weiter(*betrag, 2, QStringLiteral("die Vergütung des Dienstes vom ") + wohin)))
             return;
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@ void JahresUebersicht::Werte::addiere(const Werte& andere)
     dienste += andere.dienste;
     stunden += andere.stunden;
     km += andere.km;
+    fahrtkosten += andere.fahrtkosten;
 }
 
 QList<int> JahresUebersicht::ladeJahre(const QString& datenbankPfad, qint64 benutzerNr)
@@ -88,11 +89,16 @@ public:
             m_u.gemeinden.append({d.gemeindeId, gemeinde->name, {}, {}});
         }
         const Kilometer km = kilometer(d.km);
-        const JahresUebersicht::Werte werte{1, entgelt->stundenFaktor.value_or(0.0), km.km};
+        const Fahrtkosten& satz = gemeinde->fahrtkosten;
+        const double fahrt = satz.fuer(km.km);
+        m_u.mitFahrtkosten = m_u.mitFahrtkosten || satz.kilometersatz.has_value();
+        const JahresUebersicht::Werte werte{1, entgelt->stundenFaktor.value_or(0.0), km.km, fahrt};
         m_u.gemeinden[*stelle].monate[m_monat].addiere(werte);
         m_u.monate[m_monat].addiere(werte);
         m_u.fahrten.push_back({d.dienstId, tag, gemeinde->name, entgelt->gruppe, entgelt->artDesDienstes,
-                               d.km, km.km, km.keineZahl});
+                               d.km, km.km, km.keineZahl, d.datumVon, d.datumBis, werte.stunden,
+                               satz.kilometersatz ? std::optional<double>(fahrt) : std::nullopt,
+                               d.bemerkung});
         if (km.keineZahl)
             ++m_u.keineZahl;
     }

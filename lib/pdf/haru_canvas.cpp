@@ -2,6 +2,8 @@
 
 #include "pdf/haru_fonts.h"
 
+#include <algorithm>
+
 HaruCanvas::HaruCanvas(HPDF_Page page, const HaruFonts& fonts, HaruSharedDrawings& drawings,
                        double pageHeight)
     : m_page(page)
@@ -37,7 +39,8 @@ void HaruCanvas::endText()
 
 void HaruCanvas::drawText(const PdfTextStyle& style, double x, double baseline, const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    // Blanks draw nothing; asked without a trimmed copy of every text.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return;
     const HaruFonts::Gesetzt gesetzt = m_fonts.setze(style, text);
     // Colour and font belong to the graphics state, not to the text object:

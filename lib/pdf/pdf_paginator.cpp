@@ -13,15 +13,16 @@ QList<PdfPaginator::Slice> PdfPaginator::slices(double contentHeight, QList<doub
     QList<Slice> result;
     double start = 0.0;
     while (contentHeight - start > pageHeight + kEpsilon) {
+        // The last break that still fits on the page, found by halving: a
+        // table of thousands of rows has as many breaks and a hundred pages.
+        const auto danach = std::upper_bound(breaks.cbegin(), breaks.cend(), start + pageHeight + kEpsilon);
         double end = start;
-        for (double b : breaks) {
-            if (b > start + kEpsilon && b <= start + pageHeight + kEpsilon)
-                end = b;
-        }
+        if (danach != breaks.cbegin() && *std::prev(danach) > start + kEpsilon)
+            end = *std::prev(danach);
         if (end == start) {
-            const auto next = std::find_if(breaks.begin(), breaks.end(),
-                                           [start](double b) { return b > start + kEpsilon; });
-            if (next == breaks.end())
+            // Nothing fits: the page ends at the next break, however far.
+            const auto next = std::upper_bound(breaks.cbegin(), breaks.cend(), start + kEpsilon);
+            if (next == breaks.cend())
                 break;
             end = *next;
         }

@@ -121,14 +121,19 @@ PdfElementPtr PdfText::make(PdfTextSpans spans, PdfAlignment alignment)
 
 double PdfText::naturalWidth(const PdfMetrics& metrics) const
 {
-    return PdfTextLayout::naturalWidth(m_spans, metrics);
+    if (m_natuerlichFuer != metrics.kennung()) {
+        m_natuerlich = PdfTextLayout::naturalWidth(m_spans, metrics);
+        m_natuerlichFuer = metrics.kennung();
+    }
+    return m_natuerlich;
 }
 
 PdfBlockPtr PdfText::layout(const PdfMetrics& metrics, double maxWidth) const
 {
-    QList<PdfTextLayout::Line> lines = PdfTextLayout::lines(m_spans, metrics, maxWidth);
+    if (m_gelegt.metrics != metrics.kennung() || m_gelegt.breite != maxWidth)
+        m_gelegt = {metrics.kennung(), maxWidth, PdfTextLayout::lines(m_spans, metrics, maxWidth)};
     double width = 0.0;
-    for (const auto& line : lines)
+    for (const auto& line : m_gelegt.zeilen)
         width = std::max(width, line.width);
-    return std::make_unique<TextBlock>(std::move(lines), std::min(width, maxWidth), m_alignment);
+    return std::make_unique<TextBlock>(m_gelegt.zeilen, std::min(width, maxWidth), m_alignment);
 }

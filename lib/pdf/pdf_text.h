@@ -3,6 +3,7 @@
 #include "app_global.h"
 #include "pdf/pdf_alignment.h"
 #include "pdf/pdf_element.h"
+#include "pdf/pdf_text_layout.h"
 #include "pdf/pdf_text_span.h"
 
 // Text of one or more styled spans, wrapped to the width it is given. A page
@@ -20,4 +21,14 @@ public:
 private:
     PdfTextSpans m_spans;
     PdfAlignment m_alignment;
+    // The last layout, kept: a table that shows one text in many rows shares
+    // one element between them, and the text is measured and broken once.
+    struct Gelegt {
+        quint64 metrics = 0;
+        double breite = 0.0;
+        QList<PdfTextLayout::Line> zeilen;
+    };
+    mutable Gelegt m_gelegt;
+    mutable quint64 m_natuerlichFuer = 0;
+    mutable double m_natuerlich = 0.0;
 };

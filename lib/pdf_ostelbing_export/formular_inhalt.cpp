@@ -13,6 +13,7 @@
 #include "vars_und_consts.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <cmath>
 
 namespace {
@@ -129,12 +130,26 @@ PdfElementPtr mehrdauerTabelle(const FormularWerte& w)
     zeilen << PdfTable::Row{{PdfText::make(QStringLiteral("Datum\n "))},
                             {PdfText::make(QStringLiteral("Kasualien"))},
                             {PdfText::make(QStringLiteral("Mehrdauer"))}};
+    // The few kinds and extra durations, and the days, recur from row to
+    // row: each text is one element, laid out once however many rows show it.
+    QHash<qint64, PdfElementPtr> tage;
+    QHash<QString, PdfElementPtr> arten;
+    QHash<double, PdfElementPtr> mehrdauern;
+    const auto einmal = [](auto& elemente, const auto& schluessel, const auto& erzeuge) {
+        auto gefunden = elemente.constFind(schluessel);
+        if (gefunden == elemente.cend())
+            gefunden = elemente.insert(schluessel, erzeuge());
+        return *gefunden;
+    };
     for (const MehrdauerDienst& dienst : w.mehrdauerListe) {
         const QDate tag = w.ortszeit.tag(dienst.datumVon);
         zeilen << PdfTable::Row{
-            {PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10))},
-            {PdfText::make(dienst.dienstart)},
-            {PdfText::make(mehrdauerText(dienst.stundenFaktor, w.minimumD.value_or(0.0)))}};
+            {einmal(tage, tag.toJulianDay(),
+                    [&] { return PdfText::make(DatumText::yMd(tag), PdfTextStyle{}.withSize(10)); })},
+            {einmal(arten, dienst.dienstart, [&] { return PdfText::make(dienst.dienstart); })},
+            {einmal(mehrdauern, dienst.stundenFaktor, [&] {
+                return PdfText::make(mehrdauerText(dienst.stundenFaktor, w.minimumD.value_or(0.0)));
+            })}};
     }
     // A gap after each column keeps the header words apart. Date and extra
     // duration keep their width; a long kind of service wraps between words.

@@ -13,6 +13,7 @@
 #include "screens/export/pdf_ostelbing_export_seite.h"
 #include "screens/home/alle_dienste_seite.h"
 #include "screens/home/home_vorarbeit.h"
+#include "screens/home/home_vorbau.h"
 #include "screens/jahresuebersicht/jahresuebersicht_seite.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
@@ -23,7 +24,7 @@ void RoutenTabelle::installieren()
 {
     RoutenRegister::setzeTabelle({
         {Route::home, QString(), [] { return new AlleDiensteSeite; },
-         [] { return HomeVorarbeit::starten(datenbank()); }},
+         [] { return HomeVorarbeit::starten(datenbank()); }, [] { return HomeVorbau::starten(); }},
         {Route::ueberMich, QString(), [] { return new UeberMichSeite; }},
         {Route::benutzerHinzufuegen, QStringLiteral("Benutzer hinzufügen"),
          [] { return new BenutzerAddSeite; }},

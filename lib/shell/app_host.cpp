@@ -79,6 +79,8 @@ struct Versuch {
     QString startFehler; // a failure before the path was known, already a text for the page
     std::unique_ptr<QLockFile> neueSperre;
     StartPruefung::Ausgang ausgang;
+    // The first screen's reads, begun as soon as the file has passed.
+    std::shared_ptr<void> vorarbeit;
 };
 
 } // namespace
@@ -116,6 +118,11 @@ void AppHost::versuchen()
         }
         versuch->ausgang = StartPruefung::pruefe(versuch->pfad, schema, *lock, wartezeitMs,
                                                  StartPruefung::SeitenPruefung::Nebenher);
+        // Right from here, not after the screen's thread has heard of it:
+        // the home screen's count walks all of a user's services.
+        if (versuch->ausgang.ergebnis == StartPruefung::Ergebnis::Bereit)
+            if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
+                versuch->vorarbeit = start->vorarbeit();
     });
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
     connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
@@ -125,19 +132,27 @@ void AppHost::versuchen()
             m_sperre = std::move(versuch->neueSperre);
         if (!versuch->startFehler.isEmpty()) {
             delete m_eingabeSperre;
+            m_vorbau.reset();
             zeigeStartFehler(versuch->startFehler);
             return;
         }
-        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang));
+        geprueftWeiter(versuch->pfad, std::move(versuch->ausgang), std::move(versuch->vorarbeit));
     });
     m_pruefLauf->start();
+    // Meanwhile this thread is free: fonts, style and theme are set up, and
+    // the first screen builds what reads nothing, instead of after the check.
+    MyApp::einrichten();
+    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorbau && !m_vorbau)
+        m_vorbau = start->vorbau();
 }
 
-void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang)
+void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang,
+                             std::shared_ptr<void> vorarbeit)
 {
     if (ausgang.ergebnis != StartPruefung::Ergebnis::Bereit) {
         // What was typed was meant for a home screen that does not come.
         delete m_eingabeSperre;
+        m_vorbau.reset();
         zeigeAusgang(ausgang);
         return;
     }
@@ -151,12 +166,9 @@ void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang
         layout()->setContentsMargins(0, 0, 0, 0);
     }
     m_startFehler.clear();
-    // The home screen's reads start first and run while fonts and theme are set up.
-    std::shared_ptr<void> vorarbeit;
-    if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
-        vorarbeit = start->vorarbeit();
     MyApp::einrichten();
     m_navigator = MyApp::erzeugeNavigator(this);
+    m_vorbau.reset();
     layout()->addWidget(m_navigator);
     // The home screen took the keyboard while it was not shown yet; an
     // already active window hands it on only once it is: shortcuts and

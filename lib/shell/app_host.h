@@ -70,7 +70,7 @@ signals:
 private:
     void starten();
     void versuchen();
-    void geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang);
+    void geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang, std::shared_ptr<void> vorarbeit);
     void pruefeNachDemErstenBild(const QString& pfad);
     void seitenGeprueft(const StartPruefung::Ausgang& ausgang);
     void zeigeAusgang(const StartPruefung::Ausgang& ausgang);
@@ -99,6 +99,8 @@ private:
     // The data changed since the start's backup began.
     bool m_geaendert = false;
     QThread* m_pruefLauf = nullptr;
+    // What the first screen built while the check ran, until it is built.
+    std::shared_ptr<void> m_vorbau;
     QString m_nachricht; // for the home screen once it is there
     QString m_startFehler;
     int m_automatisch = 0;

@@ -19,9 +19,30 @@ Navigator::Navigator(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
+    m_messageBar->installEventFilter(this);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    // While a message shows, the screens end above it: it floats over no
+    // field (on a low window, a 1080-line screen at 200 %, it would cover
+    // "Speichern" or the remark). What does not fit then scrolls.
+    if (watched == m_messageBar && (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+                                    event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QRect balken = m_messageBar->geometry();
+        const int unten = height() - 1 - balken.bottom();
+        layout()->setContentsMargins(0, 0, 0,
+                                     m_messageBar->isVisible() ? height() - balken.top() + unten : 0);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 Navigator::~Navigator() = default;
+
+int Navigator::meldungsHoehe() const
+{
+    return layout()->contentsMargins().bottom();
+}
 
 Seite* Navigator::erzeuge(const QString& route)
 {

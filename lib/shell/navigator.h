@@ -45,12 +45,17 @@ public:
     void zeigeNachricht(const QString& message, const QString& detail = {},
                         std::optional<MeldungsAktion> aktion = std::nullopt);
     MessageBar* messageBar() const { return m_messageBar; }
+    // The height the screens give up at their bottom while a message shows
+    // (0 while none does): a screen that fits itself to its height counts it
+    // as its own, so that it does not change its layout with every message.
+    int meldungsHoehe() const;
 
 signals:
     void obersteSeiteGeaendert(Seite* seite);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Seite* erzeuge(const QString& route);

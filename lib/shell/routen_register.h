@@ -17,6 +17,10 @@ struct RouteEintrag {
     // built, while start-up sets up the rest; the screen built while the
     // returned handle lives takes the results over.
     std::function<std::shared_ptr<void>()> vorarbeit = {};
+    // Optional: widgets the first screen builds beforehand on the screen's
+    // thread while start-up still checks the file (they read nothing); the
+    // screen built while the returned handle lives takes them over.
+    std::function<std::shared_ptr<void>()> vorbau = {};
 };
 
 // The routes the navigator can open. The shell knows no screen: the table is

@@ -6,6 +6,7 @@
 #include "shell/fenster_platz.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -107,14 +108,17 @@ void TestFensterPlatz::offenAufDemBildschirmAufDemEsStartet()
 
 int main(int argc, char* argv[])
 {
-    QTemporaryFile bildschirme;
+    // Beside the test, named relatively: Qt splits the platform's arguments
+    // at ':', which an absolute Windows file name contains.
+    QTemporaryFile bildschirme(QStringLiteral("bildschirme-XXXXXX.json"));
     if (!bildschirme.open())
         return 1;
     bildschirme.write(R"({"windowFrameMargins": true, "screens": [
         {"name": "klein", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "gross", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     bildschirme.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirme.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QDir::current().relativeFilePath(bildschirme.fileName()).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     TestFensterPlatz test;

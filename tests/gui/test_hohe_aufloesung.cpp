@@ -1,10 +1,20 @@
+#include "bausteine/datum_zeit_feld.h"
+#include "bausteine/formatted_line_edit.h"
+#include "bausteine/formular_feld.h"
 #include "bausteine/symbol_bild.h"
 #include "plattform/assets.h"
+#include "screens/home/alle_dienste_seite.h"
+#include "screens/home/diensteinsatz_formular.h"
+#include "screens/home/home_titelleiste.h"
 #include "screens/ueber_mich/ueber_mich_seite.h"
 #include "shell/route_namen.h"
 #include "test_umgebung.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QtTest>
 
 // The screens at 200 % scaling, as on a high-resolution display.
@@ -14,6 +24,7 @@ class TestHoheAufloesung : public QObject {
 private slots:
     void ueberMichBildGanzUndScharf();
     void symbolBilderMitDoppeltenPixeln();
+    void startseitePasstAufEinenNiedrigenBildschirm();
 };
 
 void TestHoheAufloesung::ueberMichBildGanzUndScharf()
@@ -60,6 +71,51 @@ void TestHoheAufloesung::symbolBilderMitDoppeltenPixeln()
                 ++dunkel[(y / 24) * 2 + x / 24];
     for (int viertel : dunkel)
         QVERIFY(viertel > 0);
+}
+
+// 1920×1080 at 200 % leaves a window of about 960×510: the form shows
+// "Speichern" without scrolling, and the message after saving covers no field.
+void TestHoheAufloesung::startseitePasstAufEinenNiedrigenBildschirm()
+{
+    FensterUmgebung u;
+    u.benutzer(QStringLiteral("Anna"));
+    u.gemeinde(QStringLiteral("St. Marien"), QStringLiteral("12"), QStringLiteral("Orgel"));
+    u.entgelt(QStringLiteral("B"), QStringLiteral("Hauptgottesdienst ohne Abendmahl"), 2.5);
+    auto* home = qobject_cast<AlleDiensteSeite*>(u.navigator.ersetzeBasis(Route::home));
+    u.navigator.resize(950, 505);
+    DiensteinsatzFormular* f = home->formular();
+    auto* scroll = home->findChild<QScrollArea*>(QStringLiteral("homeScroll"));
+    const auto ganzSichtbar = [scroll](QWidget* w) {
+        const QRect r(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+        return scroll->viewport()->rect().contains(r);
+    };
+    QTRY_VERIFY(f->kompakt());
+    QTRY_VERIFY(ganzSichtbar(f->speichern()));
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    for (QWidget* feld : {static_cast<QWidget*>(f->beginn()), static_cast<QWidget*>(f->ende()),
+                          static_cast<QWidget*>(f->km()), static_cast<QWidget*>(f->bemerkung())})
+        QVERIFY2(ganzSichtbar(feld), qPrintable(feld->objectName()));
+
+    f->beginn()->setWert(QDateTime(QDate(2024, 3, 3), QTime(10, 0)));
+    f->ende()->setWert(QDateTime(QDate(2024, 3, 3), QTime(11, 30)));
+    QVERIFY(home->speichern());
+    // The screens end above the message while it shows.
+    const QRect balken = u.navigator.messageBar()->geometry();
+    QVERIFY(u.navigator.messageBar()->isVisible());
+    QTRY_VERIFY(u.navigator.findChild<QStackedWidget*>()->geometry().bottom() < balken.top());
+
+    // A window tall enough gets the form as it was, and a message does not
+    // change its layout for the while it shows.
+    u.navigator.messageBar()->verbergen();
+    u.navigator.resize(1100, 1000);
+    QTRY_VERIFY(!f->kompakt());
+    u.navigator.resize(1100, home->titelleiste()->height() + f->sizeHint().height() + 8);
+    QTRY_COMPARE(home->height(), u.navigator.height());
+    QVERIFY(!f->kompakt());
+    home->_showSnackBar(QStringLiteral("Diensteinsatz wurde gespeichert"));
+    QTRY_VERIFY(u.navigator.findChild<QStackedWidget*>()->geometry().bottom() <
+                u.navigator.messageBar()->geometry().top());
+    QVERIFY(!f->kompakt());
 }
 
 int main(int argc, char* argv[])

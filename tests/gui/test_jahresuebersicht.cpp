@@ -38,6 +38,7 @@ private slots:
     void ohneStundensatzZumBenutzerformular();
     void sortierenHaeltSummenUndGesamt();
     void speichertCsvUndPdf();
+    void fahrtkostenNurMitKilometersatz();
     void undarstellbarerWertZeigtStrichUndSpeichertNichts();
     void ohneDiensteLeererHinweis();
     void vomStartbildschirm();
@@ -98,6 +99,38 @@ void TestJahresuebersicht::zeigtZahlenTabellenUndFahrten()
     QCOMPARE(fahrten->index(4, 3).data().toString(), QStringLiteral("7,0"));
     QCOMPARE(seite->fahrtenHinweis()->text(),
              QStringLiteral("1 Kilometerangabe ist keine Zahl und zählt 0."));
+    // No employer has a km rate: no travel costs anywhere.
+    QVERIFY(seite->zahl(JahresuebersichtSeite::Fahrtkosten)->parentWidget()->isHidden());
+    QVERIFY(seite->monatsTabelle()->isColumnHidden(6));
+    QVERIFY(seite->fahrtenTabelle()->isColumnHidden(4));
+}
+
+// St. Marien pays 0,30 € a km both ways: the tile, the employer table and
+// the trips show the euros beside the km; the services go out as CSV.
+void TestJahresuebersicht::fahrtkostenNurMitKilometersatz()
+{
+    FensterUmgebung u;
+    const auto b = JahresBeispiel::schreibe(u.datenbankPfad());
+    u.db().execute(QStringLiteral("INSERT INTO GemeindeFahrtkosten VALUES (?, 0.3, 1)"), {b.marien});
+    auto* seite = oeffne(u, b.maxi);
+    QVERIFY(seite->zahl(JahresuebersichtSeite::Fahrtkosten)->isVisible());
+    QCOMPARE(seite->zahl(JahresuebersichtSeite::Fahrtkosten)->text(), QStringLiteral("7,50 €"));
+    QVERIFY(!seite->monatsTabelle()->isColumnHidden(6));
+    const QAbstractItemModel* monate = seite->monatsTabelle()->model();
+    QCOMPARE(monate->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Fahrtkosten"));
+    QCOMPARE(spalte(monate, 6),
+             (QStringList{"7,50 €", "0,00 €", "7,50 €", "0,00 €", "0,00 €", "0,00 €", "0,00 €", "7,50 €"}));
+    const QAbstractItemModel* fahrten = seite->fahrtenTabelle()->model();
+    QCOMPARE(fahrten->index(0, 4).data().toString(), QStringLiteral("7,50 €"));
+    QCOMPARE(fahrten->index(1, 4).data().toString(), QString()); // Zum Guten Hirten has no rate
+
+    const QString csv = QDir(u.platform.documentsPath()).filePath(QStringLiteral("dienste.csv"));
+    u.platform.saveFileDialog().setNextFileName(csv);
+    QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("diensteCsvSpeichern")), Qt::LeftButton);
+    QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("dienste_2026.csv"));
+    QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + csv + QStringLiteral(" gespeichert."));
+    QVERIFY(lies(csv).startsWith("\xEF\xBB\xBF"
+                                 "Datum;Beginn;Ende;"));
 }
 
 void TestJahresuebersicht::jahrWechselnMitBildTasten()
@@ -283,6 +316,7 @@ void TestJahresuebersicht::perTastaturUndVorgelesen()
     const QList<QWidget*> ueberblick{
         seite->jahrAuswahl(),
         knopf("csvSpeichern"),
+        knopf("diensteCsvSpeichern"),
         knopf("pdfSpeichern"),
         seite->reiter()->tabBar(),
         seite->kachel(JahresuebersichtSeite::Diensteinsaetze),

@@ -94,7 +94,9 @@ void TestRunner::answersHelpAndVersionWithoutAScreen()
     QVERIFY(prozess.waitForFinished(30000));
     QCOMPARE(prozess.exitStatus(), QProcess::NormalExit);
     QCOMPARE(prozess.exitCode(), 0);
-    const QString aus = QString::fromUtf8(prozess.readAllStandardOutput());
+    // Line by line: on Windows lines end with "\r\n".
+    const QString aus = QString::fromUtf8(prozess.readAllStandardOutput())
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QVERIFY2(aus.startsWith(erwartet), qPrintable(aus));
     QVERIFY(prozess.readAllStandardError().isEmpty());
 }

@@ -20,12 +20,18 @@ inline QString exportWerkzeug()
     return qEnvironmentVariable("TAVIK_EXPORT_TOOL", QStringLiteral(EXPORT_TOOL));
 }
 
+// Read line by line: the Windows tool ends its lines with "\r\n", as text
+// on Windows does.
+inline QString zeilen(const QByteArray& ausgabe)
+{
+    return QString::fromUtf8(ausgabe).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 inline Lauf starte(const QStringList& argumente)
 {
     QProcess prozess;
     prozess.start(exportWerkzeug(), argumente);
     prozess.waitForFinished(60000);
     return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
-            QString::fromUtf8(prozess.readAllStandardOutput()),
-            QString::fromUtf8(prozess.readAllStandardError())};
+            zeilen(prozess.readAllStandardOutput()), zeilen(prozess.readAllStandardError())};
 }

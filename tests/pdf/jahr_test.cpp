@@ -2,6 +2,7 @@
 // (the PDF with poppler), and a German line with exit code 2 and nothing
 // written for every refusal.
 
+#include "datenbank/database.h"
 #include "export_lauf.h"
 #include "jahres_beispiel.h"
 #include "jahresuebersicht/jahres_pdf.h"
@@ -63,6 +64,53 @@ TEST_F(JahrTest, CsvVonDerKommandozeile)
     const QStringList zeilen = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(zeilen.first(), QStringLiteral("Dienstgeber;Monat;Dienste;Stunden;Vergütung;Kilometer"));
     EXPECT_EQ(zeilen.at(zeilen.size() - 2), QStringLiteral("Gesamt;;5;12,00;240,00;19,5"));
+}
+
+// With a km rate the overview adds the travel costs; --dienste lists every
+// service of the year for the tax return.
+TEST_F(JahrTest, FahrtkostenUndDiensteAlsCsv)
+{
+    Database::open(db).execute(
+        QStringLiteral(
+            "INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) VALUES (?, 0.3, 1)"),
+        {b.marien});
+    const auto lies = [](const QString& pfad) {
+        QFile datei(pfad);
+        return datei.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(datei.readAll().mid(3)).split(QStringLiteral("\r\n"))
+                   : QStringList();
+    };
+    const QString uebersicht = pfad(QStringLiteral("jahr.csv"));
+    ASSERT_EQ(starte(argumente(uebersicht, b.maxi)).code, 0);
+    const QStringList zeilen = lies(uebersicht);
+    EXPECT_EQ(zeilen.first(),
+              QStringLiteral("Dienstgeber;Monat;Dienste;Stunden;Vergütung;Kilometer;Fahrtkosten"));
+    // St. Marien in 2026: 12.5 km there and back at 0.30 €, and a service without km.
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("St. Marien;Summe;2;5,00;100,00;12,5;7,50")))
+        << zeilen.join('\n').toStdString();
+    EXPECT_EQ(zeilen.at(zeilen.size() - 2), QStringLiteral("Gesamt;;5;12,00;240,00;19,5;7,50"));
+
+    const QString dienste = pfad(QStringLiteral("dienste.csv"));
+    QStringList mit = argumente(dienste, b.maxi);
+    mit.insert(mit.size() - 2, QStringLiteral("--dienste"));
+    const Lauf lauf = starte(mit);
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    const QStringList liste = lies(dienste);
+    EXPECT_EQ(liste.first(),
+              QStringLiteral("Datum;Beginn;Ende;Dienstgeber;Art des Dienstes;Stunden;Vergütung;"
+                             "Kilometer;Fahrtkosten;Bemerkung"));
+    EXPECT_EQ(liste.at(1),
+              QStringLiteral("01.01.2026;00:15;01:15;St. Marien;A | Hauptgottesdienst mit Abendmahl;"
+                             "3,00;60,00;12,5;7,50;"));
+    // A km text that is no number counts 0; an employer without a rate has no travel costs.
+    EXPECT_EQ(liste.at(2),
+              QStringLiteral("31.01.2026;23:59;01.02.2026 00:59;Zum Guten Hirten;C | Predigtgottesdienst;"
+                             "2,00;40,00;0,0;;"));
+    EXPECT_EQ(liste.size(), 5 + 2); // header, five services, the empty end
+
+    // Only as CSV.
+    mit.last() = pfad(QStringLiteral("dienste.pdf"));
+    EXPECT_EQ(starte(mit).code, 2);
 }
 
 TEST_F(JahrTest, PdfMitZahlenFreibetragUndFahrten)

@@ -1,5 +1,6 @@
+#include "berliner_zeit.h"
+
 #include <QApplication>
-#include <ctime>
 #include <gtest/gtest.h>
 #include <poppler-global.h>
 
@@ -13,13 +14,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Dates and clock changes are checked as a German user sees them, whatever
-    // zone the machine is set to (CTest hands each discovered test only the
-    // first entry of an environment list).
-    if (qEnvironmentVariableIsEmpty("TZ")) {
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-    }
+    // CTest hands each discovered test only the first entry of an
+    // environment list, so the zone is set here.
+    berlinerZeitWennKeineGesetzt();
     QApplication app(argc, argv);
     poppler::set_debug_error_function(still, nullptr);
     ::testing::InitGoogleTest(&argc, argv);

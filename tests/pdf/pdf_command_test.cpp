@@ -2,6 +2,7 @@
 // line on stderr with exit code 2 and nothing written for every refusal.
 
 #include "bericht_fixture.h"
+#include "datenbank/database.h"
 #include "export_lauf.h"
 #include "pdf_leser.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,75 @@ TEST_F(PdfCommandTest, AnUnwritableTargetLeavesNoFile)
     EXPECT_FALSE(QFileInfo::exists(ausgabe));
 }
 
+// A written report marks its services as submitted in the database, as
+// the screens do; --ohne-vermerk leaves the file alone, --nur-offene
+// leaves out what a PDF took before.
+TEST_F(PdfCommandTest, MarksWhatItWroteUnlessToldNotTo)
+{
+    const QString beide = QStringLiteral("%1,%2").arg(erste).arg(zweite);
+    const auto anzahl = [&](const char* sql) {
+        return Database::openReadOnly(f.datenbankPfad()).query(QLatin1String(sql)).value(0)["n"].toInt();
+    };
+    const auto bytes = [&] {
+        QFile datei(f.datenbankPfad());
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+
+    const QByteArray vorher = bytes();
+    ASSERT_EQ(starte(argumente(beide, {QStringLiteral("--ohne-vermerk")})).code, 0);
+    EXPECT_EQ(bytes(), vorher);
+
+    Lauf lauf = starte(argumente(beide));
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(lauf.aus.trimmed(),
+              QStringLiteral("PDF-Datei in ") + ausgabe + QStringLiteral(" gespeichert."));
+    EXPECT_EQ(anzahl("SELECT COUNT(*) AS n FROM AbgerechneterDienst"), 2);
+    EXPECT_EQ(Database::openReadOnly(f.datenbankPfad())
+                  .query(QStringLiteral("SELECT art || ' ' || datei AS n FROM Abrechnung"))
+                  .value(0)["n"]
+                  .toText(),
+              QStringLiteral("PDF ") + ausgabe);
+
+    // Both services were in a PDF: the next one with --nur-offene counts none, and marks none.
+    ASSERT_EQ(starte(argumente(beide, {QStringLiteral("--nur-offene")})).code, 0);
+    const QStringList formulare = PdfLeser::ausDatei(ausgabe).formulare();
+    ASSERT_EQ(formulare.size(), 2);
+    for (const QString& formular : formulare)
+        EXPECT_FALSE(formular.contains(QRegularExpression(QStringLiteral("\\*\\s+1\\s"))))
+            << formular.toStdString();
+    EXPECT_EQ(anzahl("SELECT COUNT(*) AS n FROM Abrechnung"), 1);
+
+    // A file SQLite opens for reading only (write version 3): the report, and a line that the mark is
+    // missing.
+    {
+        QFile datei(f.datenbankPfad());
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite) && datei.seek(18) &&
+                    datei.write(QByteArray(1, char(3))) == 1);
+    }
+    QFile::remove(ausgabe);
+    lauf = starte(argumente(beide));
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(QFileInfo(ausgabe).size() > 0);
+    EXPECT_TRUE(
+        lauf.aus.contains(QStringLiteral("gespeichert. Der Vermerk „abgerechnet“ wurde nicht gespeichert: "
+                                         "Die Datei oder ihr Ordner ist schreibgeschützt")))
+        << lauf.aus.toStdString();
+}
+
+// A file of an older version gains the tables of what was submitted, as at
+// the program's start, and its report is marked.
+TEST_F(PdfCommandTest, AnOlderFileGainsTheTablesAndIsMarked)
+{
+    f.ausfuehren(QStringLiteral("DROP TABLE AbgerechneterDienst; DROP TABLE Abrechnung"));
+    const Lauf lauf = starte(argumente(QString::number(erste)));
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(Database::openReadOnly(f.datenbankPfad())
+                  .query(QStringLiteral("SELECT COUNT(*) AS n FROM AbgerechneterDienst"))
+                  .value(0)["n"]
+                  .toInt(),
+              1);
+}
+
 TEST(ExportCommandTest, AnswersHelpAndVersionAndNamesEveryCommand)
 {
     for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
@@ -124,7 +195,8 @@ TEST(ExportCommandTest, AnswersHelpAndVersionAndNamesEveryCommand)
         const Lauf lauf = starte({option});
         EXPECT_EQ(lauf.code, 0) << option.toStdString();
         EXPECT_TRUE(lauf.fehler.isEmpty());
-        for (const char* befehl : {"\n  pdf ", "\n  xlsx ", "--db DATEI", "--out DATEI", "Rückgabewert: 0"})
+        for (const char* befehl : {"\n  pdf ", "\n  xlsx ", "--db DATEI", "--out DATEI", "Rückgabewert: 0",
+                                   "\n  --nur-offene ", "\n  --ohne-vermerk ", "\n  --dienste "})
             EXPECT_TRUE(lauf.aus.contains(QString::fromUtf8(befehl))) << befehl;
     }
     // Beside a command it is an unknown option, not a help request.

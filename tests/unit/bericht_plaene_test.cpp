@@ -3,8 +3,13 @@
 // full scan of Dienste, and a statement for one employer (or one that loops
 // over the employers) finds the services through that employer's index, not
 // by walking all of the user's services once per employer. Checked with the
-// indexes of the schema script, on a file without and with ANALYZE
+// indexes of the schema script, on files without and with ANALYZE
 // statistics, since either can make SQLite pick another plan.
+//
+// One exception is SQLite's to make: a statement over all of one user's
+// services may read a covering index whole when the statistics say that the
+// user holds most services (the one musician of a file): that reads no more
+// than the user's own services would. With many users it must not.
 
 #include "berichte/zeitraum_bedingung.h"
 #include "daten/abrechnungs_daten.h"
@@ -115,7 +120,8 @@ QStringList plan(Database& db, const QString& anweisung)
 
 // What is wrong with a plan, one line per fault; empty when nothing is.
 // The statements name Dienste "d" or by its name, Gemeinde "g".
-QStringList maengel(const QString& anweisung, const QStringList& plan)
+// ganzerIndexErlaubt: the user holds most services and SQLite knows it.
+QStringList maengel(const QString& anweisung, const QStringList& plan, bool ganzerIndexErlaubt = false)
 {
     static const QRegularExpression dienste(QStringLiteral("^(SCAN|SEARCH) (d|Dienste)( |$)"));
     static const QRegularExpression ueberGemeinden(QStringLiteral("^SCAN (g|Gemeinde)( |$)"));
@@ -128,19 +134,34 @@ QStringList maengel(const QString& anweisung, const QStringList& plan)
         const QRegularExpressionMatch treffer = dienste.match(zeile);
         if (!treffer.hasMatch())
             continue;
-        if (treffer.captured(1) == QLatin1String("SCAN"))
+        const bool ganzerIndex = zeile.contains(QLatin1String(" USING COVERING INDEX "));
+        if (proGemeinde || inGemeindeSchleife) {
+            if (!zeile.contains(QLatin1String("gemeinde_id=")))
+                fehler << "finds an employer's services without the employer's index: " + zeile;
+        } else if (treffer.captured(1) == QLatin1String("SCAN") && !(ganzerIndex && ganzerIndexErlaubt)) {
             fehler << "reads every service: " + zeile;
-        else if ((proGemeinde || inGemeindeSchleife) && !zeile.contains(QLatin1String("gemeinde_id=")))
-            fehler << "finds an employer's services without the employer's index: " + zeile;
+        }
     }
     return fehler;
 }
 
-// A file shaped like a musician's after some years: the one who reports
-// with 3000 services at 12 employers, a second user with a few, the standard
-// catalogue. The statistics of ANALYZE on it tell SQLite how unselective the
-// user is and how selective an employer.
-class BerichtPlaene : public DatenTest, public ::testing::WithParamInterface<bool> {
+struct Bestand {
+    const char* name;
+    bool analyze;
+    int benutzer; // the services go round these users; user 1 reports
+    bool benutzerHatDieMeisten;
+};
+
+void PrintTo(const Bestand& b, std::ostream* os)
+{
+    *os << b.name;
+}
+
+// A file shaped like musicians' after some years: 3200 services at 12
+// employers and the standard catalogue; one musician with a few services
+// of a second user, or a file shared by ten. The statistics of ANALYZE on it
+// tell SQLite how selective a user is and how selective an employer.
+class BerichtPlaene : public DatenTest, public ::testing::WithParamInterface<Bestand> {
 protected:
     void SetUp() override
     {
@@ -148,7 +169,8 @@ protected:
         EntgeltDaten(pfad).addEntgelltList();
         Database d = db();
         Transaction tx(d);
-        d.execute("INSERT INTO Benutzer (name) VALUES ('anna'), ('bert')");
+        for (int b = 1; b <= 10; ++b)
+            d.execute("INSERT INTO Benutzer (name) VALUES (?)", {QStringLiteral("Musiker %1").arg(b)});
         for (int g = 1; g <= 12; ++g)
             d.execute("INSERT INTO Gemeinde (name, km) VALUES (?, '7')", {QStringLiteral("St. %1").arg(g)});
         PreparedStatement dienst = d.prepare("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, "
@@ -158,12 +180,13 @@ protected:
         const qint64 beginn = QDateTime(QDate(2015, 1, 1), QTime(10, 0)).toMSecsSinceEpoch();
         for (int i = 0; i < 3200; ++i) {
             const qint64 von = beginn + i * tag;
-            const int benutzer = i % 16 == 0 ? 2 : 1;
+            const int benutzer =
+                GetParam().benutzer == 1 ? (i % 16 == 0 ? 2 : 1) : 1 + i % GetParam().benutzer;
             dienst.execute({benutzer, 1 + i % 12, 1 + i % 29, von, von + 3600000});
         }
         dienst.release();
         tx.commit();
-        if (GetParam())
+        if (GetParam().analyze)
             d.execute("ANALYZE");
     }
 };
@@ -179,15 +202,18 @@ TEST_P(BerichtPlaene, NoStatementScansTheServicesOrWalksTheUsersServicesPerEmplo
             continue;
         ++mitDiensten;
         const QStringList p = plan(d, a.text);
-        EXPECT_EQ(maengel(a.text, p), QStringList())
+        EXPECT_EQ(maengel(a.text, p, GetParam().analyze && GetParam().benutzerHatDieMeisten), QStringList())
             << a.name.toStdString() << "\n  plan: " << p.join(" / ").toStdString();
     }
     // The overview's loads ran and were seen, not skipped.
     EXPECT_GT(mitDiensten, int(berichtsAnweisungen().size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Statistik, BerichtPlaene, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "MitAnalyze" : "OhneAnalyze"; });
+INSTANTIATE_TEST_SUITE_P(Statistik, BerichtPlaene,
+                         ::testing::Values(Bestand{"OhneAnalyze", false, 1, true},
+                                           Bestand{"MitAnalyze", true, 1, true},
+                                           Bestand{"MitAnalyzeZehnBenutzer", true, 10, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The rules themselves, on plans SQLite gives for such statements.
 TEST(BerichtPlanRegeln, TellAFullScanAndAWalkPerEmployerFromTheEmployersIndex)
@@ -218,6 +244,7 @@ TEST(BerichtPlanRegeln, TellAFullScanAndAWalkPerEmployerFromTheEmployersIndex)
         {alle, {"SCAN g", "SEARCH d USING INDEX idx_dienste_beginn (benutzer_id=?)"}, false},
         {alle, {"SCAN d"}, false},
         {alle, {"SCAN d USING COVERING INDEX idx_dienste_gemeinde"}, false},
+        {alle, {"SCAN g", "SCAN d USING COVERING INDEX idx_dienste_gemeinde"}, false},
         {QStringLiteral("SELECT count(*) FROM Dienste WHERE benutzer_id = ?"),
          {"SEARCH Dienste USING COVERING INDEX idx_dienste_beginn (benutzer_id=?)"},
          true},
@@ -225,6 +252,12 @@ TEST(BerichtPlanRegeln, TellAFullScanAndAWalkPerEmployerFromTheEmployersIndex)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(maengel(f.anweisung, f.plan).isEmpty(), f.gut) << f.plan.join(" / ").toStdString();
+
+    // A whole covering index for one user's services only where the user holds most.
+    const QStringList ganz{"SCAN d USING COVERING INDEX idx_dienste_gemeinde_beginn"};
+    EXPECT_TRUE(maengel(alle, ganz, true).isEmpty());
+    EXPECT_FALSE(maengel(proGemeinde, ganz, true).isEmpty());
+    EXPECT_FALSE(maengel(alle, {"SCAN d"}, true).isEmpty());
 }
 
 } // namespace

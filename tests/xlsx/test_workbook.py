@@ -218,7 +218,8 @@ class WorkbookTest(unittest.TestCase):
         self.assertEqual(ws["D22"].value, "Unterschrift Pfarrer/Pfarrerin")
         self.assertEqual(ws.max_row, 22)
 
-        for spalte, breite in [("A", 11.5), ("B", 4.5), ("C", 21.5), ("G", 10.0)]:
+        # D holds the remarks.
+        for spalte, breite in [("A", 11.5), ("B", 4.5), ("C", 21.5), ("D", 20.0), ("G", 10.0)]:
             self.assertAlmostEqual(angezeigte_breite(ws, spalte), breite, delta=0.15, msg=spalte)
         self.assertGreaterEqual(angezeigte_breite(ws, "F"), len("Kilometersatz:"))
 

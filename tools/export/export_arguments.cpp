@@ -25,10 +25,11 @@ std::optional<QDateTime> zeitpunkt(const QString& text)
 
 QString ExportArguments::aufruf()
 {
-    return QStringLiteral("Aufruf: tavikdienste-export pdf|xlsx --db DATEI --benutzer ID "
-                          "--gemeinde ID[,ID…] [--von JJJJ-MM-TTTHH:MM] [--bis JJJJ-MM-TTTHH:MM] "
-                          "--out DATEI, oder tavikdienste-export jahr --db DATEI --benutzer ID --jahr JJJJ "
-                          "--out DATEI.csv|DATEI.pdf");
+    return QStringLiteral(
+        "Aufruf: tavikdienste-export pdf|xlsx --db DATEI --benutzer ID "
+        "--gemeinde ID[,ID…] [--von JJJJ-MM-TTTHH:MM] [--bis JJJJ-MM-TTTHH:MM] "
+        "[--nur-offene] [--ohne-vermerk] --out DATEI, oder tavikdienste-export jahr --db DATEI "
+        "--benutzer ID --jahr JJJJ [--dienste] --out DATEI.csv|DATEI.pdf");
 }
 
 QString ExportArguments::hilfe()
@@ -49,6 +50,13 @@ QString ExportArguments::hilfe()
                "  --von JJJJ-MM-TTTHH:MM     nur Dienste ab diesem Zeitpunkt (Ortszeit)\n"
                "  --bis JJJJ-MM-TTTHH:MM     nur Dienste bis zu diesem Zeitpunkt (Ortszeit)\n"
                "  --jahr JJJJ                das Jahr der Jahresübersicht (nur jahr)\n"
+               "  --dienste                  jeden Dienst des Jahres in einer Zeile, mit Zeiten, Vergütung\n"
+               "                             und Fahrtkosten (nur jahr, nur CSV)\n"
+               "  --nur-offene               nur Dienste, die noch in keinem Bericht dieser Art abgerechnet\n"
+               "                             sind (nur pdf und xlsx)\n"
+               "  --ohne-vermerk             die Dienste dieses Berichts nicht als abgerechnet vermerken;\n"
+               "                             sonst vermerkt der Bericht sie in der Datenbank (nur pdf und "
+               "xlsx)\n"
                "  --out DATEI                wohin der Bericht geschrieben wird\n"
                "  -h, --help                 diese Hilfe zeigen\n"
                "  -v, --version              die Version zeigen\n\n"
@@ -82,6 +90,18 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
     bool hatBenutzer = false;
     for (int i = 1; i < argumente.size(); ++i) {
         const QString& name = argumente.at(i);
+        // The switches take no value.
+        bool* schalter = nullptr;
+        if (!jahr && name == QLatin1String("--nur-offene"))
+            schalter = &a.nurOffene;
+        else if (!jahr && name == QLatin1String("--ohne-vermerk"))
+            schalter = &a.ohneVermerk;
+        else if (jahr && name == QLatin1String("--dienste"))
+            schalter = &a.dienste;
+        if (schalter) {
+            *schalter = true;
+            continue;
+        }
         if (i + 1 >= argumente.size())
             return QStringLiteral("Zu %1 fehlt der Wert.").arg(name);
         const QString wert = argumente.at(++i);
@@ -134,5 +154,8 @@ std::variant<ExportArguments, QString> ExportArguments::parse(const QStringList&
     if (jahr && !a.ausgabe.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) &&
         !a.ausgabe.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return QStringLiteral("--out muss auf .csv oder .pdf enden, nicht „%1“.").arg(a.ausgabe);
+    if (a.dienste && !a.ausgabe.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return QStringLiteral("--dienste schreibt eine CSV-Datei: --out muss auf .csv enden, nicht „%1“.")
+            .arg(a.ausgabe);
     return a;
 }

@@ -9,8 +9,9 @@
 
 // The command line of tavikdienste-export:
 //   tavikdienste-export pdf|xlsx --db FILE --benutzer ID --gemeinde ID[,ID…]
-//                       [--von YYYY-MM-DDTHH:MM] [--bis YYYY-MM-DDTHH:MM] --out FILE
-//   tavikdienste-export jahr --db FILE --benutzer ID --jahr YYYY --out FILE.csv|FILE.pdf
+//                       [--von YYYY-MM-DDTHH:MM] [--bis YYYY-MM-DDTHH:MM]
+//                       [--nur-offene] [--ohne-vermerk] --out FILE
+//   tavikdienste-export jahr --db FILE --benutzer ID --jahr YYYY [--dienste] --out FILE.csv|FILE.pdf
 struct ExportArguments {
     QString befehl; // "pdf", "xlsx" or "jahr"
     QString datenbank;
@@ -20,6 +21,11 @@ struct ExportArguments {
     std::optional<QDateTime> bis;
     QString ausgabe;
     int jahr = 0; // "jahr" only
+    // pdf and xlsx: leave out what a document of the kind took already; do
+    // not mark the services of this one as submitted.
+    bool nurOffene = false;
+    bool ohneVermerk = false;
+    bool dienste = false; // jahr: the services one per row (CSV only)
 
     // The parsed arguments, or a one-line German message saying what is wrong.
     static std::variant<ExportArguments, QString> parse(const QStringList& argumente);

@@ -2,7 +2,11 @@
 
 #include "ausgabe_datei_dialog.h"
 #include "berichte/zeitraum_gueltig.h"
+#include "daten/datei_pruefung.h"
+#include "daten/schema_skript.h"
+#include "export_arguments.h"
 #include "fehler/fehler.h"
+#include "plattform/assets.h"
 #include "plattform/plattform.h"
 
 #include <QFileInfo>
@@ -21,6 +25,36 @@ std::optional<QString> ExportSchritte::zeitraumAbgelehnt(const std::optional<QDa
     if (zeitraumGueltig(von, bis))
         return std::nullopt;
     return QStringLiteral("Zeitraum ist ungültig: --bis liegt vor --von.");
+}
+
+void ExportSchritte::ergaenzeTabellen(const QString& datenbank)
+{
+    try {
+        DateiPruefung::oeffne(datenbank, Database::defaultBusyTimeout())
+            .richteEin(SchemaSkript::ergaenzung(Assets::loadText(QStringLiteral("assets/tavik.sql"))));
+    } catch (const Fehler&) {
+    }
+}
+
+AbrechnungsLauf ExportSchritte::bereiteVor(const ExportArguments& argumente, AbrechnungsArt art,
+                                           const QList<qint64>& gemeinden)
+{
+    if (!argumente.ohneVermerk)
+        ergaenzeTabellen(argumente.datenbank);
+    AbrechnungsLauf lauf(argumente.datenbank, art, argumente.benutzer, gemeinden, argumente.von,
+                         argumente.bis);
+    // Nothing submitted yet: nothing to leave out (an older file has not even the table).
+    lauf.legeFest(argumente.nurOffene && lauf.schonAbgerechnet() > 0);
+    return lauf;
+}
+
+QString ExportSchritte::vermerke(const ExportArguments& argumente, const AbrechnungsLauf& lauf,
+                                 const QString& meldung, const QString& pfad)
+{
+    if (argumente.ohneVermerk)
+        return meldung;
+    const QString fehlt = lauf.vermerke(pfad);
+    return fehlt.isEmpty() ? meldung : meldung + QLatin1Char(' ') + fehlt;
 }
 
 void ExportSchritte::ausgabeNach(const QString& pfad, const QString& datenbank)

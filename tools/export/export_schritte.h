@@ -1,10 +1,13 @@
 #pragma once
 
+#include "berichte/abrechnungs_lauf.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
 
 class Fehler;
+struct ExportArguments;
 
 // The steps in which both export commands do the same: the check of --db,
 // where the report goes, and how the outcome is told.
@@ -18,6 +21,23 @@ public:
     // the period is usable.
     static std::optional<QString> zeitraumAbgelehnt(const std::optional<QDateTime>& von,
                                                     const std::optional<QDateTime>& bis);
+
+    // Gives an older database the tables the program added since (what was
+    // submitted among them), as the program's start does; a file that
+    // cannot be written stays as it is, and the mark then says why it is
+    // missing.
+    static void ergaenzeTabellen(const QString& datenbank);
+
+    // Before a document is written: which services it takes, all of the
+    // period's or, with --nur-offene, those no document of its kind took
+    // yet; gemeinden are the ticked employers' ids. Throws Fehler.
+    static AbrechnungsLauf bereiteVor(const ExportArguments& argumente, AbrechnungsArt art,
+                                      const QList<qint64>& gemeinden);
+    // After it was written to pfad: marks its services as submitted unless
+    // --ohne-vermerk says not to, and returns the line to print, with why
+    // the mark is missing when it could not be stored.
+    static QString vermerke(const ExportArguments& argumente, const AbrechnungsLauf& lauf,
+                            const QString& meldung, const QString& pfad);
 
     // From now on the save-file dialog answers with pfad, so the report is
     // saved exactly as from the screen, by the same atomic writer; the

@@ -9,7 +9,8 @@
 #include <QFileInfo>
 
 // Writes the year's overview of the user, as CSV or PDF by the extension of
-// --out, exactly as the screen saves it. A year without services gives the
+// --out, or with --dienste the year's services one per row, exactly as the
+// screen saves them. A year without services gives the
 // overview with zeros: that is the year's answer, not a failure.
 int runJahrExport(const ExportArguments& argumente)
 {
@@ -23,7 +24,9 @@ int runJahrExport(const ExportArguments& argumente)
         if (!u.benutzer)
             return ExportSchritte::nichtsGeschrieben(
                 QStringLiteral("Einen Benutzer mit der Nummer %1 gibt es nicht.").arg(argumente.benutzer));
-        const QByteArray bytes = pdf ? JahresPdf::dokument(u) : JahresCsv::text(u);
+        const QByteArray bytes = pdf                 ? JahresPdf::dokument(u)
+                                 : argumente.dienste ? JahresCsv::dienste(u)
+                                                     : JahresCsv::text(u);
         ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
         const auto pfad = Plattform::saveFileDialog().save(nullptr, QStringLiteral("Dateinamen auswählen:"),
                                                            QFileInfo(argumente.ausgabe).fileName(), bytes);

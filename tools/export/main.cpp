@@ -1,3 +1,4 @@
+#include "dateisystem/utf8_konsole.h"
 #include "export_arguments.h"
 #include "export_commands.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const Utf8Konsole konsole;
     if (const auto text = ExportArguments::auskunft(app.arguments().mid(1))) {
         QTextStream(stdout) << *text << Qt::endl;
         return 0;

@@ -30,10 +30,19 @@ int runPdfExport(const ExportArguments& argumente)
                     .arg(*auswahl.unbekannt)
                     .arg(argumente.benutzer));
 
+        // Every id given is ticked: an unknown one was refused above.
+        const AbrechnungsLauf lauf =
+            ExportSchritte::bereiteVor(argumente, AbrechnungsArt::Pdf, argumente.gemeinden);
+
         ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
+        PdfService service(argumente.datenbank);
+        service.setzeNurOffene(lauf.nurOffene());
+        const QString meldung =
+            service.createContent(*benutzer, gemeinden, auswahl.haken, argumente.von, argumente.bis);
+        if (!service.gespeichertIn())
+            return ExportSchritte::nichtsGeschrieben(meldung);
         return ExportSchritte::geschrieben(
-            PdfService(argumente.datenbank)
-                .createContent(*benutzer, gemeinden, auswahl.haken, argumente.von, argumente.bis));
+            ExportSchritte::vermerke(argumente, lauf, meldung, *service.gespeichertIn()));
     } catch (const Fehler& e) {
         return ExportSchritte::fehlgeschlagen(e);
     }

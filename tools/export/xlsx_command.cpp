@@ -41,15 +41,20 @@ int runXlsxExport(const ExportArguments& argumente)
                 .arg(*auswahl.unbekannt)
                 .arg(argumente.benutzer));
 
-    const Organistenabrechnung abrechnung(argumente.datenbank, *benutzer, gemeinden, auswahl.haken,
-                                          ZeitraumBedingung::ab(argumente.von),
-                                          ZeitraumBedingung::bis(argumente.bis));
-    ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
+    Organistenabrechnung abrechnung(argumente.datenbank, *benutzer, gemeinden, auswahl.haken,
+                                    ZeitraumBedingung::ab(argumente.von),
+                                    ZeitraumBedingung::bis(argumente.bis));
     try {
+        // Every id given is ticked: an unknown one was refused above.
+        const AbrechnungsLauf lauf =
+            ExportSchritte::bereiteVor(argumente, AbrechnungsArt::Excel, argumente.gemeinden);
+        abrechnung.setzeNurOffene(lauf.nurOffene());
+        ExportSchritte::ausgabeNach(argumente.ausgabe, argumente.datenbank);
         const ExcelService::Ergebnis ergebnis = ExcelService::speichern(abrechnung);
         if (!ergebnis.gespeichert)
             return ExportSchritte::nichtsGeschrieben(ergebnis.meldung);
-        return ExportSchritte::geschrieben(ergebnis.meldung);
+        return ExportSchritte::geschrieben(
+            ExportSchritte::vermerke(argumente, lauf, ergebnis.meldung, ergebnis.pfad));
     } catch (const Fehler& e) {
         return ExportSchritte::fehlgeschlagen(e);
     }

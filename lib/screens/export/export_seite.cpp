@@ -245,6 +245,8 @@ QWidget* ExportSeite::zeitraumWahlen(QWidget* parent)
         knopf->setObjectName(QLatin1String(wahl.name));
         knopf->setToolTip(QString::fromUtf8(wahl.tipp));
         knopf->setAccessibleDescription(QString::fromUtf8(wahl.tipp));
+        knopf->setMinimumHeight(30);
+        knopf->setMinimumWidth(knopf->sizeHint().width() + 16);
         connect(knopf, &QPushButton::clicked, this, [this, w = wahl.wahl] { waehleZeitraum(w); });
         // From anywhere on the screen, the date fields included.
         auto* taste = new QShortcut(QKeySequence(Qt::ALT | wahl.taste), this);

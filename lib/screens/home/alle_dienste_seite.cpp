@@ -15,6 +15,7 @@
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_kuerzel.h"
 #include "screens/home/home_titelleiste.h"
+#include "screens/home/home_vorbau.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
 #include "vars_und_consts.h"
@@ -38,7 +39,7 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     : Seite(parent)
     , m_vorabZaehlung(HomeVorarbeit::zaehlung(datenbank()))
     , m_titelleiste(new HomeTitelleiste(this))
-    , m_formular(new DiensteinsatzFormular)
+    , m_formular(HomeVorbau::formular())
     , m_startMenue(nullptr)
     , m_endMenue(nullptr)
 {
@@ -54,12 +55,14 @@ AlleDiensteSeite::AlleDiensteSeite(QWidget* parent)
     mitteLayout->addWidget(m_formular, 100);
     mitteLayout->addStretch(1);
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
     scroll->setObjectName(QStringLiteral("homeScroll"));
     // Not a Tab stop of its own: it has no name and nothing to say.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(mitte);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -215,6 +218,8 @@ void AlleDiensteSeite::uebernimm(const Dienst& dienst)
 
 bool AlleDiensteSeite::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        passeFormAn();
     if (event->type() == QEvent::KeyPress) {
         const auto* taste = static_cast<QKeyEvent*>(event);
         const bool enter = (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
@@ -467,9 +472,23 @@ void AlleDiensteSeite::_addRecord()
                     m_formular->eingabe().werte(*m_gewaehlteGemeindeNr, *m_gewaehlteEntgeltNr));
 }
 
+void AlleDiensteSeite::passeFormAn()
+{
+    // Measured in the full layout, in the form's present state (the set-up
+    // rows of a new installation make it higher); a layout just changed
+    // keeps its old size until it is laid out, so it is measured anew.
+    m_formular->setKompakt(false);
+    m_formular->layout()->invalidate();
+    const int normal = m_formular->sizeHint().height();
+    // A message takes room only for a while: the form keeps its layout.
+    const int hoehe = m_scroll->viewport()->height() + (navigator() ? navigator()->meldungsHoehe() : 0);
+    m_formular->setKompakt(hoehe < normal);
+}
+
 void AlleDiensteSeite::aktualisiereAnsicht()
 {
     m_formular->zeige({gewaehlteBenutzerNr, m_gewaehlteGemeindeNr, m_gewaehlteEntgeltNr, m_anzahlDienste});
+    passeFormAn();
     // With user, employer and pay rate chosen the keyboard starts where the
     // next service is typed; while something is missing, in the user drop-down.
     setFocusProxy(bereit() ? static_cast<QWidget*>(m_formular->beginn()->eingabe())

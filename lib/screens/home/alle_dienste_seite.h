@@ -11,6 +11,7 @@
 #include <optional>
 
 class HomeTitelleiste;
+class QScrollArea;
 class SeitenMenue;
 
 // The home screen at the bottom of the stack: the entry form for a new
@@ -80,6 +81,8 @@ private:
     // keyboard goes to the first field that failed otherwise.
     std::optional<Dienst> pruefeEingabe();
     void nachDemSpeichern();
+    // Compact form where the window is too low for the whole form.
+    void passeFormAn();
     // Fills km and remark from the employer chosen, unless typed into.
     void vorbelegen(const DropDownGemeinde& gemeinde);
     void aktualisiereAnsicht();
@@ -98,6 +101,7 @@ private:
     std::future<HomeVorarbeit::Zaehlung> m_vorabZaehlung;
     HomeTitelleiste* m_titelleiste;
     DiensteinsatzFormular* m_formular;
+    QScrollArea* m_scroll = nullptr;
     SeitenMenue* m_startMenue;
     SeitenMenue* m_endMenue;
 

@@ -14,6 +14,7 @@
 #include "bausteine/zugang.h"
 #include "screens/home/entgelt_einrichtung.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,7 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     knoepfe->addWidget(m_zuruecksetzen);
 
     auto* layout = new QVBoxLayout(this);
+    m_spalte = layout;
     layout->setContentsMargins(24, 20, 24, 24);
     layout->setSpacing(10);
     layout->addWidget(m_benutzerRahmen);
@@ -174,10 +176,12 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
     layout->addWidget(m_stufen);
     layout->addWidget(m_entgeltEinrichtung);
     layout->addWidget(m_hinweis);
-    layout->addWidget(m_beginnRahmen);
-    layout->addWidget(m_endeRahmen);
-    layout->addWidget(m_km);
-    layout->addWidget(m_bemerkung);
+    m_zeiten = new QGridLayout;
+    m_zeiten->setContentsMargins(0, 0, 0, 0);
+    m_zeiten->setVerticalSpacing(10);
+    m_zeiten->setHorizontalSpacing(0);
+    layout->addLayout(m_zeiten);
+    setKompakt(false);
     layout->addLayout(knoepfe);
     layout->addSpacing(14);
     auto* anzahlZeile = new QHBoxLayout;
@@ -194,6 +198,31 @@ DiensteinsatzFormular::DiensteinsatzFormular(QWidget* parent)
                    m_speichern, m_wiederholen, m_zuruecksetzen, m_anzahl});
     Zugang::ordneNachLayout(this);
     RadSperre::schuetzeAlleUnter(this);
+}
+
+void DiensteinsatzFormular::setKompakt(bool kompakt)
+{
+    if (kompakt == m_kompakt && m_zeiten->count() > 0)
+        return;
+    m_kompakt = kompakt;
+    for (FeldRahmen* rahmen : {m_benutzerRahmen, m_gemeindeRahmen, m_entgeltRahmen})
+        rahmen->setZaehlerNebenLabel(kompakt);
+    const QList<QWidget*> felder{m_beginnRahmen, m_endeRahmen, m_km, m_bemerkung};
+    for (QWidget* feld : felder)
+        m_zeiten->removeWidget(feld);
+    for (int i = 0; i < felder.size(); ++i) {
+        if (kompakt)
+            m_zeiten->addWidget(felder.at(i), i / 2, i % 2, Qt::AlignTop);
+        else
+            m_zeiten->addWidget(felder.at(i), i, 0, 1, 2);
+    }
+    // Side by side the two halves share the width.
+    m_zeiten->setColumnStretch(0, 1);
+    m_zeiten->setColumnStretch(1, kompakt ? 1 : 0);
+    const int abstand = kompakt ? 6 : 10;
+    m_spalte->setSpacing(abstand);
+    m_zeiten->setVerticalSpacing(abstand);
+    m_spalte->setContentsMargins(24, kompakt ? 8 : 20, 24, kompakt ? 12 : 24);
 }
 
 QString DiensteinsatzFormular::anzahlText(qint64 anzahl)

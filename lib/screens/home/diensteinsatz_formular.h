@@ -15,8 +15,10 @@ class EntgeltEinrichtung;
 class FeldRahmen;
 class FormularFeld;
 class IdAuswahl;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class StufenAngebot;
 
 // The body of the home screen: the entry form for one service with the set-up
@@ -53,6 +55,13 @@ public:
     // set-up buttons for what is missing, and the date fields only once
     // recording is possible.
     void zeige(const Stand& stand);
+
+    // Where the window is low (a 1080-line screen at 200 %, a small window):
+    // start beside end and km beside the remark, the counters on the labels'
+    // lines and less room between the fields, so that "Speichern" stays in
+    // view.
+    void setKompakt(bool kompakt);
+    bool kompakt() const { return m_kompakt; }
 
     FeldRahmen* benutzerRahmen() const { return m_benutzerRahmen; }
     FeldRahmen* gemeindeRahmen() const { return m_gemeindeRahmen; }
@@ -104,4 +113,7 @@ private:
     std::optional<DienstEingabe> m_eingabe;
     QList<DropDownEntgelte> m_entgelte;
     StufenAngebot* m_stufen;
+    QVBoxLayout* m_spalte;
+    QGridLayout* m_zeiten;
+    bool m_kompakt = false;
 };

@@ -13,7 +13,9 @@ struct Arbeit {
     std::future<QImage> banner;
 };
 
-// Only the screen's thread starts and takes the work.
+// Start-up begins the work in its check's thread as soon as the file has
+// passed; the screen's thread takes it once it has heard of that (the
+// thread's end comes before), as do the tests on the screen's own thread.
 std::weak_ptr<Arbeit> g_laufend;
 
 std::future<HomeVorarbeit::Zaehlung> zaehle(const QString& datenbank)

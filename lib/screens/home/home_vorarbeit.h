@@ -10,9 +10,10 @@
 
 // What the home screen reads before it can paint: the count of the
 // preselected user's services (it walks every service of that user) and the
-// wide banner picture. Both run in other threads. Start-up starts them before
-// it sets up fonts and theme, so that they run meanwhile; a home screen built
-// while the returned handle lives takes them over, any other starts its own.
+// wide banner picture. Both run in other threads. Start-up starts them as
+// soon as its check has passed the file, so that they run while the screen's
+// thread hears of it and builds the screen; a home screen built while the
+// returned handle lives takes them over, any other starts its own.
 class APP_EXPORT HomeVorarbeit {
 public:
     struct Zaehlung {

@@ -47,6 +47,8 @@ QVariant FahrtenModell::data(const QModelIndex& index, int role) const
             return markiert
                        ? QStringLiteral("„%1“ ⚠").arg(KurzText::anzeige(f.kmText.value_or(QString()), 60))
                        : JahresTexte::km(f.km);
+        case Fahrtkosten:
+            return f.fahrtkosten ? JahresTexte::euro(*f.fahrtkosten) : QString();
         default:
             return {};
         }
@@ -67,7 +69,7 @@ QVariant FahrtenModell::data(const QModelIndex& index, int role) const
         }
         return {};
     case Qt::TextAlignmentRole:
-        return index.column() == Kilometer ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return index.column() >= Kilometer ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
@@ -78,11 +80,11 @@ QVariant FahrtenModell::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal)
         return {};
-    static const char* const namen[] = {"Datum", "Dienstgeber", "Art des Dienstes", "km"};
+    static const char* const namen[] = {"Datum", "Dienstgeber", "Art des Dienstes", "km", "Fahrtkosten"};
     if (role == Qt::DisplayRole && section >= 0 && section < Spalten)
         return QString::fromUtf8(namen[section]);
     if (role == Qt::TextAlignmentRole)
-        return section == Kilometer ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+        return section >= Kilometer ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }

@@ -12,7 +12,8 @@
 class APP_EXPORT FahrtenModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Spalte { Datum, Dienstgeber, Art, Kilometer, Spalten };
+    // Fahrtkosten: the view hides it while no employer has a km rate.
+    enum Spalte { Datum, Dienstgeber, Art, Kilometer, Fahrtkosten, Spalten };
 
     explicit FahrtenModell(QObject* parent = nullptr);
     // The overview's trips are shared, not copied: a year may hold many.

@@ -62,7 +62,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_balken(new QProgressBar(this))
     , m_ueberschritten(new QLabel(this))
     , m_undarstellbar(new QLabel(this))
-    , m_diagramm(new MonatsDiagramm(this))
+    , m_diagramm(MonatsDiagramm::erzeuge(this))
     , m_monate(new MonatsModell(this))
     , m_sortierung(new MonatsSortierung(this))
     , m_monatsTabelle(
@@ -73,6 +73,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_fahrtenTabelle(tabelle(this, QStringLiteral("fahrtenTabelle"), QStringLiteral("Fahrten")))
     , m_pdf(new HervorgehobenerButton(QStringLiteral("Als PDF speichern"), this))
     , m_csv(new QPushButton(QStringLiteral("Als CSV speichern"), this))
+    , m_diensteCsv(new QPushButton(QStringLiteral("Dienste als CSV"), this))
 {
     setObjectName(QStringLiteral("jahresuebersichtSeite"));
     setTitel(QStringLiteral("Jahresübersicht"));
@@ -90,9 +91,14 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
         QStringLiteral("Die Summen je Dienstgeber und Monat für eine Tabellenkalkulation speichern"));
     m_pdf->setObjectName(QStringLiteral("pdfSpeichern"));
     m_pdf->setToolTip(QStringLiteral("Übersicht und Fahrtenliste als PDF-Datei speichern"));
+    m_diensteCsv->setObjectName(QStringLiteral("diensteCsvSpeichern"));
+    m_diensteCsv->setToolTip(QStringLiteral(
+        "Jeden Dienst des Jahres in einer Zeile speichern, mit Zeiten, Vergütung und Fahrtkosten (für die "
+        "Steuererklärung)"));
     connect(m_csv, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernAlsCsv);
+    connect(m_diensteCsv, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernDiensteAlsCsv);
     connect(m_pdf, &QPushButton::clicked, this, &JahresuebersichtSeite::speichernAlsPdf);
-    for (QPushButton* knopf : {m_csv, m_pdf})
+    for (QPushButton* knopf : {m_csv, m_diensteCsv, m_pdf})
         knopf->setMinimumHeight(34);
 
     auto* kopf = new QHBoxLayout;
@@ -100,6 +106,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     kopf->addWidget(m_jahr);
     kopf->addStretch();
     kopf->addWidget(m_csv);
+    kopf->addWidget(m_diensteCsv);
     kopf->addWidget(m_pdf);
 
     m_leer->setObjectName(QStringLiteral("leerText"));
@@ -111,7 +118,8 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     auto* zahlen = new QHBoxLayout;
     zahlen->setSpacing(10);
     const QStringList titel{QStringLiteral("Diensteinsätze"), QStringLiteral("Stunden"),
-                            QStringLiteral("Vergütung"), QStringLiteral("Kilometer")};
+                            QStringLiteral("Vergütung"), QStringLiteral("Kilometer"),
+                            QStringLiteral("Fahrtkosten")};
     for (int i = 0; i < titel.size(); ++i) {
         auto* kachel = new ZahlKachel(titel[i], ueberblick);
         kachel->setObjectName(QStringLiteral("kachel%1").arg(i));
@@ -206,9 +214,9 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     // that leaves out the year and the buttons.
     m_reiter->setFocusPolicy(Qt::NoFocus);
     m_reiter->tabBar()->setFocusPolicy(Qt::TabFocus);
-    setzeTabFolge({m_jahr, m_csv, m_pdf, m_reiter->tabBar(), m_kacheln[Diensteinsaetze], m_kacheln[Stunden],
-                   m_kacheln[Verguetung], m_stundensatz, m_kacheln[Kilometer], m_diagramm, m_monatsTabelle,
-                   m_fahrtenTabelle});
+    setzeTabFolge({m_jahr, m_csv, m_diensteCsv, m_pdf, m_reiter->tabBar(), m_kacheln[Diensteinsaetze],
+                   m_kacheln[Stunden], m_kacheln[Verguetung], m_stundensatz, m_kacheln[Kilometer],
+                   m_kacheln[Fahrtkosten], m_diagramm, m_monatsTabelle, m_fahrtenTabelle});
     setFocusProxy(m_jahr);
     // The user's hourly rate, the services and what they count for.
     zeigtDaten(Datenart::Benutzer | Datenart::Dienste | Datenart::Gemeinden | Datenart::Entgelte);
@@ -248,6 +256,7 @@ void JahresuebersichtSeite::_updateList()
     m_jahr->setEnabled(!leer);
     m_pdf->setEnabled(!leer);
     m_csv->setEnabled(!leer);
+    m_diensteCsv->setEnabled(!leer);
     if (leer) {
         m_u.reset();
         return;
@@ -292,6 +301,10 @@ void JahresuebersichtSeite::zeige()
     m_kacheln[Verguetung]->setErlaeuterung(JahresTexte::freibetrag(u));
     m_stundensatz->setVisible(!verguetung);
     m_kacheln[Kilometer]->setWert(JahresTexte::km(u.gesamt.km));
+    m_kacheln[Fahrtkosten]->setWert(JahresTexte::euro(u.gesamt.fahrtkosten));
+    m_kacheln[Fahrtkosten]->setVisible(u.mitFahrtkosten);
+    m_monatsTabelle->setColumnHidden(MonatsModell::Fahrtkosten, !u.mitFahrtkosten);
+    m_fahrtenTabelle->setColumnHidden(FahrtenModell::Fahrtkosten, !u.mitFahrtkosten);
 
     m_freibetragText->setText(JahresTexte::freibetrag(u));
     m_balken->setValue(int(std::clamp(u.freibetragAnteil().value_or(0.0), 0.0, 1.0) * 1000.0 + 0.5));
@@ -307,15 +320,20 @@ void JahresuebersichtSeite::zeige()
     m_diagramm->setUebersicht(u);
     m_monate->setUebersicht(u);
     m_fahrten->setUebersicht(m_u);
-    m_fahrtenSumme->setText(QStringLiteral("%1 in %2: %3 km")
-                                .arg(JahresTexte::dienste(u.gesamt.dienste))
-                                .arg(u.jahr)
-                                .arg(JahresTexte::km(u.gesamt.km)));
+    m_fahrtenSumme->setText(
+        QStringLiteral("%1 in %2: %3 km")
+            .arg(JahresTexte::dienste(u.gesamt.dienste))
+            .arg(u.jahr)
+            .arg(JahresTexte::km(u.gesamt.km)) +
+        (u.mitFahrtkosten
+             ? QStringLiteral(", ") + JahresTexte::euro(u.gesamt.fahrtkosten) + QStringLiteral(" Fahrtkosten")
+             : QString()));
     m_fahrtenHinweis->setText(JahresTexte::keineZahl(u.keineZahl));
     m_fahrtenHinweis->setVisible(u.keineZahl > 0);
     m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Datum);
     m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Dienstgeber);
     m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Kilometer);
+    m_fahrtenTabelle->resizeColumnToContents(FahrtenModell::Fahrtkosten);
 }
 
 // Green within the allowance, amber above 90 %, red above it; the colours
@@ -357,22 +375,32 @@ void JahresuebersichtSeite::benutzerOeffnen()
 
 void JahresuebersichtSeite::speichernAlsPdf()
 {
-    speichern(true);
+    speichern(Datei::Pdf);
 }
 
 void JahresuebersichtSeite::speichernAlsCsv()
 {
-    speichern(false);
+    speichern(Datei::Csv);
 }
 
-void JahresuebersichtSeite::speichern(bool pdf)
+void JahresuebersichtSeite::speichernDiensteAlsCsv()
+{
+    speichern(Datei::DiensteCsv);
+}
+
+void JahresuebersichtSeite::speichern(Datei datei)
 {
     if (!m_u)
         return;
+    const bool pdf = datei == Datei::Pdf;
     const QString art = pdf ? QStringLiteral("PDF") : QStringLiteral("CSV");
     try {
-        const QByteArray bytes = pdf ? JahresPdf::dokument(*m_u) : JahresCsv::text(*m_u);
-        const QString name = QStringLiteral("jahresuebersicht_%1.%2")
+        const QByteArray bytes = pdf                          ? JahresPdf::dokument(*m_u)
+                                 : datei == Datei::DiensteCsv ? JahresCsv::dienste(*m_u)
+                                                              : JahresCsv::text(*m_u);
+        const QString name = QStringLiteral("%1_%2.%3")
+                                 .arg(datei == Datei::DiensteCsv ? QStringLiteral("dienste")
+                                                                 : QStringLiteral("jahresuebersicht"))
                                  .arg(m_u->jahr)
                                  .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
         const auto pfad =

@@ -35,6 +35,8 @@ public:
     void blaettern(int schritt);
     void speichernAlsPdf();
     void speichernAlsCsv();
+    // The year's services one per row, for the tax return.
+    void speichernDiensteAlsCsv();
 
     const JahresUebersicht* uebersicht() const { return m_u.get(); }
     QComboBox* jahrAuswahl() const { return m_jahr; }
@@ -52,14 +54,16 @@ public:
     MonatsDiagramm* diagramm() const { return m_diagramm; }
     QTabWidget* reiter() const { return m_reiter; }
 
-    enum Zahl { Diensteinsaetze, Stunden, Verguetung, Kilometer };
+    // Fahrtkosten shows only while an employer of the year has a km rate.
+    enum Zahl { Diensteinsaetze, Stunden, Verguetung, Kilometer, Fahrtkosten };
 
 protected:
     void changeEvent(QEvent* event) override;
     void ladeVeraltete(Datenarten) override { _updateList(); }
 
 private:
-    void speichern(bool pdf);
+    enum class Datei { Pdf, Csv, DiensteCsv };
+    void speichern(Datei datei);
     void zeige();
     void freibetragFarben();
     void benutzerOeffnen();
@@ -87,4 +91,5 @@ private:
     QTableView* m_fahrtenTabelle;
     QPushButton* m_pdf;
     QPushButton* m_csv;
+    QPushButton* m_diensteCsv;
 };

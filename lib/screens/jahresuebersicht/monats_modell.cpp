@@ -20,6 +20,7 @@ void MonatsModell::setUebersicht(const JahresUebersicht& u)
     m_u.monate = u.monate;
     m_u.gesamt = u.gesamt;
     m_u.keineZahl = u.keineZahl;
+    m_u.mitFahrtkosten = u.mitFahrtkosten;
     m_zeilen.clear();
     m_summen.clear();
     for (int g = 0; g < m_u.gemeinden.size(); ++g) {
@@ -66,6 +67,8 @@ QVariant MonatsModell::wert(const Zeile& z, int spalte, bool anzeigen) const
     }
     case Kilometer:
         return anzeigen ? QVariant(JahresTexte::km(z.werte.km)) : QVariant(z.werte.km);
+    case Fahrtkosten:
+        return anzeigen ? QVariant(JahresTexte::euro(z.werte.fahrtkosten)) : QVariant(z.werte.fahrtkosten);
     default:
         return {};
     }
@@ -100,8 +103,8 @@ QVariant MonatsModell::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal)
         return {};
-    static const char* const namen[] = {"Dienstgeber", "Monat",     "Dienste",
-                                        "Stunden",     "Vergütung", "Kilometer"};
+    static const char* const namen[] = {"Dienstgeber", "Monat",     "Dienste",    "Stunden",
+                                        "Vergütung",   "Kilometer", "Fahrtkosten"};
     if (role == Qt::DisplayRole && section >= 0 && section < Spalten)
         return QString::fromUtf8(namen[section]);
     if (role == Qt::TextAlignmentRole)

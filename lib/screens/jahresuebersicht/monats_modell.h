@@ -11,7 +11,8 @@
 class APP_EXPORT MonatsModell : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Spalte { Dienstgeber, Monat, Dienste, Stunden, Verguetung, Kilometer, Spalten };
+    // Fahrtkosten: the view hides it while no employer has a km rate.
+    enum Spalte { Dienstgeber, Monat, Dienste, Stunden, Verguetung, Kilometer, Fahrtkosten, Spalten };
     enum class Art { Monat, Summe, Gesamt };
     // The value a column sorts by: numbers as numbers.
     static constexpr int SortierRolle = Qt::UserRole + 1;

@@ -1,0 +1,3 @@
+#include "berliner_zeit.h"
+
+void berlinerZeitWennKeineGesetzt() {}
