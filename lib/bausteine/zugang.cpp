@@ -1,6 +1,9 @@
 #include "bausteine/zugang.h"
 
+#include "bausteine/auswahl_zugang.h"
+
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QTimer>
@@ -38,6 +41,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
     if (klasse != QLatin1String(objekt->metaObject()->className()))
         return nullptr;
     auto* widget = static_cast<QWidget*>(objekt);
+    if (auto* box = qobject_cast<QComboBox*>(objekt); box && !box->isEditable())
+        return AuswahlZugang::erzeuge(box);
     const QVariant eigene = objekt->property(fabrikEigenschaft);
     if (eigene.isValid())
         return reinterpret_cast<Zugang::Fabrik>(eigene.value<quintptr>())(widget);
@@ -81,6 +86,11 @@ void nachLayout(QLayout* layout)
 } // namespace
 
 namespace Zugang {
+
+void einrichten()
+{
+    fabrikEinrichten();
+}
 
 void ordneNachLayout(QWidget* behaelter)
 {
