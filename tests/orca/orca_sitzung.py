@@ -165,13 +165,26 @@ class Sitzung:
         self._starte(["speech-dispatcher", "--run-single", "--timeout", "0"])
         self._warte(lambda: os.path.exists(os.path.join(laufzeit, "speech-dispatcher", "speechd.sock")),
                     "speech-dispatcher's socket")
-        self._orca = self._starte(["orca", "--user-prefs", orca_einstellungen, "--debug-file", self.orca_log])
+        # Another checkout's test of an older kind may start an Orca of its own
+        # between the look and the start; Orca then refuses, and is asked again.
+        for versuch in range(5):
+            self._orca = self._starte(["orca", "--user-prefs", orca_einstellungen, "--debug-file",
+                                       self.orca_log], stdout=None)
+            self._warte(lambda: self._orca.poll() is not None or self._gesagt("Bildschirmleser an"),
+                        "Orca to start")
+            if self._orca.poll() is None:
+                break
+            self._prozesse.remove(self._orca)
+            self._warte(lambda: not _orca_laeuft(), "another Orca of this user to end")
+            # The next Orca writes its log anew.
+            self._gelesen, self._rest = 0, b""
         self.hoere("Bildschirmleser an", "Screen reader on")
 
-    def _starte(self, befehl, **art):
-        art.setdefault("stdout", subprocess.DEVNULL)
+    def _starte(self, befehl, stdout=subprocess.DEVNULL, pass_fds=()):
+        """stdout None: into the process's log, as its errors."""
         log = open(os.path.join(self.ordner, os.path.basename(befehl[0]) + ".out"), "ab")
-        prozess = subprocess.Popen(befehl, env=self.env, stderr=log, **art)
+        prozess = subprocess.Popen(befehl, env=self.env, stderr=log, stdout=log if stdout is None else stdout,
+                                   pass_fds=pass_fds)
         log.close()
         self._prozesse.append(prozess)
         return prozess
@@ -246,6 +259,10 @@ class Sitzung:
         """What is heard from now on counts for the next hoere()."""
         self._neue_saetze()
         self._marke = len(self._saetze)
+
+    def _gesagt(self, text):
+        self._neue_saetze()
+        return any(text in satz for satz in self._saetze)
 
     def gehoert(self):
         self._neue_saetze()
