@@ -1,11 +1,13 @@
 #include "bausteine/zugang.h"
 
 #include "bausteine/auswahl_zugang.h"
+#include "bausteine/zeilen_zugang.h"
 
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -43,6 +45,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
     auto* widget = static_cast<QWidget*>(objekt);
     if (auto* box = qobject_cast<QComboBox*>(objekt); box && !box->isEditable())
         return AuswahlZugang::erzeuge(box);
+    if (auto* zeile = qobject_cast<QLineEdit*>(objekt))
+        return new ZeilenZugang(zeile);
     const QVariant eigene = objekt->property(fabrikEigenschaft);
     if (eigene.isValid())
         return reinterpret_cast<Zugang::Fabrik>(eigene.value<quintptr>())(widget);

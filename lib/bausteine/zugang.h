@@ -12,7 +12,8 @@ class QWidget;
 namespace Zugang {
 
 // Makes the interfaces of this file the program's; every drop-down that
-// cannot be typed into tells its value (AuswahlZugang). At start-up.
+// cannot be typed into tells its value (AuswahlZugang), every line edit its
+// whole text (ZeilenZugang). At start-up.
 APP_EXPORT void einrichten();
 
 // Gives the widget this role for assistive technology. Call it before the

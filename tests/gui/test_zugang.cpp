@@ -56,6 +56,7 @@ private slots:
     void enterDruecktDenKnopf();
     void kalenderSagtDenGanzenTag();
     void strgSSpeichertVonJedemKnopf();
+    void zeileHatEinenLauf();
     void fokusRingAbDemErstenMoment();
 };
 
@@ -311,6 +312,23 @@ void TestZugang::strgSSpeichertVonJedemKnopf()
     }
     QCOMPARE(u.db().query(QStringLiteral("SELECT name FROM Gemeinde WHERE name = 'Kapelle'")).size(), 1);
     QCOMPARE(u.meldung(), QStringLiteral("Dienst wurde geändert"));
+}
+
+// Orca finds the text it speaks by joining the text's attribute runs; Qt's
+// runs of no length left the last character out.
+void TestZugang::zeileHatEinenLauf()
+{
+    FensterUmgebung u;
+    fuelleFuerZugang(u);
+    AlleDiensteSeite* seite = frischeHome(u);
+    QAccessibleTextInterface* km = zugang(seite->formular()->km()->zeile())->textInterface();
+    QVERIFY(km);
+    QCOMPARE(km->text(0, km->characterCount()), QStringLiteral("12"));
+    for (int stelle = 0; stelle < km->characterCount(); ++stelle) {
+        int von = -1, bis = -1;
+        km->attributes(stelle, &von, &bis);
+        QCOMPARE(std::pair(von, bis), std::pair(0, 2));
+    }
 }
 
 void TestZugang::fokusRingAbDemErstenMoment()

@@ -8,11 +8,13 @@ clock: every step waits until Orca has spoken what it should, with a
 generous limit for a busy machine.
 """
 
+import fcntl
 import os
 import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -25,6 +27,14 @@ GEDULD_S = 120.0
 # A whole session ends within this, well before CTest's limit would kill the
 # test without its clean-up.
 SITZUNG_S = 1200.0
+# Orca runs once per user: it refuses to start while another Orca of the same
+# user runs, on any display. Sessions of several checkouts on one machine
+# take turns through this lock.
+SPERRE = "/tmp/tavikdienste-orca-%d.lock" % os.getuid()
+
+
+class AndererOrca(RuntimeError):
+    """Another Orca of this user runs (not one of these tests)."""
 
 # The line ends in the voice Orca used, a dict or a list of them.
 _GESPROCHEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{|$)", re.DOTALL | re.MULTILINE)
@@ -57,43 +67,59 @@ class Sitzung:
         """ausfuehrlich: Orca logs every event, not only what it says."""
         self.programm = programm
         self.ausfuehrlich = ausfuehrlich
-        self.ordner = tempfile.mkdtemp(prefix="orca-sitzung-")
-        self.home = os.path.join(self.ordner, "home")
-        self.dokumente = os.path.join(self.home, "Documents")
-        self.orca_log = os.path.join(self.ordner, "orca.log")
+        self.ordner = None
         self._prozesse = []
         self._programm = None
+        self._orca = None
         self._gelesen = 0
         self._marke = 0
         self._saetze = []
         self._rest = b""
         self._tasten = 0
         self._frist = time.monotonic() + SITZUNG_S
-        os.makedirs(self.dokumente)
 
     # -- set-up --------------------------------------------------------
 
     def __enter__(self):
+        self._sperre = open(SPERRE, "w")
         try:
-            self._starten()
+            self._starten_nach_der_sperre()
         except BaseException:
-            self.__exit__(None, None, None)
+            self.__exit__(*sys.exc_info())
             raise
         return self
+
+    def _starten_nach_der_sperre(self):
+        self._warte(lambda: _gesperrt(self._sperre), "the other Orca test to end", SITZUNG_S)
+        # An Orca that no test started (a screen reader in use) would
+        # refuse ours.
+        try:
+            self._warte(lambda: not _orca_laeuft(), "another Orca of this user to end", 300)
+        except NichtGehoert:
+            raise AndererOrca("another Orca runs for this user (Orca runs once per user)")
+        self._frist = time.monotonic() + SITZUNG_S
+        self.ordner = tempfile.mkdtemp(prefix="tavikdienste-orca-")
+        self.home = os.path.join(self.ordner, "home")
+        self.dokumente = os.path.join(self.home, "Documents")
+        self.orca_log = os.path.join(self.ordner, "orca.log")
+        os.makedirs(self.dokumente)
+        self._starten()
 
     def __exit__(self, *fehler):
         self.beende_programm()
         for prozess in reversed(self._prozesse):
             _beende(prozess)
         self._prozesse.clear()
-        # What the session's own processes started in turn (the accessibility
-        # bus, its registry, a speech module, dconf) carries its folder in its
-        # environment; nothing else does.
-        _beende_alle_mit(self.ordner)
-        if fehler and fehler[0] is not None:
-            print(f"The session's files are kept in {self.ordner}")
-        else:
-            shutil.rmtree(self.ordner, ignore_errors=True)
+        if self.ordner:
+            # What the session's own processes started in turn (the
+            # accessibility bus, its registry, a speech module, dconf) carries
+            # its folder in its environment; nothing else does.
+            _beende_alle_mit(self.ordner)
+            if fehler and fehler[0] is not None and not issubclass(fehler[0], AndererOrca):
+                print(f"The session's files are kept in {self.ordner}")
+            else:
+                shutil.rmtree(self.ordner, ignore_errors=True)
+        self._sperre.close()
         return False
 
     def _starten(self):
@@ -139,13 +165,26 @@ class Sitzung:
         self._starte(["speech-dispatcher", "--run-single", "--timeout", "0"])
         self._warte(lambda: os.path.exists(os.path.join(laufzeit, "speech-dispatcher", "speechd.sock")),
                     "speech-dispatcher's socket")
-        self._starte(["orca", "--user-prefs", orca_einstellungen, "--debug-file", self.orca_log])
+        # Another checkout's test of an older kind may start an Orca of its own
+        # between the look and the start; Orca then refuses, and is asked again.
+        for versuch in range(5):
+            self._orca = self._starte(["orca", "--user-prefs", orca_einstellungen, "--debug-file",
+                                       self.orca_log], stdout=None)
+            self._warte(lambda: self._orca.poll() is not None or self._gesagt("Bildschirmleser an"),
+                        "Orca to start")
+            if self._orca.poll() is None:
+                break
+            self._prozesse.remove(self._orca)
+            self._warte(lambda: not _orca_laeuft(), "another Orca of this user to end")
+            # The next Orca writes its log anew.
+            self._gelesen, self._rest = 0, b""
         self.hoere("Bildschirmleser an", "Screen reader on")
 
-    def _starte(self, befehl, **art):
-        art.setdefault("stdout", subprocess.DEVNULL)
+    def _starte(self, befehl, stdout=subprocess.DEVNULL, pass_fds=()):
+        """stdout None: into the process's log, as its errors."""
         log = open(os.path.join(self.ordner, os.path.basename(befehl[0]) + ".out"), "ab")
-        prozess = subprocess.Popen(befehl, env=self.env, stderr=log, **art)
+        prozess = subprocess.Popen(befehl, env=self.env, stderr=log, stdout=log if stdout is None else stdout,
+                                   pass_fds=pass_fds)
         log.close()
         self._prozesse.append(prozess)
         return prozess
@@ -221,6 +260,10 @@ class Sitzung:
         self._neue_saetze()
         self._marke = len(self._saetze)
 
+    def _gesagt(self, text):
+        self._neue_saetze()
+        return any(text in satz for satz in self._saetze)
+
     def gehoert(self):
         self._neue_saetze()
         return self._saetze[self._marke:]
@@ -235,6 +278,9 @@ class Sitzung:
                 if any(t in self._saetze[i] for t in texte):
                     self._marke = i + 1
                     return self._saetze[i]
+            if self._orca and self._orca.poll() is not None:
+                with open(os.path.join(self.ordner, "orca.out"), errors="replace") as f:
+                    raise NichtGehoert(f"Orca ended ({self._orca.returncode}): {f.read().strip()}")
             if self._programm and self._programm.poll() is not None:
                 raise NichtGehoert(f"the program ended ({self._programm.returncode}) before "
                                    f"{texte!r} was spoken; heard: {self._saetze[self._marke:]!r}")
@@ -305,6 +351,19 @@ def _beende_alle_mit(merkmal):
         ende = time.monotonic() + 5
         while time.monotonic() < ende and any(_lebt(pid) for pid in gefunden):
             time.sleep(0.1)
+
+
+def _gesperrt(datei):
+    try:
+        fcntl.flock(datei, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except BlockingIOError:
+        return False
+
+
+def _orca_laeuft():
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                          stdout=subprocess.DEVNULL).returncode == 0
 
 
 def _lebt(pid):

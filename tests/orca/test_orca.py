@@ -9,6 +9,7 @@ session's tools are not installed; scripts/install-deps brings them.
 """
 
 import argparse
+import contextlib
 import datetime
 import os
 import signal
@@ -55,8 +56,16 @@ def fuelle(dokumente):
 
 
 class OrcaHoert(unittest.TestCase):
+    @contextlib.contextmanager
+    def sitzung(self):
+        try:
+            with orca_sitzung.Sitzung(PROGRAMM) as s:
+                yield s
+        except orca_sitzung.AndererOrca as grund:
+            self.skipTest(str(grund))
+
     def test_aufnehmen_exportieren_uebersicht(self):
-        with orca_sitzung.Sitzung(PROGRAMM) as s:
+        with self.sitzung() as s:
             fuelle(s.dokumente)
             s.starte_programm()
             # The home screen's first field is heard as the window opens.
@@ -76,6 +85,9 @@ class OrcaHoert(unittest.TestCase):
             s.taste("ctrl+s")
             # Spoken the first time, not only from the second on.
             s.hoere("Diensteinsatz wurde gespeichert")
+            # A field's text is read to its last character (the employer's 12 km).
+            s.bis_gehoert("Tab", "Entfernungskilometer")
+            s.hoere("12 ausgewählt")
 
             # An export with no employer ticked is refused aloud.
             s.taste("ctrl+e")
@@ -94,7 +106,7 @@ class OrcaHoert(unittest.TestCase):
             s.bis_gehoert("Tab", "Stunden: 11,25")
 
     def test_startseite_einer_beschaedigten_datei(self):
-        with orca_sitzung.Sitzung(PROGRAMM) as s:
+        with self.sitzung() as s:
             with open(os.path.join(s.dokumente, "tavikdienste.db"), "wb") as f:
                 f.write(b"x" * 8192)
             s.starte_programm()
@@ -118,7 +130,11 @@ def main():
     # Stopped from outside, the session still ends its processes.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     programm = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
-    return 0 if programm.result.wasSuccessful() else 1
+    ergebnis = programm.result
+    if ergebnis.wasSuccessful() and len(ergebnis.skipped) == ergebnis.testsRun:
+        print("SKIPPED: " + ergebnis.skipped[0][1])
+        return 77
+    return 0 if ergebnis.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
