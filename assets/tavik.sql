@@ -73,10 +73,10 @@ CREATE INDEX IF NOT EXISTS idx_dienste_beginn ON Dienste(benutzer_id, datum_von)
 -- changes what the tables above hold, so a file stays readable as before.
 
 -- The reports read one employer's services, often of one month or one year:
--- the PDF's counts and long services from this index alone, without a look
--- into the table for each service.
+-- the PDF's counts, choir rehearsals and long services from this index
+-- alone, without a look into the table for each service.
 CREATE INDEX IF NOT EXISTS idx_dienste_gemeinde_beginn
-    ON Dienste(gemeinde_id, datum_von, benutzer_id, entgelt_id, datum_bis);
+    ON Dienste(gemeinde_id, datum_von, benutzer_id, entgelt_id, datum_bis, stundenGenau);
 
 -- What an employer pays for the way: euro per kilometre (NULL: nothing) and
 -- whether the way there and back is paid (1) or one way only (0). One row

@@ -111,8 +111,12 @@ for name in $faelle; do
     fall "$name"
     ziel=$arbeit/$name
     rm -f "$ziel".*
+    # What the report is asked: the same for an earlier build, which may not
+    # know --ohne-vermerk. The document alone is timed: marking its services
+    # as submitted writes to the database, which the baselines do not.
     if [ "$art" = x ]; then
-        ours=("$export_bin" xlsx --db "$db" --benutzer 1 --gemeinde "$liste" --out "$ziel.xlsx")
+        frage=(xlsx --db "$db" --benutzer 1 --gemeinde "$liste")
+        ours=("$export_bin" "${frage[@]}" --ohne-vermerk --out "$ziel.xlsx")
         base=("$xlsx_basis" "$db" 1 "$liste" "$ziel.basis.xlsx")
         aus=$ziel.xlsx; basis_aus=$ziel.basis.xlsx
         "${ours[@]}" >/dev/null
@@ -121,20 +125,21 @@ for name in $faelle; do
             echo "$name: Blätter weichen von der Grundlinie ab" >&2; fehler=1
         fi
         if [ -n "$vorher" ]; then
-            vorher_export xlsx --db "$db" --benutzer 1 --gemeinde "$liste" --out "$ziel.vorher.xlsx" >/dev/null
+            vorher_export "${frage[@]}" --out "$ziel.vorher.xlsx" >/dev/null
             if ! cmp -s <(blaetter "$aus") <(blaetter "$ziel.vorher.xlsx"); then
                 echo "$name: Blätter weichen vom früheren Stand ab" >&2; fehler=1
             fi
         fi
     else
-        ours=("$export_bin" pdf --db "$db" --benutzer 1 --gemeinde "$liste" --out "$ziel.pdf")
+        frage=(pdf --db "$db" --benutzer 1 --gemeinde "$liste")
+        ours=("$export_bin" "${frage[@]}" --ohne-vermerk --out "$ziel.pdf")
         "${ours[@]}" >/dev/null
         pdftotext -layout "$ziel.pdf" "$ziel.txt"
         base=("$pdf_basis" "$schriften" "$ziel.txt" "$ziel.basis.pdf")
         aus=$ziel.pdf; basis_aus=$ziel.basis.pdf
         "${base[@]}"
         if [ -n "$vorher" ]; then
-            vorher_export pdf --db "$db" --benutzer 1 --gemeinde "$liste" --out "$ziel.vorher.pdf" >/dev/null
+            vorher_export "${frage[@]}" --out "$ziel.vorher.pdf" >/dev/null
             if ! cmp -s <(pdftotext "$ziel.pdf" -) <(pdftotext "$ziel.vorher.pdf" -); then
                 echo "$name: PDF-Text weicht vom früheren Stand ab" >&2; fehler=1
             fi
@@ -147,7 +152,7 @@ for name in $faelle; do
         if [ -n "$vorher" ]; then
             if [ "$art" = x ]; then v="$ziel.vorher.xlsx"; else v="$ziel.vorher.pdf"; fi
             messe "$ziel.m.vorher" "$v" env LD_LIBRARY_PATH="$vorher" "$vorher/tavikdienste-export" \
-                "${ours[@]:1:$((${#ours[@]} - 2))}" "$v"
+                "${frage[@]}" --out "$v"
         fi
     done
     for prog in neu basis vorher; do

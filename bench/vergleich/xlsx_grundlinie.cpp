@@ -7,7 +7,8 @@
 //   xlsx-grundlinie DATENBANK BENUTZER GEMEINDE[,GEMEINDE…] AUSGABE
 //
 // It knows only what the comparison databases hold: employer names that
-// need no replacing in a sheet name, and no period.
+// need no replacing in a sheet name, no period and no km rates (it reads
+// the rates as the export does, and finds none).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +141,13 @@ int main(int argc, char** argv)
     sqlite3_stmt* gemeinden = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &gemeinden, nullptr) != SQLITE_OK)
         abbruch("Dienstgeber", db);
+    sqlite3_stmt* saetze = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT gemeinde_id, kilometersatz, hinUndZurueck FROM GemeindeFahrtkosten",
+                           -1, &saetze, nullptr) != SQLITE_OK)
+        abbruch("Kilometersätze", db);
+    while (sqlite3_step(saetze) == SQLITE_ROW)
+        abbruch("Kilometersätze (die Vergleichsdatenbanken haben keine)", nullptr);
+    sqlite3_finalize(saetze);
 
     static Blatt blaetter[256];
     int anzahlBlaetter = 0;
@@ -200,7 +208,7 @@ int main(int argc, char** argv)
                       "              AND +d.benutzer_id = b.benutzer_id\n"
                       "              AND d.entgelt_id = e.entgelt_id\n"
                       "              AND d.gemeinde_id = g.gemeinde_id  \n"
-                      "            ORDER BY e.gruppe, d.datum_von;\n        ",
+                      "            ORDER BY d.datum_von, e.gruppe;\n        ",
                       benutzerId, gemeindeId);
         sqlite3_stmt* dienste = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &dienste, nullptr) != SQLITE_OK)
@@ -226,6 +234,8 @@ int main(int argc, char** argv)
             worksheet_write_formula_num(b.ws, zeile, 5, formel, f.waehrung, faktor * stundenSatz);
             if (betragsBreite(faktor * stundenSatz) > b.breiteF)
                 b.breiteF = betragsBreite(faktor * stundenSatz);
+            if (*text(dienste, 5))
+                worksheet_write_string(b.ws, zeile, 3, text(dienste, 5), nullptr);
             char km[64];
             std::snprintf(km, sizeof km, "%s", text(dienste, 6));
             for (char* c = km; *c; ++c)
@@ -275,7 +285,7 @@ int main(int argc, char** argv)
         worksheet_set_column(ws, 0, 0, 11.5, nullptr);
         worksheet_set_column(ws, 1, 1, 4.5, nullptr);
         worksheet_set_column(ws, 2, 2, 21.5, nullptr);
-        worksheet_set_column(ws, 3, 3, 10.0, nullptr);
+        worksheet_set_column(ws, 3, 3, 20.0, nullptr);
         worksheet_set_column(ws, 6, 6, 10.0, nullptr);
         const double breite = blaetter[i].breiteF + 1.0;
         worksheet_set_column(ws, 5, 5, breite > 8.43 ? breite : 8.43, nullptr);

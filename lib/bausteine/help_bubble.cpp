@@ -1,6 +1,7 @@
 #include "bausteine/help_bubble.h"
 
 #include "bausteine/kontrast_farben.h"
+#include "bausteine/zugang.h"
 #include "plattform/plattform.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ HelpBubble* HelpBubble::zeige(QWidget* anker, const QString& text, Lage lage)
 {
     auto* bubble = new HelpBubble(anker, text, lage);
     bubble->platziere(anker);
+    bubble->melden();
     return bubble;
 }
 
@@ -31,6 +33,7 @@ HelpBubble* HelpBubble::zeigeFormatiert(QWidget* anker, const QString& html, con
     bubble->m_label->setFixedWidth(qMin(maxBreite + 60, bubble->m_label->sizeHint().width() + 2));
     bubble->adjustSize();
     bubble->platziere(anker);
+    bubble->melden();
     return bubble;
 }
 
@@ -42,8 +45,9 @@ HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
 {
     setObjectName(QStringLiteral("helpBubble"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAccessibleName(QStringLiteral("Hinweis"));
-    setAccessibleDescription(text);
+    // A reader speaks a tool-tip as it opens from F1 in its field.
+    Zugang::setRolle(this, QAccessible::ToolTip);
+    setAccessibleName(text);
 
     m_label->setObjectName(QStringLiteral("helpBubbleText"));
     m_label->setTextFormat(Qt::RichText);
@@ -62,6 +66,13 @@ HelpBubble::HelpBubble(QWidget* anker, const QString& text, Lage lage)
     layout->addWidget(m_label);
     m_label->setFixedWidth(qMin(maxBreite, m_label->sizeHint().width() + 2));
     adjustSize();
+}
+
+// Qt tells readers nothing when a tool-tip window shows.
+void HelpBubble::melden()
+{
+    if (isVisible())
+        Zugang::melden(this);
 }
 
 QString HelpBubble::alsHtml(const QString& text)

@@ -12,7 +12,7 @@ class QLabel;
 // platform's launcher, by a click. The bubble never takes the keyboard: the
 // next key closes it and goes on to the field that has the keyboard (Escape
 // only closes it); so does a click beside it. F1 is left to whoever opened
-// it, which toggles it. The bubble's shape is a window mask, not a
+// it, which toggles it. Screen readers hear the text as it opens. The bubble's shape is a window mask, not a
 // see-through window background, so it has clean edges also on a desktop
 // without compositing.
 class APP_EXPORT HelpBubble : public SchwebeFenster {
@@ -43,6 +43,7 @@ protected:
 private:
     HelpBubble(QWidget* anker, const QString& text, Lage lage);
     void platziere(QWidget* anker);
+    void melden();
     QPainterPath umriss() const;
 
     QString m_text;

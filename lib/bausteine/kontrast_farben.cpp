@@ -24,8 +24,10 @@ QColor KontrastFarben::rahmen(const QPalette& palette)
 
 QColor KontrastFarben::fokus(const QPalette& palette)
 {
-    return lesbar(palette.color(QPalette::Highlight),
-                  {palette.color(QPalette::Window), palette.color(QPalette::Base)}, 3.0);
+    return lesbar(
+        palette.color(QPalette::Highlight),
+        {palette.color(QPalette::Window), palette.color(QPalette::Base), palette.color(QPalette::Button)},
+        fokusMindestens);
 }
 
 qreal KontrastFarben::verhaeltnis(const QColor& a, const QColor& b)

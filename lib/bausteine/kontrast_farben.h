@@ -13,9 +13,11 @@ public:
     static bool istDunkel(const QPalette& palette);
     // Outlines of inputs, check boxes and bubbles: at least 3:1.
     static QColor rahmen(const QPalette& palette);
-    // The keyboard focus ring: the highlight colour, made lesbar() at 3:1
-    // against window and input background.
+    // The keyboard focus ring: the highlight colour, made lesbar() against
+    // window, input and button background. 3:1 is the least a ring needs;
+    // the margin keeps it clear of the line on every screen.
     static QColor fokus(const QPalette& palette);
+    static constexpr qreal fokusMindestens = 3.5;
     // The WCAG contrast ratio of two opaque colours, 1 to 21.
     static qreal verhaeltnis(const QColor& a, const QColor& b);
     // The colour as text on the background: unchanged when it reaches

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -27,13 +28,23 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!index.data(trennerRolle).toBool()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
         QStyleOptionViewItem eintrag(option);
-        eintrag.rect.setHeight(option.rect.height() - trennerHoehe);
+        if (index.data(trennerRolle).toBool())
+            eintrag.rect.setHeight(option.rect.height() - trennerHoehe);
         QStyledItemDelegate::paint(painter, eintrag, index);
+        // A disabled entry the keyboard is on shows no highlight; a ring says where it is.
+        if ((option.state & QStyle::State_HasFocus) && !(index.flags() & Qt::ItemIsEnabled)) {
+            QStyleOptionFocusRect ring;
+            ring.QStyleOption::operator=(eintrag);
+            ring.rect = eintrag.rect.adjusted(2, 2, -2, -2);
+            ring.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Enabled;
+            ring.palette.setCurrentColorGroup(QPalette::Active);
+            const QWidget* liste = option.widget;
+            (liste ? liste->style() : QApplication::style())
+                ->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, painter, liste);
+        }
+        if (!index.data(trennerRolle).toBool())
+            return;
         const int y = eintrag.rect.bottom() + 1 + trennerHoehe / 2;
         painter->save();
         painter->setPen(option.palette.color(QPalette::Mid));
@@ -41,6 +52,11 @@ public:
         painter->restore();
     }
 };
+
+QString nichtVerfuegbar()
+{
+    return QStringLiteral("Noch nicht verfügbar");
+}
 
 } // namespace
 
@@ -125,9 +141,12 @@ void SeitenMenue::fuegeEintragHinzu(int index, const QIcon& symbol, const QStrin
     auto* eintrag = new QListWidgetItem(symbol, text, m_liste);
     eintrag->setData(indexRolle, index);
     eintrag->setSizeHint(QSize(0, eintragHoehe));
-    eintrag->setToolTip(aktiv ? QString() : QStringLiteral("Noch nicht verfügbar"));
-    if (!aktiv)
+    eintrag->setToolTip(aktiv ? QString() : nichtVerfuegbar());
+    if (!aktiv) {
         eintrag->setFlags(eintrag->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        // Qt tells readers no disabled state of a list's entry.
+        eintrag->setData(Qt::AccessibleDescriptionRole, nichtVerfuegbar());
+    }
 }
 
 void SeitenMenue::fuegeTrennerHinzu()
@@ -314,17 +333,24 @@ QPoint SeitenMenue::verstecktePosition() const
     return {m_seite == Seite::Links ? -m_panel->width() : width(), 0};
 }
 
+// Disabled entries are stepped on too, so that a screen reader reads them as
+// not available instead of leaving them out; Qt's list refuses them as its
+// current entry, its selection does not.
 void SeitenMenue::bewegen(int schritt)
 {
     const int anzahl = m_liste->count();
     int zeile = m_liste->currentRow();
-    if (zeile < 0 || !waehlbar(m_liste->currentItem()))
+    if (zeile < 0)
         zeile = schritt > 0 ? -1 : anzahl;
     for (int naechste = zeile + schritt; naechste >= 0 && naechste < anzahl; naechste += schritt) {
-        if (waehlbar(m_liste->item(naechste))) {
-            m_liste->setCurrentRow(naechste);
-            return;
-        }
+        QListWidgetItem* eintrag = m_liste->item(naechste);
+        if (!eintrag->data(indexRolle).isValid())
+            continue;
+        const QModelIndex index = m_liste->model()->index(naechste, 0);
+        m_liste->selectionModel()->setCurrentIndex(
+            index, waehlbar(eintrag) ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+        m_liste->scrollTo(index);
+        return;
     }
 }
 

@@ -1,8 +1,13 @@
 #include "bausteine/zugang.h"
 
+#include "bausteine/auswahl_zugang.h"
+#include "bausteine/zeilen_zugang.h"
+
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,6 +43,10 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* objekt)
     if (klasse != QLatin1String(objekt->metaObject()->className()))
         return nullptr;
     auto* widget = static_cast<QWidget*>(objekt);
+    if (auto* box = qobject_cast<QComboBox*>(objekt); box && !box->isEditable())
+        return AuswahlZugang::erzeuge(box);
+    if (auto* zeile = qobject_cast<QLineEdit*>(objekt))
+        return new ZeilenZugang(zeile);
     const QVariant eigene = objekt->property(fabrikEigenschaft);
     if (eigene.isValid())
         return reinterpret_cast<Zugang::Fabrik>(eigene.value<quintptr>())(widget);
@@ -81,6 +90,11 @@ void nachLayout(QLayout* layout)
 } // namespace
 
 namespace Zugang {
+
+void einrichten()
+{
+    fabrikEinrichten();
+}
 
 void ordneNachLayout(QWidget* behaelter)
 {

@@ -11,6 +11,11 @@ class QWidget;
 // and that a message shows something new.
 namespace Zugang {
 
+// Makes the interfaces of this file the program's; every drop-down that
+// cannot be typed into tells its value (AuswahlZugang), every line edit its
+// whole text (ZeilenZugang). At start-up.
+APP_EXPORT void einrichten();
+
 // Gives the widget this role for assistive technology. Call it before the
 // widget is first asked about (in its constructor): the answer is kept.
 APP_EXPORT void setRolle(QWidget* widget, QAccessible::Role rolle);

@@ -34,10 +34,10 @@ qint64 AbrechnungsLauf::schonAbgerechnet() const
     return AbrechnungsDaten(m_pfad).anzahlAbgerechnet(m_art, m_umfang);
 }
 
-void AbrechnungsLauf::legeFest(bool nurOffene)
+void AbrechnungsLauf::legeFest(bool nurOffene, bool fuerVermerk)
 {
     m_nurOffene = nurOffene;
-    m_dienste = AbrechnungsDaten(m_pfad).dienste(m_art, m_umfang, nurOffene);
+    m_dienste = fuerVermerk ? AbrechnungsDaten(m_pfad).dienste(m_art, m_umfang, nurOffene) : QList<qint64>();
 }
 
 QString AbrechnungsLauf::vermerke(const QString& datei) const

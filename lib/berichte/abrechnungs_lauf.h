@@ -25,8 +25,10 @@ public:
     // Throws Fehler.
     qint64 schonAbgerechnet() const;
     // The services the document takes, all of the period's or those not yet
-    // submitted in a document of this kind; throws Fehler.
-    void legeFest(bool nurOffene);
+    // submitted in a document of this kind; throws Fehler. Without a mark
+    // to store (fuerVermerk false) only the choice is kept: the list, all of
+    // a year's or a life's services, is not read.
+    void legeFest(bool nurOffene, bool fuerVermerk = true);
     bool nurOffene() const { return m_nurOffene; }
     const QList<qint64>& dienste() const { return m_dienste; }
 

@@ -123,14 +123,14 @@ QByteArray Organistenabrechnung::erstellen() const
         throw Fehler(QStringLiteral("Der Zeitraum ist ungültig: sein Ende liegt vor seinem Beginn."));
     // No sheet "Tabelle1" is made and later removed: the workbook only ever
     // holds employer sheets, so an employer of that name keeps its sheet.
-    XlsxMappe mappe;
+    const std::unique_ptr<XlsxMappe> mappe = XlsxMappe::neu();
     Blattnamen blattnamen;
     const Ortszeit ortszeit;
     for (int i = 0; i < m_gemeinden.size(); ++i) {
         if (!m_auswahl.value(i, false))
             continue;
         const BerichtGemeinde& gemeinde = m_gemeinden.at(i);
-        XlsxBlatt& blatt = mappe.blatt(blattnamen.fuerGemeinde(gemeinde.name, gemeinde.gemeindeId));
+        XlsxBlatt& blatt = mappe->blatt(blattnamen.fuerGemeinde(gemeinde.name, gemeinde.gemeindeId));
         BerichtVerbindung db(m_datenbankPfad);
         // The statement walks the employer's services once, in order, and
         // no page is read twice: SQLite's 2 MiB page cache would only add to
@@ -142,9 +142,9 @@ QByteArray Organistenabrechnung::erstellen() const
                                                   : QString()),
                       ortszeit);
     }
-    if (mappe.blaetter().empty())
+    if (mappe->blaetter().isEmpty())
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
-    for (const auto& blatt : mappe.blaetter()) {
+    for (const auto& blatt : mappe->blaetter()) {
         blatt->setzeSpaltenbreite(A, 11.5);
         blatt->setzeSpaltenbreite(B, 4.5);
         blatt->setzeSpaltenbreite(C, 21.5);
@@ -154,7 +154,7 @@ QByteArray Organistenabrechnung::erstellen() const
         blatt->setzeSpaltenbreite(G, 10.0);
         blatt->passeSpalteAnInhaltAn(F);
     }
-    return mappe.alsBytes();
+    return mappe->alsBytes();
 }
 
 qint64 Organistenabrechnung::jahr() const

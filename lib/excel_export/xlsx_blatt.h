@@ -7,43 +7,44 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <vector>
-
-struct lxw_worksheet;
-class Anzeigebreite;
-class XlsxFormate;
 
 // One worksheet that is filled row by row from the top. Rows and columns are
 // numbered as Excel shows them: rows from 1, columns from 0 (A). Every write
-// that libxlsxwriter refuses throws Fehler.
+// that the workbook writer refuses throws Fehler. The writer (LxwBlatt, on
+// libxlsxwriter) lives in the writers' module; see XlsxMappe.
 class APP_EXPORT XlsxBlatt {
 public:
-    XlsxBlatt(lxw_worksheet* blatt, const XlsxFormate& formate, Anzeigebreite& breite, const QString& name);
+    virtual ~XlsxBlatt() = default;
 
-    QString name() const { return m_name; }
+    virtual QString name() const = 0;
 
     // The number of the last used row; 0 while the sheet is empty.
-    int letzteZeile() const { return m_letzteZeile; }
+    virtual int letzteZeile() const = 0;
 
     // Writes the cells from column A on into the row after the last used one
     // and returns that row's number. A row of empty cells still counts as used.
-    int zeileAnhaengen(const QList<XlsxZelle>& zellen);
+    virtual int zeileAnhaengen(const QList<XlsxZelle>& zellen) = 0;
 
     // For long lists, cell by cell without building a row first: neueZeile()
     // makes the row after the last used one the last used one and returns
     // its number; the cells are then written into it.
-    int neueZeile() { return ++m_letzteZeile; }
-    void schreibe(int zeile, int spalte, const XlsxZelle& zelle);
+    virtual int neueZeile() = 0;
+    virtual void schreibe(int zeile, int spalte, const XlsxZelle& zelle) = 0;
     // A text given as UTF-8, as it comes from the database, made XML-safe as
     // xmlTauglich() does.
-    void schreibeText(int zeile, int spalte, QByteArrayView utf8, XlsxStil stil = XlsxStil::Standard);
-    void schreibeFormel(int zeile, int spalte, QByteArrayView formel, double ergebnis, XlsxStil stil);
+    virtual void schreibeText(int zeile, int spalte, QByteArrayView utf8,
+                              XlsxStil stil = XlsxStil::Standard) = 0;
+    virtual void schreibeFormel(int zeile, int spalte, QByteArrayView formel, double ergebnis,
+                                XlsxStil stil) = 0;
 
     // Merges the range and shows text in it with the style.
-    void verbinden(int ersteZeile, int ersteSpalte, int letzteZeile, int letzteSpalte, const QString& text,
-                   XlsxStil stil);
+    virtual void verbinden(int ersteZeile, int ersteSpalte, int letzteZeile, int letzteSpalte,
+                           const QString& text, XlsxStil stil) = 0;
 
-    void setzeSpaltenbreite(int spalte, double breite);
+    virtual void setzeSpaltenbreite(int spalte, double breite) = 0;
+    // Gives the column the width its widest cell needs (never narrower than
+    // Excel's default column).
+    virtual void passeSpalteAnInhaltAn(int spalte) = 0;
 
     // The text as UTF-8 that an XML 1.0 reader accepts: control characters
     // (tab and line breaks excepted), U+FFFE, U+FFFF and lone surrogates
@@ -52,20 +53,4 @@ public:
     // Whether UTF-8 bytes are already what xmlTauglich() would make of them:
     // valid UTF-8 without the characters it replaces.
     static bool istXmlTauglich(QByteArrayView utf8);
-    // Gives the column the width its widest cell needs (never narrower than
-    // Excel's default column).
-    void passeSpalteAnInhaltAn(int spalte);
-
-private:
-    void merkeBreite(int spalte, int breite);
-
-    lxw_worksheet* m_blatt;
-    const XlsxFormate& m_formate;
-    Anzeigebreite& m_breite;
-    QString m_name;
-    int m_letzteZeile = 0;
-    // Widest content per column, in characters as they are shown.
-    std::vector<int> m_inhaltsbreite;
-    // Reused for every text, so a long list allocates nothing per cell.
-    QByteArray m_puffer;
 };

@@ -5,7 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
-#include <functional>
+#include <iterator>
 
 std::optional<qint64> JahresTexte::einheiten(double wert, int stellen)
 {
@@ -15,7 +15,11 @@ std::optional<qint64> JahresTexte::einheiten(double wert, int stellen)
     constexpr double genau = 9007199254740992.0; // 2^53
     if (!std::isfinite(wert))
         return std::nullopt;
-    const double skaliert = wert * std::pow(10.0, stellen);
+    // The powers a figure is shown with, without pow() for each of a
+    // year's trips; pow gives exactly these values.
+    static constexpr double zehner[] = {1.0, 10.0, 100.0, 1000.0};
+    const double skaliert =
+        wert * (stellen >= 0 && stellen < int(std::size(zehner)) ? zehner[stellen] : std::pow(10.0, stellen));
     if (!(std::fabs(skaliert) < genau))
         return std::nullopt;
     // Rounded once, in whole units of the last place, so that 0.125 € does
@@ -105,38 +109,47 @@ namespace {
 
 // Every figure of the overview with what a sentence calls it, in the order
 // the screen and the documents show them. A figure the overview gains is
-// added here, or the documents would print its dash.
-void jedeZahl(const JahresUebersicht& u,
-              const std::function<bool(double wert, int stellen, const QString& was)>& weiter)
+// added here, or the documents would print its dash. The name is made only
+// when it is asked for (weiter gets a callable that makes it): a year of
+// 100 000 trips would otherwise write the date and place of each to find
+// that every figure shows. A template, so that the walk costs a comparison
+// per figure and no call through std::function.
+template <typename Weiter> void jedeZahl(const JahresUebersicht& u, const Weiter& weiter)
 {
-    const auto werte = [&](const JahresUebersicht::Werte& w, const QString& wo) {
+    const auto werte = [&](const JahresUebersicht::Werte& w, const auto& wo) {
         const auto betrag = u.verguetung(w);
-        return weiter(w.stunden, 2, QStringLiteral("die Stunden ") + wo) &&
-               (!betrag || weiter(*betrag, 2, QStringLiteral("die Vergütung ") + wo)) &&
-               weiter(w.km, 1, QStringLiteral("die Kilometer ") + wo) &&
-               (!u.mitFahrtkosten || weiter(w.fahrtkosten, 2, QStringLiteral("die Fahrtkosten ") + wo));
+        return weiter(w.stunden, 2, [&] { return QStringLiteral("die Stunden ") + wo(); }) &&
+               (!betrag || weiter(*betrag, 2, [&] { return QStringLiteral("die Vergütung ") + wo(); })) &&
+               weiter(w.km, 1, [&] { return QStringLiteral("die Kilometer ") + wo(); }) &&
+               (!u.mitFahrtkosten ||
+                weiter(w.fahrtkosten, 2, [&] { return QStringLiteral("die Fahrtkosten ") + wo(); }));
     };
-    if (!werte(u.gesamt, QStringLiteral("des ganzen Jahres")))
+    if (!werte(u.gesamt, [] { return QStringLiteral("des ganzen Jahres"); }))
         return;
     for (const JahresUebersicht::Gemeinde& g : u.gemeinden) {
-        if (!werte(g.summe, QStringLiteral("bei %1").arg(g.name)))
+        if (!werte(g.summe, [&] { return QStringLiteral("bei %1").arg(g.name); }))
             return;
         for (int m = 0; m < 12; ++m)
-            if (!werte(g.monate[m], QStringLiteral("bei %1 im %2").arg(g.name, JahresTexte::monat(m + 1))))
+            if (!werte(g.monate[m],
+                       [&] { return QStringLiteral("bei %1 im %2").arg(g.name, JahresTexte::monat(m + 1)); }))
                 return;
     }
     for (int m = 0; m < 12; ++m)
-        if (!werte(u.monate[m], QStringLiteral("im %1").arg(JahresTexte::monat(m + 1))))
+        if (!werte(u.monate[m], [&] { return QStringLiteral("im %1").arg(JahresTexte::monat(m + 1)); }))
             return;
     for (const JahresUebersicht::Fahrt& f : u.fahrten) {
-        const QString wohin =
-            f.datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" nach ") + f.gemeinde;
+        const auto wohin = [&] {
+            return f.datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" nach ") + f.gemeinde;
+        };
         const auto betrag = u.verguetung({1, f.stunden, 0.0, 0.0});
-        if (!weiter(f.km, 1, QStringLiteral("die Kilometer der Fahrt vom ") + wohin) ||
+        if (!weiter(f.km, 1, [&] { return QStringLiteral("die Kilometer der Fahrt vom ") + wohin(); }) ||
             (f.fahrtkosten &&
-             !weiter(*f.fahrtkosten, 2, QStringLiteral("die Fahrtkosten der Fahrt vom ") + wohin)) ||
-            !weiter(f.stunden, 2, QStringLiteral("die Stunden des Dienstes vom ") + wohin) ||
-            (betrag && !weiter(*betrag, 2, QStringLiteral("die Vergütung des Dienstes vom ") + wohin)))
+             !weiter(*f.fahrtkosten, 2,
+                     [&] { return QStringLiteral("die Fahrtkosten der Fahrt vom ") + wohin(); })) ||
+            !weiter(f.stunden, 2,
+                    [&] { return QStringLiteral("die Stunden des Dienstes vom ") + wohin(); }) ||
+            (betrag && !weiter(*betrag, 2,
+                               [&] { return QStringLiteral("die Vergütung des Dienstes vom ") + wohin(); })))
             return;
     }
 }
@@ -146,10 +159,10 @@ void jedeZahl(const JahresUebersicht& u,
 std::optional<QString> JahresTexte::ersteUndarstellbare(const JahresUebersicht& u)
 {
     std::optional<QString> erste;
-    jedeZahl(u, [&](double wert, int stellen, const QString& was) {
+    jedeZahl(u, [&](double wert, int stellen, const auto& was) {
         if (einheiten(wert, stellen))
             return true;
-        erste = was;
+        erste = was();
         return false;
     });
     return erste;

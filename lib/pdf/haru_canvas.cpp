@@ -42,7 +42,7 @@ void HaruCanvas::drawText(const PdfTextStyle& style, double x, double baseline, 
     // Blanks draw nothing; asked without a trimmed copy of every text.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return;
-    const HaruFonts::Gesetzt gesetzt = m_fonts.setze(style, text);
+    const HPDF_Font font = m_fonts.setze(style, text, m_text);
     // Colour and font belong to the graphics state, not to the text object:
     // they hold across BT/ET until set again.
     fill(style.color, m_state);
@@ -50,13 +50,13 @@ void HaruCanvas::drawText(const PdfTextStyle& style, double x, double baseline, 
         HPDF_Page_BeginText(m_page);
         m_inText = true;
     }
-    if (gesetzt.font != m_font || style.size != m_fontSize) {
-        HPDF_Page_SetFontAndSize(m_page, gesetzt.font, HPDF_REAL(style.size));
-        m_font = gesetzt.font;
+    if (font != m_font || style.size != m_fontSize) {
+        HPDF_Page_SetFontAndSize(m_page, font, HPDF_REAL(style.size));
+        m_font = font;
         m_fontSize = style.size;
     }
     // Absolute: libharu moves from the text object's current line start.
-    HPDF_Page_TextOut(m_page, HPDF_REAL(x), HPDF_REAL(m_pageHeight - baseline), gesetzt.bytes.constData());
+    HPDF_Page_TextOut(m_page, HPDF_REAL(x), HPDF_REAL(m_pageHeight - baseline), m_text.constData());
 }
 
 HaruSharedDrawings::Path HaruCanvas::onPage(const QList<QPointF>& points, bool closed,

@@ -57,4 +57,6 @@ private:
     bool m_inText = false;
     HPDF_Font m_font = nullptr;
     double m_fontSize = 0.0;
+    // The bytes of the text being drawn, kept from text to text.
+    QByteArray m_text;
 };

@@ -120,22 +120,21 @@ HPDF_Font HaruFonts::font(Face face, bool utf8) const
     return font;
 }
 
-HaruFonts::Gesetzt HaruFonts::setze(const PdfTextStyle& style, QStringView text) const
+HPDF_Font HaruFonts::setze(const PdfTextStyle& style, QStringView text, QByteArray& bytes) const
 {
     const Face face = faceOf(style);
-    QByteArray bytes;
     bool utf8 = false;
     if (face == Courier) {
         // The standard font knows WinAnsi only; anything else shows as "?".
-        bytes.reserve(text.size());
-        for (const QChar c : text)
-            bytes.append(winAnsi(c) ? winAnsi(c) : '?');
+        bytes.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            bytes[i] = winAnsi(text[i]) ? winAnsi(text[i]) : '?';
     } else if (!alsWinAnsi(text, bytes)) {
         bytes = text.toUtf8();
         utf8 = true;
     }
     kuerze(bytes, utf8);
-    return {font(face, utf8), bytes};
+    return font(face, utf8);
 }
 
 double HaruFonts::textWidth(const PdfTextStyle& style, QStringView text) const
@@ -146,10 +145,10 @@ double HaruFonts::textWidth(const PdfTextStyle& style, QStringView text) const
     // Looked up without copying the text; only a new text is stored.
     auto gefunden = breiten.constFind(QString::fromRawData(text.data(), text.size()));
     if (gefunden == breiten.cend()) {
-        const Gesetzt gesetzt = setze(style, text);
-        const HPDF_TextWidth width =
-            HPDF_Font_TextWidth(gesetzt.font, reinterpret_cast<const HPDF_BYTE*>(gesetzt.bytes.constData()),
-                                HPDF_UINT(gesetzt.bytes.size()));
+        QByteArray bytes;
+        const HPDF_Font f = setze(style, text, bytes);
+        const HPDF_TextWidth width = HPDF_Font_TextWidth(
+            f, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
         if (breiten.size() >= 16384)
             breiten.clear();
         gefunden = breiten.insert(text.toString(), double(width.width));

@@ -24,12 +24,9 @@ class HaruFonts : public PdfMetrics {
 public:
     HaruFonts(HaruDoc& doc, const PdfTheme& theme);
 
-    // The font for the text in the style and the text in that font's bytes.
-    struct Gesetzt {
-        HPDF_Font font;
-        QByteArray bytes;
-    };
-    Gesetzt setze(const PdfTextStyle& style, QStringView text) const;
+    // The font for the text in the style; bytes becomes the text in that
+    // font's bytes (a buffer the caller keeps, so no text allocates anew).
+    HPDF_Font setze(const PdfTextStyle& style, QStringView text, QByteArray& bytes) const;
 
     double textWidth(const PdfTextStyle& style, QStringView text) const override;
     double lineHeight(double size) const override { return size * m_lineHeight; }

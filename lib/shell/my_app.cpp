@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 
+#include "bausteine/zugang.h"
 #include "programm.h"
 #include "shell/color_scheme_reader.h"
 #include "shell/enter_drueckt_knopf.h"
@@ -47,6 +48,7 @@ void MyApp::einrichten()
     QApplication::setStyle(new KontrastStil);
     EnterDruecktKnopf::einrichten();
     FokusZuerst::einrichten();
+    Zugang::einrichten();
     QLocale::setDefault(locale());
     installiereUebersetzung(QStringLiteral("qtbase"));
     Schriften::registrieren();

@@ -1,5 +1,6 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
+#include "bausteine/id_auswahl.h"
 #include "bausteine/message_bar.h"
 #include "fake_platform.h"
 #include "screens/dienste/alle_dienste_list.h"
@@ -33,10 +34,16 @@ QList<Ereignis> g_ereignisse;
 void merke(QAccessibleEvent* event)
 {
     if (event->type() != QAccessible::ObjectShow && event->type() != QAccessible::Focus &&
-        event->type() != QAccessible::TextCaretMoved)
+        event->type() != QAccessible::TextCaretMoved && event->type() != QAccessible::TextInserted)
         return;
-    if (QAccessibleInterface* i = event->accessibleInterface())
-        g_ereignisse.append({event->type(), event->object(), i->role(), i->text(QAccessible::Name)});
+    QAccessibleInterface* i = event->accessibleInterface();
+    if (!i)
+        return;
+    // A text told as inserted is what Orca speaks of it.
+    const QString name = event->type() == QAccessible::TextInserted
+                             ? static_cast<QAccessibleTextInsertEvent*>(event)->textInserted()
+                             : i->text(QAccessible::Name);
+    g_ereignisse.append({event->type(), event->object(), i->role(), name});
 }
 
 // The notifications a reader was told to speak since the last call.
@@ -79,6 +86,7 @@ private slots:
     void seitenTitelBeimOeffnen();
     void startSeiteAlsDialog();
     void neueSeiteMeldetNurDasFeldMitFokus();
+    void auswahlSagtJedeAenderungPerTaste();
 };
 
 void TestAnsagen::initTestCase()
@@ -272,6 +280,47 @@ void TestAnsagen::neueSeiteMeldetNurDasFeldMitFokus()
         fokusGemeldet = fokusGemeldet || (e.art == QAccessible::Focus && e.quelle == name);
     }
     QVERIFY(fokusGemeldet);
+}
+
+// A drop-down with the keyboard tells each new entry, chosen by an arrow or
+// offered by a search; one changed by the program, without the keyboard,
+// tells nothing.
+void TestAnsagen::auswahlSagtJedeAenderungPerTaste()
+{
+    FensterUmgebung u;
+    fuelleFuerZugang(u);
+    u.entgelt(QStringLiteral("A"), QStringLiteral("Hauptgottesdienst"), 3.0);
+    AlleDiensteSeite* seite = frischeHome(u);
+    IdAuswahl* entgelt = seite->formular()->entgelt();
+    const auto gesagt = [entgelt] {
+        QStringList texte;
+        for (const Ereignis& e : std::as_const(g_ereignisse))
+            if (e.art == QAccessible::TextInserted && e.quelle == entgelt)
+                texte << e.name;
+        g_ereignisse.clear();
+        return texte;
+    };
+    QAccessibleInterface* box = zugang(entgelt);
+    QCOMPARE(box->text(QAccessible::Value), QStringLiteral("D | Trauung mehr als 45 Min."));
+    QCOMPARE(box->textInterface()->text(0, -1), QStringLiteral("D | Trauung mehr als 45 Min."));
+
+    QVERIFY(!entgelt->hasFocus());
+    g_ereignisse.clear();
+    entgelt->setCurrentIndex(entgelt->findText(QStringLiteral("A | Hauptgottesdienst")));
+    QVERIFY(gesagt().isEmpty());
+    u.navigator.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(u.navigator.window()));
+    entgelt->setFocus();
+    QTest::keyClick(entgelt, Qt::Key_Up);
+    QCOMPARE(gesagt(), QStringList{QStringLiteral("D | Trauung mehr als 45 Min.")});
+    QTest::keyClicks(entgelt, QStringLiteral("haupt"));
+    QCOMPARE(gesagt().last(), QStringLiteral("A | Hauptgottesdienst, 1 Treffer"));
+    QTest::keyClick(entgelt, Qt::Key_Return);
+    QCOMPARE(gesagt(), QStringList{QStringLiteral("A | Hauptgottesdienst")});
+    // The whole entry is selected, so that a reader speaks it when it comes.
+    int von = -1, bis = -1;
+    box->textInterface()->selection(0, &von, &bis);
+    QCOMPARE(std::pair(von, bis), std::pair(0, int(QStringLiteral("A | Hauptgottesdienst").size())));
 }
 
 QTEST_MAIN(TestAnsagen)

@@ -313,16 +313,19 @@ void TestJahresuebersicht::perTastaturUndVorgelesen()
     const auto b = JahresBeispiel::schreibe(u.datenbankPfad());
     auto* seite = oeffne(u, b.maxi);
     const auto knopf = [seite](const char* name) { return seite->findChild<QWidget*>(QLatin1String(name)); };
-    const QList<QWidget*> ueberblick{seite->jahrAuswahl(),
-                                     knopf("csvSpeichern"),
-                                     knopf("diensteCsvSpeichern"),
-                                     knopf("pdfSpeichern"),
-                                     seite->reiter()->tabBar(),
-                                     seite->kachel(JahresuebersichtSeite::Diensteinsaetze),
-                                     seite->kachel(JahresuebersichtSeite::Stunden),
-                                     seite->kachel(JahresuebersichtSeite::Verguetung),
-                                     seite->kachel(JahresuebersichtSeite::Kilometer),
-                                     seite->diagramm()};
+    const QList<QWidget*> ueberblick{
+        seite->jahrAuswahl(),
+        knopf("csvSpeichern"),
+        knopf("diensteCsvSpeichern"),
+        knopf("pdfSpeichern"),
+        seite->reiter()->tabBar(),
+        seite->kachel(JahresuebersichtSeite::Diensteinsaetze),
+        seite->kachel(JahresuebersichtSeite::Stunden),
+        seite->kachel(JahresuebersichtSeite::Verguetung),
+        seite->kachel(JahresuebersichtSeite::Kilometer),
+        seite->diagramm(),
+        seite->parentWidget()->findChild<QWidget*>(QStringLiteral("zurueckButton")),
+        seite->jahrAuswahl()};
     QCOMPARE(tabFolge(seite->jahrAuswahl(), int(ueberblick.size())), ueberblick);
 
     // Inside a table the arrows move; Tab goes on.

@@ -1,6 +1,7 @@
 #include "bausteine/seiten_menue.h"
 #include "bausteine/symbol_icon.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPropertyAnimation>
@@ -76,21 +77,34 @@ private slots:
         QCOMPARE(menue->panel()->x(), 900 - SeitenMenue::breite);
     }
 
-    void pfeiltastenUeberspringenGesperrtes()
+    // The arrows also stop on an entry that is not available, which a
+    // screen reader reads as such; nothing chooses it.
+    void pfeiltastenHaltenAuchAmGesperrten()
     {
         SeitenMenue* menue = baue(SeitenMenue::Seite::Links);
         menue->oeffnen();
-        QWidget* liste = menue->liste();
+        QListWidget* liste = menue->liste();
         QSignalSpy gewaehlt(menue, &SeitenMenue::gewaehlt);
         QTest::keyClick(liste, Qt::Key_Down);
         QTest::keyClick(liste, Qt::Key_Down);
         QCOMPARE(menue->ausgewaehlt(), 2);
-        QTest::keyClick(liste, Qt::Key_Down); // over the divider and two disabled entries
+        QTest::keyClick(liste, Qt::Key_Down); // over the divider
+        QCOMPARE(liste->currentItem()->text(), QStringLiteral("Einstellungen"));
+        QCOMPARE(menue->ausgewaehlt(), -1);
+        QAccessibleInterface* eintrag = QAccessible::queryAccessibleInterface(liste)->focusChild();
+        QVERIFY(eintrag);
+        QCOMPARE(eintrag->text(QAccessible::Name), QStringLiteral("Einstellungen"));
+        QCOMPARE(eintrag->text(QAccessible::Description), QStringLiteral("Noch nicht verfügbar"));
+        QTest::keyClick(liste, Qt::Key_Return);
+        QTest::keyClick(liste, Qt::Key_Space);
+        QCOMPARE(gewaehlt.size(), 0);
+        QTest::keyClick(liste, Qt::Key_Down);
+        QTest::keyClick(liste, Qt::Key_Down);
         QCOMPARE(menue->ausgewaehlt(), 5);
         QTest::keyClick(liste, Qt::Key_Down); // the last stays
         QCOMPARE(menue->ausgewaehlt(), 5);
         QTest::keyClick(liste, Qt::Key_Up);
-        QCOMPARE(menue->ausgewaehlt(), 2);
+        QCOMPARE(liste->currentItem()->text(), QStringLiteral("Heller/Dunkler Modus"));
         QTest::keyClick(liste, Qt::Key_End);
         QCOMPARE(menue->ausgewaehlt(), 5);
         QTest::keyClick(liste, Qt::Key_Home);

@@ -10,6 +10,7 @@
 #include "shell/kontrast_stil.h"
 #include "shell/route_namen.h"
 #include "shell/theme.h"
+#include "stammdaten_griffe.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 #include "zugang_griffe.h"
@@ -54,6 +55,8 @@ private slots:
     void escapeSchliesstNurDasInnerste();
     void enterDruecktDenKnopf();
     void kalenderSagtDenGanzenTag();
+    void strgSSpeichertVonJedemKnopf();
+    void zeileHatEinenLauf();
     void fokusRingAbDemErstenMoment();
 };
 
@@ -287,6 +290,47 @@ void TestZugang::kalenderSagtDenGanzenTag()
     QVERIFY(!tag->state().focused);
 }
 
+// Ctrl+S saves a form also while the title bar's back button has the
+// keyboard, which lies beside the screen, not in it.
+void TestZugang::strgSSpeichertVonJedemKnopf()
+{
+    FensterUmgebung u;
+    const ZugangsBestand b = fuelleFuerZugang(u);
+    frischeHome(u);
+    bearbeiteGemeindeNr = -1;
+    bearbeiteDienstNr = b.dienst;
+    for (const QString& route : {Route::gemeindeHinzufuegen, Route::dienstBearbeiten}) {
+        Seite* seite = u.navigator.push(route);
+        QCoreApplication::processEvents();
+        if (route == Route::gemeindeHinzufuegen)
+            tippe(seite, QStringLiteral("name"), QStringLiteral("Kapelle"));
+        auto* zurueck = seite->parentWidget()->findChild<QWidget*>(QStringLiteral("zurueckButton"));
+        QVERIFY2(zurueck, qPrintable(route));
+        zurueck->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(zurueck, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY2(u.navigator.oberste() != seite, qPrintable(route));
+    }
+    QCOMPARE(u.db().query(QStringLiteral("SELECT name FROM Gemeinde WHERE name = 'Kapelle'")).size(), 1);
+    QCOMPARE(u.meldung(), QStringLiteral("Dienst wurde geändert"));
+}
+
+// Orca finds the text it speaks by joining the text's attribute runs; Qt's
+// runs of no length left the last character out.
+void TestZugang::zeileHatEinenLauf()
+{
+    FensterUmgebung u;
+    fuelleFuerZugang(u);
+    AlleDiensteSeite* seite = frischeHome(u);
+    QAccessibleTextInterface* km = zugang(seite->formular()->km()->zeile())->textInterface();
+    QVERIFY(km);
+    QCOMPARE(km->text(0, km->characterCount()), QStringLiteral("12"));
+    for (int stelle = 0; stelle < km->characterCount(); ++stelle) {
+        int von = -1, bis = -1;
+        km->attributes(stelle, &von, &bis);
+        QCOMPARE(std::pair(von, bis), std::pair(0, 2));
+    }
+}
+
 void TestZugang::fokusRingAbDemErstenMoment()
 {
     // Last of the tests: the style stays with the application.
@@ -294,8 +338,11 @@ void TestZugang::fokusRingAbDemErstenMoment()
     for (const QPalette& palette : {Theme::hell(), Theme::dunkel()}) {
         QApplication::setPalette(palette);
         const QColor ring = KontrastFarben::fokus(palette);
-        QVERIFY(KontrastFarben::verhaeltnis(ring, palette.color(QPalette::Window)) >= 3.0);
-        QVERIFY(KontrastFarben::verhaeltnis(ring, palette.color(QPalette::Base)) >= 3.0);
+        for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+            QVERIFY2(KontrastFarben::verhaeltnis(ring, palette.color(rolle)) >= 3.5,
+                     qPrintable(QStringLiteral("%1 on %2: %3")
+                                    .arg(ring.name(), palette.color(rolle).name())
+                                    .arg(KontrastFarben::verhaeltnis(ring, palette.color(rolle)))));
 
         // A dialog's first button, focused without any key pressed, and a
         // multi-line field given the focus by the program.

@@ -143,9 +143,9 @@ TEST_F(DateiSystemTest, DatabaseAndDocumentsLiveInAFolderWithAnUmlaut)
     qputenv("TMPDIR", QFile::encodeName(pfad(QString())));
     QByteArray mappe;
     try {
-        XlsxMappe xlsx;
-        xlsx.blatt(QStringLiteral("Blatt"));
-        mappe = xlsx.alsBytes();
+        const std::unique_ptr<XlsxMappe> xlsx = XlsxMappe::neu();
+        xlsx->blatt(QStringLiteral("Blatt"));
+        mappe = xlsx->alsBytes();
     } catch (const Fehler& f) {
         ADD_FAILURE() << f.what() << " " << qPrintable(f.detail());
     }

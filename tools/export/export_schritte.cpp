@@ -44,7 +44,7 @@ AbrechnungsLauf ExportSchritte::bereiteVor(const ExportArguments& argumente, Abr
     AbrechnungsLauf lauf(argumente.datenbank, art, argumente.benutzer, gemeinden, argumente.von,
                          argumente.bis);
     // Nothing submitted yet: nothing to leave out (an older file has not even the table).
-    lauf.legeFest(argumente.nurOffene && lauf.schonAbgerechnet() > 0);
+    lauf.legeFest(argumente.nurOffene && lauf.schonAbgerechnet() > 0, !argumente.ohneVermerk);
     return lauf;
 }
 

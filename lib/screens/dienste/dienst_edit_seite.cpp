@@ -182,8 +182,10 @@ DienstEditSeite::DienstEditSeite(QWidget* parent)
                    m_speichern, m_zuruecksetzen, m_uebernehmen});
     setFocusProxy(m_gemeinde);
 
+    // From every control of the screen, the title bar's buttons included,
+    // which lie beside it; only the screen on top is shown.
     auto* sichern = new QShortcut(QKeySequence::Save, this);
-    sichern->setContext(Qt::WidgetWithChildrenShortcut);
+    sichern->setContext(Qt::WindowShortcut);
     connect(sichern, &QShortcut::activated, this, &DienstEditSeite::_updateRecord);
     auto* uebernehmen = new QShortcut(AlleDiensteList::uebernehmenTaste(), this);
     uebernehmen->setContext(Qt::WidgetWithChildrenShortcut);

@@ -63,7 +63,7 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
     , m_balken(new QProgressBar(this))
     , m_ueberschritten(new QLabel(this))
     , m_undarstellbar(new QLabel(this))
-    , m_diagramm(new MonatsDiagramm(this))
+    , m_diagramm(MonatsDiagramm::erzeuge(this))
     , m_monate(new MonatsModell(this))
     , m_sortierung(new MonatsSortierung(this))
     , m_monatsTabelle(
@@ -210,7 +210,11 @@ JahresuebersichtSeite::JahresuebersichtSeite(QWidget* parent)
         connect(kuerzel, &QShortcut::activated, this, [this, s = schritt] { blaettern(s); });
     }
     // Tab goes as the screen reads: the year and its buttons, the page tabs,
-    // then what the open page shows.
+    // then what the open page shows. The tab widget itself hands the focus
+    // to its tabs; as a stop of its own it would lead Tab round in a circle
+    // that leaves out the year and the buttons.
+    m_reiter->setFocusPolicy(Qt::NoFocus);
+    m_reiter->tabBar()->setFocusPolicy(Qt::TabFocus);
     setzeTabFolge({m_jahr, m_csv, m_diensteCsv, m_pdf, m_reiter->tabBar(), m_kacheln[Diensteinsaetze],
                    m_kacheln[Stunden], m_kacheln[Verguetung], m_stundensatz, m_kacheln[Kilometer],
                    m_kacheln[Fahrtkosten], m_diagramm, m_monatsTabelle, m_fahrtenTabelle});

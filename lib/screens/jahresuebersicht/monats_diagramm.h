@@ -6,9 +6,6 @@
 #include <array>
 
 class JahresUebersicht;
-class QChartView;
-class QChart;
-class QGraphicsRectItem;
 
 // Twelve stacked bars, one per month, one colour per employer, with a legend;
 // the value of a piece shows as its tool-tip. Bars show the pay, or the hours
@@ -17,15 +14,20 @@ class QGraphicsRectItem;
 // The keyboard walks the months (arrow keys, Home, End), a ring marks the
 // chosen one, and a screen reader reads the chart as a list of the months
 // with their sums, each employer's part as the month's description.
+//
+// The chart itself is drawn with Qt Charts by the chart's module
+// (ChartsMonatsDiagramm), loaded when the first chart is made (see Modul).
 class APP_EXPORT MonatsDiagramm : public QWidget {
     Q_OBJECT
 public:
-    explicit MonatsDiagramm(QWidget* parent = nullptr);
+    // A new chart; throws Fehler when its module is missing.
+    static MonatsDiagramm* erzeuge(QWidget* parent);
+
     void setUebersicht(const JahresUebersicht& u);
 
     // For tests: the bar sets' names and their values per month.
-    QStringList reihen() const;
-    QList<double> werte(int reihe) const;
+    virtual QStringList reihen() const = 0;
+    virtual QList<double> werte(int reihe) const = 0;
 
     // The month the keyboard is on, 0 to 11.
     int monat() const { return m_monat; }
@@ -35,21 +37,27 @@ public:
     // Each employer's part: "St. Marien: 2 Diensteinsätze, 60,00 €; …"
     QString monatsAnteile(int monat) const { return m_anteile[monat]; }
     // Where the month's bar stands, in this widget's coordinates.
-    QRect monatsFeld(int monat) const;
+    virtual QRect monatsFeld(int monat) const = 0;
+
+    // The chart's module registers its chart as it loads.
+    using Erzeuger = MonatsDiagramm* (*)(QWidget* parent);
+    static void anmelden(Erzeuger erzeuger);
 
 protected:
-    void changeEvent(QEvent* event) override;
+    explicit MonatsDiagramm(QWidget* parent);
+
+    // The bars of the overview, in euro or in hours.
+    virtual void zeichne(const JahresUebersicht& u, bool inEuro) = 0;
+    // Puts the ring on the chosen month; shown while the chart has the focus.
+    virtual void ringSetzen() = 0;
+
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void farbenAnpassen();
-    void ringSetzen();
     void monatMelden();
-    QChart* m_chart;
-    QChartView* m_view;
-    QGraphicsRectItem* m_ring;
+
     int m_monat = 0;
     std::array<QString, 12> m_texte;
     std::array<QString, 12> m_anteile;

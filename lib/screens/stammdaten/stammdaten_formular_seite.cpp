@@ -51,8 +51,10 @@ StammdatenFormularSeite::StammdatenFormularSeite(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
 
+    // From every control of the screen, the title bar's buttons included,
+    // which lie beside it; only the screen on top is shown.
     auto* sichern = new QShortcut(QKeySequence::Save, this);
-    sichern->setContext(Qt::WidgetWithChildrenShortcut);
+    sichern->setContext(Qt::WindowShortcut);
     connect(sichern, &QShortcut::activated, this, &StammdatenFormularSeite::speichern);
 
     // Whatever takes the focus, by Tab, Enter or a click, scrolls into view.
