@@ -59,14 +59,6 @@ std::optional<JahresBenutzer> leseBenutzer(Database& db, qint64 benutzerNr)
     return b;
 }
 
-// A reference to a master row: only a stored integer names one, as in the
-// joins of the reports (a text or a fraction matches no row).
-std::optional<qint64> verweis(const PreparedStatement& s, int spalte)
-{
-    const SqlValue wert = s.value(spalte);
-    return wert.type() == SqlValue::Type::Integer ? std::optional<qint64>(wert.toInt()) : std::nullopt;
-}
-
 } // namespace
 
 JahresUebersichtDaten::JahresUebersichtDaten(QString pfad)
@@ -135,8 +127,10 @@ void JahresUebersichtDaten::lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
     d.start({SqlValue(benutzerNr), SqlValue(vonMs), SqlValue(bisMs)});
     JahresDienst dienst;
     while (d.step()) {
-        const std::optional<qint64> gemeinde = verweis(d, 1);
-        const std::optional<qint64> entgelt = verweis(d, 2);
+        // A reference to a master row: only a stored integer names one, as in
+        // the joins of the reports (a text or a fraction matches no row).
+        const std::optional<qint64> gemeinde = d.storedInteger(1);
+        const std::optional<qint64> entgelt = d.storedInteger(2);
         if (!gemeinde || !entgelt || !gemeinden.contains(*gemeinde) || !entgelte.contains(*entgelt))
             continue;
         dienst.dienstId = d.integer(0);
@@ -148,9 +142,7 @@ void JahresUebersichtDaten::lade(qint64 benutzerNr, qint64 vonMs, qint64 bisMs,
             dienst.km.reset();
         else
             dienst.km = d.text(4);
-        const SqlValue bis = d.value(5);
-        dienst.datumBis =
-            bis.type() == SqlValue::Type::Integer ? std::optional<qint64>(bis.toInt()) : std::nullopt;
+        dienst.datumBis = d.storedInteger(5);
         dienst.bemerkung = d.text(6);
         jeDienst(dienst);
     }

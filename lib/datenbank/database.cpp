@@ -48,24 +48,29 @@ Fehler::Art artVon(int code)
                  reason.isEmpty() ? what : what + QStringLiteral(": ") + reason);
 }
 
-SqlValue columnValue(sqlite3_stmt* stmt, int column)
+SqlValue wertAus(sqlite3_value* wert)
 {
-    switch (sqlite3_column_type(stmt, column)) {
+    switch (sqlite3_value_type(wert)) {
     case SQLITE_INTEGER:
-        return SqlValue(static_cast<qint64>(sqlite3_column_int64(stmt, column)));
+        return SqlValue(static_cast<qint64>(sqlite3_value_int64(wert)));
     case SQLITE_FLOAT:
-        return SqlValue(sqlite3_column_double(stmt, column));
+        return SqlValue(sqlite3_value_double(wert));
     case SQLITE_NULL:
         return SqlValue();
     case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-        return SqlValue::blob(QByteArray(bytes, sqlite3_column_bytes(stmt, column)));
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(wert));
+        return SqlValue::blob(QByteArray(bytes, sqlite3_value_bytes(wert)));
     }
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return SqlValue(QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(wert));
+        return SqlValue(QString::fromUtf8(text, sqlite3_value_bytes(wert)));
     }
     }
+}
+
+SqlValue columnValue(sqlite3_stmt* stmt, int column)
+{
+    return wertAus(sqlite3_column_value(stmt, column));
 }
 
 // Every file SQLite is to open is looked at first, without blocking; the
@@ -498,55 +503,65 @@ int PreparedStatement::column(const char* name) const
     return -1;
 }
 
+// SQLite's value of a column in the current row, read once for each reader:
+// each sqlite3_column_*() call looks the column up again, the value's own
+// readers do not (the connection is used by one thread at a time). NULL
+// without a row or for a column the result lacks.
+sqlite3_value* PreparedStatement::wert(int column) const
+{
+    return column < 0 || !m_hasRow ? nullptr : sqlite3_column_value(m_stmt, column);
+}
+
 bool PreparedStatement::isNull(int column) const
 {
     return type(column) == SQLITE_NULL;
 }
 
-SqlValue PreparedStatement::textValue(int column) const
-{
-    return columnValue(m_stmt, column);
-}
-
 int PreparedStatement::type(int column) const
 {
-    return column < 0 || !m_hasRow ? SQLITE_NULL : sqlite3_column_type(m_stmt, column);
+    sqlite3_value* w = wert(column);
+    return w ? sqlite3_value_type(w) : SQLITE_NULL;
 }
 
 qint64 PreparedStatement::integer(int column) const
 {
-    switch (type(column)) {
+    sqlite3_value* w = wert(column);
+    switch (w ? sqlite3_value_type(w) : SQLITE_NULL) {
     case SQLITE_NULL:
         return 0;
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(m_stmt, column);
+        return sqlite3_value_int64(w);
     case SQLITE_FLOAT:
-        return SqlValue::saturatedInt(sqlite3_column_double(m_stmt, column));
+        return SqlValue::saturatedInt(sqlite3_value_double(w));
     default:
-        return textValue(column).toInt();
+        return wertAus(w).toInt();
     }
 }
 
 double PreparedStatement::real(int column) const
 {
-    switch (type(column)) {
+    sqlite3_value* w = wert(column);
+    switch (w ? sqlite3_value_type(w) : SQLITE_NULL) {
     case SQLITE_NULL:
         return 0.0;
     case SQLITE_INTEGER:
-        return static_cast<double>(sqlite3_column_int64(m_stmt, column));
+        return static_cast<double>(sqlite3_value_int64(w));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, column);
+        return sqlite3_value_double(w);
     default:
-        return textValue(column).toDouble();
+        return wertAus(w).toDouble();
     }
 }
 
 QString PreparedStatement::text(int column) const
 {
-    if (isNull(column) || sqlite3_column_type(m_stmt, column) != SQLITE_TEXT)
-        return value(column).toText();
-    const auto* zeichen = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    const int laenge = sqlite3_column_bytes(m_stmt, column);
+    sqlite3_value* w = wert(column);
+    if (!w)
+        return {};
+    if (sqlite3_value_type(w) != SQLITE_TEXT)
+        return wertAus(w).toText();
+    const auto* zeichen = reinterpret_cast<const char*>(sqlite3_value_text(w));
+    const int laenge = sqlite3_value_bytes(w);
     // Bounded, so that a column of texts that never repeat costs a lookup only.
     constexpr qsizetype merkGrenze = 256;
     constexpr int merkLaenge = 256;
@@ -566,7 +581,8 @@ QString PreparedStatement::text(int column) const
 
 QByteArrayView PreparedStatement::utf8(int column) const
 {
-    const int art = type(column);
+    sqlite3_value* w = wert(column);
+    const int art = w ? sqlite3_value_type(w) : SQLITE_NULL;
     if (art == SQLITE_NULL)
         return {};
     // SQLite's own text of a real differs from SqlValue's ("0.1" against
@@ -575,21 +591,29 @@ QByteArrayView PreparedStatement::utf8(int column) const
         m_realText = text(column).toUtf8();
         return m_realText;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    return QByteArrayView(text, sqlite3_column_bytes(m_stmt, column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(w));
+    return QByteArrayView(text, sqlite3_value_bytes(w));
 }
 
 int PreparedStatement::bytes(int column) const
 {
-    const int art = type(column);
-    return art == SQLITE_TEXT || art == SQLITE_BLOB ? sqlite3_column_bytes(m_stmt, column) : 0;
+    sqlite3_value* w = wert(column);
+    const int art = w ? sqlite3_value_type(w) : SQLITE_NULL;
+    return art == SQLITE_TEXT || art == SQLITE_BLOB ? sqlite3_value_bytes(w) : 0;
+}
+
+std::optional<qint64> PreparedStatement::storedInteger(int column) const
+{
+    sqlite3_value* w = wert(column);
+    if (!w || sqlite3_value_type(w) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_int64(w);
 }
 
 SqlValue PreparedStatement::value(int column) const
 {
-    if (column < 0 || !m_hasRow)
-        return {};
-    return columnValue(m_stmt, column);
+    sqlite3_value* w = wert(column);
+    return w ? wertAus(w) : SqlValue();
 }
 
 ResultRow PreparedStatement::row() const

@@ -8,9 +8,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 // A statement prepared once and run many times with different values.
 class APP_EXPORT PreparedStatement {
@@ -52,6 +54,9 @@ public:
     // nothing. Valid until the next step() or utf8().
     QByteArrayView utf8(int column) const;
     SqlValue value(int column) const;
+    // A stored integer as it is; none for NULL, a real, a text or a blob
+    // (what a reference to another row's integer key must be).
+    std::optional<qint64> storedInteger(int column) const;
     // The size of a text or blob in bytes; 0 for a number or NULL.
     int bytes(int column) const;
     // The current row as a whole.
@@ -61,7 +66,7 @@ private:
     void bind(const SqlValues& values);
     // SQLite's type of the column in the current row; NULL without one.
     int type(int column) const;
-    SqlValue textValue(int column) const;
+    sqlite3_value* wert(int column) const;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
     bool m_hasRow = false;

@@ -4,6 +4,8 @@
 #include "plattform/plattform.h"
 #include "vars_und_consts.h"
 
+#include <QDir>
+
 QString ExcelService::saveToExcel(QWidget* parent, const Benutzer& benutzer,
                                   const QList<BerichtGemeinde>& gemeinden, const QList<bool>& gemeindeAuswahl,
                                   const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis)
@@ -22,5 +24,8 @@ ExcelService::Ergebnis ExcelService::speichern(const Organistenabrechnung& abrec
         Plattform::saveFileDialog().save(parent, QStringLiteral("Dateinamen auswählen:"), vorschlag, bytes);
     if (!pfad)
         return {false, QStringLiteral("Abbruch."), QString()};
-    return {true, QStringLiteral("Excel-Datei nach ") + *pfad + QStringLiteral(" gespeichert."), *pfad};
+    return {true,
+            QStringLiteral("Excel-Datei nach ") + QDir::toNativeSeparators(*pfad) +
+                QStringLiteral(" gespeichert."),
+            *pfad};
 }

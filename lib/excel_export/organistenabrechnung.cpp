@@ -11,6 +11,7 @@
 #include "fehler/fehler.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <charconv>
 #include <cmath>
@@ -126,16 +127,23 @@ QByteArray Organistenabrechnung::erstellen() const
     const std::unique_ptr<XlsxMappe> mappe = XlsxMappe::neu();
     Blattnamen blattnamen;
     const Ortszeit ortszeit;
+    // The statement walks the employer's services in date order, and their
+    // rows lie wherever they were stored. A small file is kept whole, so that
+    // no page is read twice (10 000 services, 1.2 MiB: 684 reads instead of
+    // 8 137, 8 % of the time, 0.3 MiB); of a large one SQLite's 2 MiB would
+    // hold too little to spare many reads (20 000 of 100 000 services: 11 463
+    // instead of 19 918, within the noise) and only add to the workbook's
+    // peak, which holds every cell until it is written.
+    constexpr qint64 ganzBis = 2 * 1024 * 1024;
+    const qint64 dateiGroesse = QFileInfo(m_datenbankPfad).size();
+    const int seitenspeicher = dateiGroesse <= ganzBis ? int(dateiGroesse / 1024) + 64 : 128;
     for (int i = 0; i < m_gemeinden.size(); ++i) {
         if (!m_auswahl.value(i, false))
             continue;
         const BerichtGemeinde& gemeinde = m_gemeinden.at(i);
         XlsxBlatt& blatt = mappe->blatt(blattnamen.fuerGemeinde(gemeinde.name, gemeinde.gemeindeId));
         BerichtVerbindung db(m_datenbankPfad);
-        // The statement walks the employer's services once, in order, and
-        // no page is read twice: SQLite's 2 MiB page cache would only add to
-        // the workbook's peak, which holds every cell until it is written.
-        db.setzeSeitenspeicher(128);
+        db.setzeSeitenspeicher(seitenspeicher);
         schreibeBlock(blatt, gemeinde, db,
                       dienstStatement(m_benutzer.benutzerId, gemeinde.gemeindeId, m_ab, m_bis,
                                       m_nurOffene ? AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Excel)

@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <cmath>
-#include <functional>
 #include <iterator>
 
 std::optional<qint64> JahresTexte::einheiten(double wert, int stellen)
@@ -111,13 +110,13 @@ namespace {
 // Every figure of the overview with what a sentence calls it, in the order
 // the screen and the documents show them. A figure the overview gains is
 // added here, or the documents would print its dash. The name is made only
-// when it is asked for: a year of 100 000 trips would otherwise write the
-// date and place of each to find that every figure shows.
-using Benannt = const std::function<QString()>&;
-void jedeZahl(const JahresUebersicht& u,
-              const std::function<bool(double wert, int stellen, Benannt was)>& weiter)
+// when it is asked for (weiter gets a callable that makes it): a year of
+// 100 000 trips would otherwise write the date and place of each to find
+// that every figure shows. A template, so that the walk costs a comparison
+// per figure and no call through std::function.
+template <typename Weiter> void jedeZahl(const JahresUebersicht& u, const Weiter& weiter)
 {
-    const auto werte = [&](const JahresUebersicht::Werte& w, const std::function<QString()>& wo) {
+    const auto werte = [&](const JahresUebersicht::Werte& w, const auto& wo) {
         const auto betrag = u.verguetung(w);
         return weiter(w.stunden, 2, [&] { return QStringLiteral("die Stunden ") + wo(); }) &&
                (!betrag || weiter(*betrag, 2, [&] { return QStringLiteral("die Vergütung ") + wo(); })) &&
@@ -160,7 +159,7 @@ void jedeZahl(const JahresUebersicht& u,
 std::optional<QString> JahresTexte::ersteUndarstellbare(const JahresUebersicht& u)
 {
     std::optional<QString> erste;
-    jedeZahl(u, [&](double wert, int stellen, Benannt was) {
+    jedeZahl(u, [&](double wert, int stellen, const auto& was) {
         if (einheiten(wert, stellen))
             return true;
         erste = was();

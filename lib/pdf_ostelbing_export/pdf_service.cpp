@@ -15,6 +15,7 @@
 #include "plattform/plattform.h"
 #include "programm.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <new>
@@ -154,5 +155,6 @@ QString PdfService::createContent(const Benutzer& benutzer, const QList<BerichtG
     if (!pfad)
         return QStringLiteral("Abbruch");
     m_gespeichertIn = pfad;
-    return QStringLiteral("PDF-Datei in ") + *pfad + QStringLiteral(" gespeichert.");
+    return QStringLiteral("PDF-Datei in ") + QDir::toNativeSeparators(*pfad) +
+           QStringLiteral(" gespeichert.");
 }

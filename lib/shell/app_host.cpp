@@ -168,6 +168,9 @@ void AppHost::geprueftWeiter(const QString& pfad, StartPruefung::Ausgang ausgang
     m_startFehler.clear();
     MyApp::einrichten();
     m_navigator = MyApp::erzeugeNavigator(this);
+    // The home screen took over the reads started during the check and the
+    // form built meanwhile; what it did not take is let go here.
+    vorarbeit.reset();
     m_vorbau.reset();
     layout()->addWidget(m_navigator);
     // The home screen took the keyboard while it was not shown yet; an

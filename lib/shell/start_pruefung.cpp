@@ -7,9 +7,11 @@
 #include "fehler/fehler.h"
 #include "plattform/datei_reste.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace {
 
@@ -90,6 +92,26 @@ StartPruefung::Ausgang StartPruefung::pruefeSeiten(DateiPruefung& datei, const Q
     }
 }
 
+namespace {
+
+// A lock that names this very process was left by a killed instance whose
+// process id the system has given to this one since (Windows hands ids out
+// again soon, Wine at once): QLockFile finds that process running and takes
+// the lock for live. Removing it fails while a lock of this process really
+// holds the file, so a second check here still finds the first.
+bool alteSperreDiesesProzesses(QLockFile& sperre)
+{
+    qint64 pid = 0;
+    QString rechner;
+    QString programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm) || pid != QCoreApplication::applicationPid() ||
+        rechner != QSysInfo::machineHostName())
+        return false;
+    return sperre.removeStaleLockFile() && sperre.tryLock(0);
+}
+
+} // namespace
+
 StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QString& schema,
                                              QLockFile& sperre, int wartezeitMs, SeitenPruefung seiten)
 {
@@ -109,7 +131,8 @@ StartPruefung::Ausgang StartPruefung::pruefe(const QString& datenbank, const QSt
                 sperre.fileName());
         // A lock of a crashed instance is found stale by its process id; age alone never makes it stale.
         sperre.setStaleLockTime(0);
-        if (!sperre.tryLock(0) && sperre.error() == QLockFile::LockFailedError)
+        if (!sperre.tryLock(0) && sperre.error() == QLockFile::LockFailedError &&
+            !alteSperreDiesesProzesses(sperre))
             return ausgang(Ergebnis::LaeuftSchon,
                            QStringLiteral("Tavik-Dienste läuft bereits mit der Datenbank „%1“. Bitte das "
                                           "schon geöffnete Fenster benutzen.")

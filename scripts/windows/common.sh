@@ -11,11 +11,12 @@ build_windows=${BUILD_DIR:-$root/build-windows}
 tavik_windows_tools() {
   # mingw-w64 (posix threads), the Linux build's own tools (the host's moc,
   # rcc and uic build Qt and the program), Wine and Xvfb to run the results,
-  # NSIS and icoutils for the setup program, tcl for SQLite's amalgamation.
+  # NSIS and icoutils for the setup program, tcl for SQLite's amalgamation,
+  # Wine's own fonts (Tahoma for the system font, as on Windows).
   "$root/scripts/install-deps" \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     dpkg-dev tcl perl python3 wine wine64 xvfb xauth openbox imagemagick x11-utils \
-    nsis icoutils "$@"
+    nsis icoutils fonts-wine "$@"
 }
 
 # Where the Windows programs find their DLLs under Wine: the libraries of
@@ -26,11 +27,25 @@ tavik_windows_dll_dirs() { # deps prefix
 
 # A fresh Wine profile for one run, in /tmp, ended by tavik_wine_ende.
 # Wine's own prompts for Mono and Gecko are switched off; its messages too.
+# The profile's own folders (Documents, Desktop …) are Wine's links into
+# this machine's home; they become real folders inside the profile, so
+# nothing a Windows program writes there lands outside /tmp.
 tavik_wine_start() {
   WINEPREFIX=$(mktemp -d /tmp/tavik-wine.XXXXXX)
   export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot -i >/dev/null 2>&1
   wineserver -w
+  # Windows' dialog font: Wine maps "MS Shell Dlg" to Tahoma, but Debian's
+  # Wine does not load the Tahoma of fonts-wine by itself (without it Qt's
+  # system font falls back to a serif of the machine).
+  cp /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  local ordner
+  for ordner in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [[ -L $ordner ]]; then
+      rm "$ordner"
+      mkdir "$ordner"
+    fi
+  done
 }
 
 tavik_wine_ende() {
@@ -43,3 +58,8 @@ tavik_wine_ende() {
 tavik_wine_pfad() {
   winepath -w "$1" 2>/dev/null
 }
+
+# The read-back cases of tests/pdf that the Windows export tool cannot meet
+# under Wine (scripts/windows/test lists why).
+pdf_unter_wine_ausgelassen="ExportZielTest.AFullDiskLeavesTheOldReportAndSaysSo:ExportVerlinkteDb.*"
+pdf_unter_wine_ausgelassen+=":Jahr/ExportFremdeDbTest.*Pipe*"

@@ -57,6 +57,26 @@ TEST_F(StartPruefungTest, ANewFileIsSetUpAndTheInstanceLockIsHeld)
               StartPruefung::Ergebnis::Bereit);
 }
 
+// A killed instance's lock whose process id the system has since given to
+// this process (Windows hands ids out again soon, Wine at once) is stale.
+TEST_F(StartPruefungTest, ALeftLockNamingThisProcessIsStale)
+{
+    const QString name = StartPruefung::sperrDatei(plattform.databasePath());
+    QByteArray hinterlassen;
+    {
+        QLockFile frueher(name);
+        ASSERT_TRUE(frueher.tryLock(0));
+        hinterlassen = lies(name);
+    }
+    QFile datei(name);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(hinterlassen);
+    datei.close();
+    const StartPruefung::Ausgang a = pruefe();
+    EXPECT_EQ(a.ergebnis, StartPruefung::Ergebnis::Bereit) << a.text.toStdString();
+    EXPECT_TRUE(sperre.isLocked());
+}
+
 // A folder, a pipe or a link where the lock file belongs is no second
 // instance, and a pipe there is never opened.
 TEST_F(StartPruefungTest, AnythingButAFileInPlaceOfTheLockHasItsOwnSentence)

@@ -18,6 +18,7 @@
 #include "vars_und_consts.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -409,7 +410,8 @@ void JahresuebersichtSeite::speichern(Datei datei)
             _showSnackBar(QStringLiteral("Abbruch"));
             return;
         }
-        _showSnackBar(art + QStringLiteral("-Datei in ") + *pfad + QStringLiteral(" gespeichert."));
+        _showSnackBar(art + QStringLiteral("-Datei in ") + QDir::toNativeSeparators(*pfad) +
+                      QStringLiteral(" gespeichert."));
     } catch (const Fehler& fehler) {
         zeigeFehler(QStringLiteral("Die %1-Datei wurde nicht erstellt.").arg(art), fehler);
     }
