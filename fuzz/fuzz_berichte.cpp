@@ -12,7 +12,7 @@
 // The first bytes say how many employers, pay rates and services there are.
 
 #include "berichte/gemeinde_auswahl.h"
-#include "berichte/zeitraum_bedingung.h"
+#include "daten/zeitraum_bedingung.h"
 #include "datenbank/database.h"
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/organistenabrechnung.h"

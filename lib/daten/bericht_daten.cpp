@@ -1,6 +1,7 @@
 #include "daten/bericht_daten.h"
 
 #include "daten/benutzer_daten.h"
+#include "daten/bericht_anweisungen.h"
 #include "daten/gemeinde_daten.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
@@ -29,47 +30,21 @@ BerichtDaten::BerichtDaten(QString datenbankPfad)
 {
 }
 
-QString BerichtDaten::benutzerStatement(qint64 benutzerNr)
-{
-    return QStringLiteral("          SELECT * \n          FROM Benutzer\n          WHERE benutzer_id = ") +
-           QString::number(benutzerNr) + QStringLiteral("\n        ");
-}
-
-QString BerichtDaten::gemeindeStatement(const QString& spalten, qint64 benutzerNr)
-{
-    return QStringLiteral("          SELECT ") + spalten +
-           QStringLiteral("\n          FROM Gemeinde AS g\n"
-                          "          WHERE EXISTS (SELECT 1 FROM Dienste AS d, Benutzer AS b\n"
-                          "                        WHERE b.benutzer_id = ") +
-           QString::number(benutzerNr) +
-           QStringLiteral("\n                          AND +d.benutzer_id = b.benutzer_id\n"
-                          "                          AND d.gemeinde_id = g.gemeinde_id)\n"
-                          "          ORDER BY g.gemeinde_id\n        ");
-}
-
-QString BerichtDaten::dienstStatement(const QString& kopf, qint64 benutzerNr)
-{
-    return kopf + QString::number(benutzerNr) +
-           QStringLiteral("\n              AND d.benutzer_id = b.benutzer_id\n"
-                          "              AND d.entgelt_id  = e.entgelt_id\n"
-                          "              AND d.gemeinde_id = g.gemeinde_id\n          ");
-}
-
 std::optional<Benutzer> BerichtDaten::benutzer(qint64 benutzerNr) const
 {
     Database db = Database::open(m_datenbankPfad);
-    const ResultRows zeilen = db.query(benutzerStatement(benutzerNr));
+    const ResultRows zeilen = db.query(BerichtAnweisungen::benutzer(benutzerNr));
     db.close();
     if (zeilen.isEmpty())
         return std::nullopt;
     return BenutzerDaten::ausZeile(zeilen.first());
 }
 
-QList<BerichtGemeinde> BerichtDaten::gemeinden(const QString& statement) const
+QList<BerichtGemeinde> BerichtDaten::gemeinden(AbrechnungsArt bericht, qint64 benutzerNr) const
 {
     Database db = Database::open(m_datenbankPfad);
     QList<BerichtGemeinde> gemeinden;
-    for (const ResultRow& zeile : db.query(statement))
+    for (const ResultRow& zeile : db.query(BerichtAnweisungen::gemeinden(bericht, benutzerNr)))
         gemeinden.append(gemeindeAusZeile(SpaltenLeser(zeile)));
     const QHash<qint64, Fahrtkosten> fahrtkosten = GemeindeDaten::fahrtkosten(db);
     for (BerichtGemeinde& g : gemeinden)
@@ -78,10 +53,10 @@ QList<BerichtGemeinde> BerichtDaten::gemeinden(const QString& statement) const
     return gemeinden;
 }
 
-bool BerichtDaten::hatZeilen(const QString& statement) const
+bool BerichtDaten::hatDienste(AbrechnungsArt bericht, qint64 benutzerNr) const
 {
     Database db = Database::open(m_datenbankPfad);
-    PreparedStatement abfrage = db.prepare(statement);
+    PreparedStatement abfrage = db.prepare(BerichtAnweisungen::dienste(bericht, benutzerNr));
     abfrage.start();
     const bool eine = abfrage.step();
     abfrage.release();

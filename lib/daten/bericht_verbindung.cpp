@@ -1,5 +1,6 @@
 #include "daten/bericht_verbindung.h"
 
+#include "daten/bericht_anweisungen.h"
 #include "daten/spalten_leser.h"
 #include "datenbank/database.h"
 
@@ -59,19 +60,19 @@ void BerichtVerbindung::setzeSeitenspeicher(int kibibyte)
     m_db->setPageCacheSize(kibibyte);
 }
 
-QList<GruppenAnzahl> BerichtVerbindung::gruppenAnzahlen(const QString& statement)
+QList<GruppenAnzahl> BerichtVerbindung::gruppenAnzahlen(const DiensteAuswahl& auswahl)
 {
-    return alle(*m_db, statement, &gruppenAnzahl);
+    return alle(*m_db, BerichtAnweisungen::anzahl(auswahl), &gruppenAnzahl);
 }
 
-QList<ChorAnzahl> BerichtVerbindung::chorAnzahlen(const QString& statement)
+QList<ChorAnzahl> BerichtVerbindung::chorAnzahlen(const DiensteAuswahl& auswahl)
 {
-    return alle(*m_db, statement, &chorAnzahl);
+    return alle(*m_db, BerichtAnweisungen::chor(auswahl), &chorAnzahl);
 }
 
-std::optional<double> BerichtVerbindung::minimum(const QString& statement)
+std::optional<double> BerichtVerbindung::minimumD()
 {
-    PreparedStatement anweisung = m_db->prepare(statement);
+    PreparedStatement anweisung = m_db->prepare(BerichtAnweisungen::minimum());
     anweisung.start();
     std::optional<double> minimum;
     if (anweisung.step())
@@ -80,15 +81,16 @@ std::optional<double> BerichtVerbindung::minimum(const QString& statement)
     return minimum;
 }
 
-QList<MehrdauerDienst> BerichtVerbindung::mehrdauerDienste(const QString& statement)
+QList<MehrdauerDienst> BerichtVerbindung::mehrdauerDienste(const DiensteAuswahl& auswahl,
+                                                           std::optional<double> minimumD)
 {
-    return alle(*m_db, statement, &mehrdauerDienst);
+    return alle(*m_db, BerichtAnweisungen::mehrdauer(auswahl, minimumD), &mehrdauerDienst);
 }
 
-void BerichtVerbindung::durchlaufeAbrechnung(const QString& statement,
+void BerichtVerbindung::durchlaufeAbrechnung(const DiensteAuswahl& auswahl,
                                              const std::function<void(const AbrechnungsDienst&)>& jederDienst)
 {
-    PreparedStatement anweisung = m_db->prepare(statement);
+    PreparedStatement anweisung = m_db->prepare(BerichtAnweisungen::blatt(auswahl));
     anweisung.start();
     // The columns are found by name once, on the first row; the record's
     // texts keep their bytes from row to row.

@@ -25,9 +25,6 @@ public:
     // The three loads in their order, as the export screen takes them.
     ExportGrundlage alles() const;
 
-    static QString gemeindeStatement(qint64 benutzerNr);
-    static QString dienstStatement(qint64 benutzerNr);
-
 private:
     BerichtDaten m_daten;
     qint64 m_benutzerNr;

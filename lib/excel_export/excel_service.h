@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app_global.h"
-#include "berichte/zeitraum_bedingung.h"
 #include "daten/benutzer.h"
 #include "daten/bericht_gemeinde.h"
+#include "daten/zeitraum_bedingung.h"
 
 #include <QList>
 #include <QString>

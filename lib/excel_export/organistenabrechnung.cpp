@@ -1,10 +1,8 @@
 #include "excel_export/organistenabrechnung.h"
 
 #include "bausteine/datum_text.h"
-#include "berichte/dienste_einer_gemeinde.h"
 #include "berichte/export_zeitraum.h"
 #include "berichte/ortszeit.h"
-#include "daten/abrechnungs_daten.h"
 #include "daten/bericht_verbindung.h"
 #include "excel_export/blattnamen.h"
 #include "excel_export/xlsx_mappe.h"
@@ -86,25 +84,6 @@ Organistenabrechnung::Organistenabrechnung(const QString& datenbankPfad, const B
 {
 }
 
-QString Organistenabrechnung::dienstStatement(qint64 benutzerId, qint64 gemeindeId,
-                                              const ZeitraumBedingung& bedingungAb,
-                                              const ZeitraumBedingung& bedingungBis,
-                                              const QString& ohneAbgerechnete)
-{
-    // Only integers reach this text: the two ids and the period's
-    // milliseconds, besides the fixed condition.
-    QString bedingungen = ZeitraumBedingung::beide(bedingungAb, bedingungBis);
-    if (!ohneAbgerechnete.isEmpty())
-        bedingungen += QLatin1Char(' ') + ohneAbgerechnete;
-    return QStringLiteral("            SELECT \n"
-                          "            e.artDesDienstes AS Dienstart, e.gruppe, e.stundenFaktor,\n"
-                          "            d.datum_von, d.datum_bis, d.bemerkung, d.km\n") +
-           DiensteEinerGemeinde::klausel(12, benutzerId, gemeindeId) + QLatin1Char(' ') + bedingungen +
-           QStringLiteral("\n"
-                          "            ORDER BY d.datum_von, e.gruppe;\n"
-                          "        ");
-}
-
 QString Organistenabrechnung::monat(const ZeitraumBedingung& bedingungAb,
                                     const ZeitraumBedingung& bedingungBis)
 {
@@ -145,10 +124,7 @@ QByteArray Organistenabrechnung::erstellen() const
         BerichtVerbindung db(m_datenbankPfad);
         db.setzeSeitenspeicher(seitenspeicher);
         schreibeBlock(blatt, gemeinde, db,
-                      dienstStatement(m_benutzer.benutzerId, gemeinde.gemeindeId, m_ab, m_bis,
-                                      m_nurOffene ? AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Excel)
-                                                  : QString()),
-                      ortszeit);
+                      {m_benutzer.benutzerId, gemeinde.gemeindeId, m_ab, m_bis, m_nurOffene}, ortszeit);
     }
     if (mappe->blaetter().isEmpty())
         throw Fehler(QStringLiteral("Es wurde kein Dienstgeber ausgewählt."));
@@ -179,7 +155,7 @@ qint64 Organistenabrechnung::jahr() const
 }
 
 void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde& gemeinde,
-                                         BerichtVerbindung& db, const QString& dienste,
+                                         BerichtVerbindung& db, const DiensteAuswahl& dienste,
                                          const Ortszeit& ortszeit) const
 {
     const QString& name = m_benutzer.name;

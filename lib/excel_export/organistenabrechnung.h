@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app_global.h"
-#include "berichte/zeitraum_bedingung.h"
 #include "daten/benutzer.h"
 #include "daten/bericht_gemeinde.h"
+#include "daten/dienste_auswahl.h"
+#include "daten/zeitraum_bedingung.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,18 +27,11 @@ public:
                          const ZeitraumBedingung& bedingungAb, const ZeitraumBedingung& bedingungBis);
 
     // The workbook's bytes. Runs one statement per ticked employer; throws
-    // Fehler or Fehler.
+    // Fehler.
     QByteArray erstellen() const;
 
     // Leaves out the services submitted in a workbook already.
     void setzeNurOffene(bool nurOffene) { m_nurOffene = nurOffene; }
-
-    // The services of one user with one employer in the period, by start, as
-    // a parish office reads a month; ohneAbgerechnete: the fixed condition of
-    // AbrechnungsDaten::nurOffenBedingung, or "" for none.
-    static QString dienstStatement(qint64 benutzerId, qint64 gemeindeId, const ZeitraumBedingung& bedingungAb,
-                                   const ZeitraumBedingung& bedingungBis,
-                                   const QString& ohneAbgerechnete = {});
 
     // "Dezember 2026" when both bounds lie in one calendar month (local
     // time), for "Monat:"; "" for any other period.
@@ -46,9 +40,9 @@ public:
 private:
     // The year for "Jahr:" (G2).
     qint64 jahr() const;
-    // dienste: the employer's service statement; its rows go straight into the sheet.
+    // dienste: the employer's services; their rows go straight into the sheet.
     void schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde& gemeinde, BerichtVerbindung& db,
-                       const QString& dienste, const Ortszeit& ortszeit) const;
+                       const DiensteAuswahl& dienste, const Ortszeit& ortszeit) const;
 
     QString m_datenbankPfad;
     Benutzer m_benutzer;

@@ -2,13 +2,13 @@
 
 #include "bausteine/datum_eingabe_formatierer.h"
 #include "bausteine/datum_text.h"
+#include "daten/dezimal_text.h"
 #include "pdf/pdf_column.h"
 #include "pdf/pdf_framed_box.h"
 #include "pdf/pdf_keep_with_next.h"
 #include "pdf/pdf_row.h"
 #include "pdf/pdf_table.h"
 #include "pdf/pdf_text.h"
-#include "pdf_ostelbing_export/dezimal_text.h"
 #include "pdf_ostelbing_export/formular_bausteine.h"
 #include "vars_und_consts.h"
 

@@ -29,9 +29,6 @@ public:
     // The three loads in their order, as the export screen takes them.
     ExportGrundlage alles(qint64 benutzerNr) const;
 
-    static QString gemeindeAbfrage(qint64 benutzerNr);
-    static QString dienstAbfrage(qint64 benutzerNr);
-
 private:
     BerichtDaten m_daten;
 };

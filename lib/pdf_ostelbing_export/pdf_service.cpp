@@ -2,14 +2,11 @@
 
 #include "bausteine/datum_text.h"
 #include "berichte/bericht_schriften.h"
-#include "berichte/zeitraum_bedingung.h"
 #include "berichte/zeitraum_gueltig.h"
-#include "daten/abrechnungs_daten.h"
 #include "daten/bericht_verbindung.h"
 #include "fehler/fehler.h"
 #include "pdf/pdf_document.h"
 #include "pdf_ostelbing_export/formular_inhalt.h"
-#include "pdf_ostelbing_export/pdf_service_abfragen.h"
 #include "plattform/assets.h"
 #include "plattform/atomic_file.h"
 #include "plattform/plattform.h"
@@ -41,13 +38,11 @@ QString anzahlText(qint64 anzahl)
     return anzahl > 0 ? QString::number(anzahl) : QString(10, QLatin1Char('_'));
 }
 
-void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
-            const ZeitraumBedingung& ab, const ZeitraumBedingung& bis, const QString& ohneAbgerechnete)
+void zaehle(BerichtVerbindung& db, FormularWerte& w, const DiensteAuswahl& auswahl)
 {
     const QString keine = anzahlText(0);
     w.anzahlA = w.anzahlB = w.anzahlC = w.anzahlD = keine;
-    for (const GruppenAnzahl& zeile : db.gruppenAnzahlen(
-             PdfServiceAbfragen::anzahlAbfrage(benutzerId, gemeindeId, ab, bis, ohneAbgerechnete))) {
+    for (const GruppenAnzahl& zeile : db.gruppenAnzahlen(auswahl)) {
         const QString& gruppe = zeile.gruppe;
         const QString anzahl = QString::number(zeile.anzahl);
         if (gruppe == QLatin1String("A"))
@@ -61,13 +56,11 @@ void zaehle(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 g
     }
 }
 
-void zaehleChoere(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qint64 gemeindeId,
-                  const ZeitraumBedingung& ab, const ZeitraumBedingung& bis, const QString& ohneAbgerechnete)
+void zaehleChoere(BerichtVerbindung& db, FormularWerte& w, const DiensteAuswahl& auswahl)
 {
     w.vokal.fill(anzahlText(0));
     w.instrumental.fill(anzahlText(0));
-    for (const ChorAnzahl& zeile : db.chorAnzahlen(
-             PdfServiceAbfragen::chorAbfrage(benutzerId, gemeindeId, ab, bis, ohneAbgerechnete))) {
+    for (const ChorAnzahl& zeile : db.chorAnzahlen(auswahl)) {
         std::array<QString, 3>* ziel = zeile.gruppe == QLatin1String("V")   ? &w.vokal
                                        : zeile.gruppe == QLatin1String("I") ? &w.instrumental
                                                                             : nullptr;
@@ -76,12 +69,10 @@ void zaehleChoere(BerichtVerbindung& db, FormularWerte& w, qint64 benutzerId, qi
     }
 }
 
-QList<MehrdauerDienst> mehrdauerListe(BerichtVerbindung& db, const FormularWerte& w, qint64 benutzerId,
-                                      qint64 gemeindeId, const ZeitraumBedingung& ab,
-                                      const ZeitraumBedingung& bis, const QString& ohneAbgerechnete)
+QList<MehrdauerDienst> mehrdauerListe(BerichtVerbindung& db, const FormularWerte& w,
+                                      const DiensteAuswahl& auswahl)
 {
-    QList<MehrdauerDienst> dienste = db.mehrdauerDienste(
-        PdfServiceAbfragen::mehrdauerAbfrage(benutzerId, gemeindeId, w.minimumD, ab, bis, ohneAbgerechnete));
+    QList<MehrdauerDienst> dienste = db.mehrdauerDienste(auswahl, w.minimumD);
     // GROUP BY leaves the order to SQLite; the form lists the services by start.
     std::stable_sort(dienste.begin(), dienste.end(), [](const MehrdauerDienst& a, const MehrdauerDienst& b) {
         return a.datumVon < b.datumVon;
@@ -115,10 +106,11 @@ QByteArray PdfService::erstelleDokument(const Benutzer& benutzer, const QList<Be
         PdfDocument dokument(berichtSchriften(), dokumentInfo(benutzer));
         BerichtVerbindung db(m_datenbankPfad);
 
-        const ZeitraumBedingung ab = ZeitraumBedingung::ab(start);
-        const ZeitraumBedingung bis = ZeitraumBedingung::bis(ende);
-        const QString ohne =
-            m_nurOffene ? AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Pdf) : QString();
+        DiensteAuswahl auswahl;
+        auswahl.benutzerId = benutzer.benutzerId;
+        auswahl.ab = ZeitraumBedingung::ab(start);
+        auswahl.bis = ZeitraumBedingung::bis(ende);
+        auswahl.nurOffene = m_nurOffene;
 
         const PdfPageFormat seite = PdfPageFormat::a4(63, 30);
 
@@ -130,11 +122,11 @@ QByteArray PdfService::erstelleDokument(const Benutzer& benutzer, const QList<Be
             if (i >= gemeindeAuswahl.size() || !gemeindeAuswahl[i])
                 continue;
             w.gemeinde = gemeinden[i];
-            zaehle(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis, ohne);
-            zaehleChoere(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis, ohne);
-            w.minimumD = db.minimum(PdfServiceAbfragen::minimumAbfrage());
-            w.mehrdauerListe =
-                mehrdauerListe(db, w, benutzer.benutzerId, w.gemeinde.gemeindeId, ab, bis, ohne);
+            auswahl.gemeindeId = w.gemeinde.gemeindeId;
+            zaehle(db, w, auswahl);
+            zaehleChoere(db, w, auswahl);
+            w.minimumD = db.minimumD();
+            w.mehrdauerListe = mehrdauerListe(db, w, auswahl);
             dokument.addSection(seite, formularInhalt(w),
                                 [w](int nr, int seiten) { return formularFusszeile(w, nr, seiten); });
         }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layers of lib/ point one way: a file may include only files of its own
 # layer or of the layers below it, the data store is reached only through the
-# data units, and no statement text stands above the data units but in the
-# reports. Every folder's layer comes from lib/schichten.txt, which the build
+# data units, and no statement text stands above the data units, the
+# reports' included. Every folder's layer comes from lib/schichten.txt, which the build
 # reads too; a folder (or a file at lib/'s root) that the table does not
 # name fails the check.
 #   runner → screens → screen bases, reports → shell → plain widgets →
@@ -25,7 +25,8 @@ ordner=$(find . -mindepth 1 -type d | sed 's#^\./##; s#$#/#' | sort)
 includes=$(grep -HE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' $dateien)
 
 # One awk program reads the table, then the includes; it prints the findings
-# and, after a line "--", the files that must hold no statement text.
+# and, after a line "--", the files above the data units, which must hold no
+# statement text.
 ausgabe=$(awk -v dateien="$dateien" -v ordner="$ordner" '
 # The row of a path: its own (a file, or a unit without its ending), else its folder.
 function zeile(p,    stamm, o) {
@@ -62,8 +63,8 @@ BEGIN {
 FNR == NR {
     if ($0 ~ /^[[:space:]]*(#|$)/) next
     if ($2 !~ /^-?[0-9]+$/) { printf "schichten.txt: \"%s\" has no layer\n", $0; next }
+    if (NF > 3) printf "schichten.txt: the row of %s has more than a path, a layer and a target\n", $1
     schicht[$1] = $2 + 0
-    if ($4 == "anweisungen") anweisungen[$1] = 1
     next
 }
 {
@@ -91,30 +92,34 @@ END {
             printf "%s: a file at the root of lib/ that schichten.txt does not name\n", liste[i]
     print "--"
     for (i = 1; i <= n; i++)
-        if (stufe(liste[i]) != "" && stufe(liste[i]) > 2 && !(zeile(liste[i]) in anweisungen))
+        if (stufe(liste[i]) != "" && stufe(liste[i]) > 2)
             print liste[i]
 }' "$tabelle" - <<<"$includes")
 
 befunde=${ausgabe%%--*}
-ohneAnweisungen=${ausgabe#*--}
+oberhalb=${ausgabe#*--}
 fehler=0
 if [ -n "${befunde//[[:space:]]/}" ]; then
     printf '%s' "$befunde"
     fehler=1
 fi
 
-# Statements live in the data units and the reports, never in a widget or
-# anywhere else above the data units: a string literal (plain or raw) that
-# starts, after any space, with an SQL keyword in any case counts, also when
-# the statement goes on in the next literal; a literal of the bare keyword
+# Statements live in the data units, never in a widget, a report or
+# anywhere else above them: a string literal (plain or raw) that starts,
+# after any space, with an SQL keyword in any case counts, also when the
+# statement goes on in the next literal; a literal of the bare keyword
 # counts in capitals only (a file operation named "create" is no
-# statement). Comments may speak of statements; they are left out.
+# statement), and so does a piece of a statement that starts with its FROM
+# or WHERE (a clause built for others to put behind their SELECT). Comments
+# may speak of statements; they are left out.
 wort='SELECT|INSERT|UPDATE|DELETE|REPLACE|CREATE|DROP|ALTER|PRAGMA|ATTACH|BEGIN|COMMIT|ROLLBACK|VACUUM|WITH'
+klausel='FROM|WHERE'
 anfang='(R"[^(]*\(|")[[:space:]]*'
-sql=$(for datei in $ohneAnweisungen; do
+sql=$(for datei in $oberhalb; do
     inhalt=$(sed -E 's#^[[:space:]]*//.*##; s#[[:space:]]//[[:space:]].*##' "$datei")
     if grep -qEi "$anfang($wort)([[:space:]]|\*|;|\$)" <<<"$inhalt" ||
-        grep -qE "$anfang($wort)\"" <<<"$inhalt"; then
+        grep -qE "$anfang($wort)\"" <<<"$inhalt" ||
+        grep -qE "$anfang($klausel)[[:space:]]" <<<"$inhalt"; then
         echo "$datei"
     fi
 done)

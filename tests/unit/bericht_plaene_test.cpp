@@ -11,16 +11,11 @@
 // user holds most services (the one musician of a file): that reads no more
 // than the user's own services would. With many users it must not.
 
-#include "berichte/zeitraum_bedingung.h"
 #include "daten/abrechnungs_daten.h"
-#include "daten/bericht_daten.h"
+#include "daten/bericht_anweisungen.h"
 #include "daten/entgelt_daten.h"
 #include "daten_umgebung.h"
-#include "excel_export/excel_export_daten.h"
-#include "excel_export/organistenabrechnung.h"
 #include "jahresuebersicht/jahres_uebersicht.h"
-#include "pdf_ostelbing_export/pdf_export_daten.h"
-#include "pdf_ostelbing_export/pdf_service_abfragen.h"
 
 #include <QRegularExpression>
 
@@ -31,10 +26,11 @@ struct Anweisung {
     QString text;
 };
 
-// Every statement of the two reports, built by the reports' own builders for
-// one employer (id 3) and, where a statement takes a period, once for each
-// kind of period. A new report statement is one more row here; the checks
-// below hold it to the same rules.
+// Every statement of the two reports, built by their data unit for one
+// employer (id 3) and, where a statement takes a period, once for each kind
+// of period, and once leaving out what was submitted. A new report
+// statement is one more row here; the checks below hold it to the same
+// rules.
 QList<Anweisung> berichtsAnweisungen()
 {
     const QDateTime anfang(QDate(2020, 1, 1), QTime(0, 0));
@@ -42,36 +38,30 @@ QList<Anweisung> berichtsAnweisungen()
     const struct {
         const char* name;
         ZeitraumBedingung ab, bis;
-    } zeitraeume[] = {
-        {"ohne Zeitraum", {}, {}},
-        {"ab", ZeitraumBedingung::ab(anfang), {}},
-        {"bis", {}, ZeitraumBedingung::bis(ende)},
-        {"ab und bis", ZeitraumBedingung::ab(anfang), ZeitraumBedingung::bis(ende)},
+        bool nurOffene;
+    } auswahlen[] = {
+        {"ohne Zeitraum", {}, {}, false},
+        {"ab", ZeitraumBedingung::ab(anfang), {}, false},
+        {"bis", {}, ZeitraumBedingung::bis(ende), false},
+        {"ab und bis", ZeitraumBedingung::ab(anfang), ZeitraumBedingung::bis(ende), false},
+        {"nur offene", {}, {}, true},
     };
     QList<Anweisung> liste = {
-        {"Benutzer", BerichtDaten::benutzerStatement(1)},
-        {"PDF Dienstgeber", PdfExportDaten::gemeindeAbfrage(1)},
-        {"PDF Dienste", PdfExportDaten::dienstAbfrage(1)},
-        {"PDF Minimum", PdfServiceAbfragen::minimumAbfrage()},
-        {"Excel Dienstgeber", ExcelExportDaten::gemeindeStatement(1)},
-        {"Excel Dienste", ExcelExportDaten::dienstStatement(1)},
+        {"Benutzer", BerichtAnweisungen::benutzer(1)},
+        {"PDF Dienstgeber", BerichtAnweisungen::gemeinden(AbrechnungsArt::Pdf, 1)},
+        {"PDF Dienste", BerichtAnweisungen::dienste(AbrechnungsArt::Pdf, 1)},
+        {"PDF Minimum", BerichtAnweisungen::minimum()},
+        {"Excel Dienstgeber", BerichtAnweisungen::gemeinden(AbrechnungsArt::Excel, 1)},
+        {"Excel Dienste", BerichtAnweisungen::dienste(AbrechnungsArt::Excel, 1)},
     };
-    for (const auto& z : zeitraeume) {
-        const QString wann = QStringLiteral(" (%1)").arg(QLatin1String(z.name));
-        liste.append({"PDF Anzahl" + wann, PdfServiceAbfragen::anzahlAbfrage(1, 3, z.ab, z.bis)});
-        liste.append({"PDF Mehrdauer" + wann, PdfServiceAbfragen::mehrdauerAbfrage(1, 3, 1.5, z.ab, z.bis)});
-        liste.append({"Excel Blatt" + wann, Organistenabrechnung::dienstStatement(1, 3, z.ab, z.bis)});
-        liste.append({"PDF Chor" + wann, PdfServiceAbfragen::chorAbfrage(1, 3, z.ab, z.bis)});
+    for (const auto& a : auswahlen) {
+        const DiensteAuswahl auswahl{1, 3, a.ab, a.bis, a.nurOffene};
+        const QString wann = QStringLiteral(" (%1)").arg(QLatin1String(a.name));
+        liste.append({"PDF Anzahl" + wann, BerichtAnweisungen::anzahl(auswahl)});
+        liste.append({"PDF Mehrdauer" + wann, BerichtAnweisungen::mehrdauer(auswahl, 1.5)});
+        liste.append({"Excel Blatt" + wann, BerichtAnweisungen::blatt(auswahl)});
+        liste.append({"PDF Chor" + wann, BerichtAnweisungen::chor(auswahl)});
     }
-    // Leaving out what was submitted.
-    const QString pdfOffen = AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Pdf);
-    liste.append({"PDF Anzahl nur offene", PdfServiceAbfragen::anzahlAbfrage(1, 3, {}, {}, pdfOffen)});
-    liste.append({"PDF Chor nur offene", PdfServiceAbfragen::chorAbfrage(1, 3, {}, {}, pdfOffen)});
-    liste.append(
-        {"PDF Mehrdauer nur offene", PdfServiceAbfragen::mehrdauerAbfrage(1, 3, 1.5, {}, {}, pdfOffen)});
-    liste.append({"Excel Blatt nur offene",
-                  Organistenabrechnung::dienstStatement(
-                      1, 3, {}, {}, AbrechnungsDaten::nurOffenBedingung(AbrechnungsArt::Excel))});
     return liste;
 }
 

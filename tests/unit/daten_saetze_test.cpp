@@ -78,10 +78,11 @@ TEST_F(DatenSaetze, BerichtGemeindeTrenntNullVomGespeicherten)
 {
     db().executeScript("INSERT INTO Gemeinde (gemeinde_id) VALUES (1);"
                        "INSERT INTO Gemeinde (gemeinde_id, name, km, taetigseit, vereinbarung) "
-                       "VALUES (2, 'St. Paul', '', 'seit 2020', ''), (3, 4, 12.5, 20120101.0, 'pauschal');");
+                       "VALUES (2, 'St. Paul', '', 'seit 2020', ''), (3, 4, 12.5, 20120101.0, 'pauschal');"
+                       "INSERT INTO Benutzer (benutzer_id, name) VALUES (1, 'Anna');"
+                       "INSERT INTO Dienste (benutzer_id, gemeinde_id) VALUES (1, 3), (1, 1), (1, 2);");
     const BerichtDaten daten(pfad);
-    const QList<BerichtGemeinde> alle = daten.gemeinden(
-        "SELECT gemeinde_id, name, km, taetigseit, vereinbarung FROM Gemeinde ORDER BY gemeinde_id");
+    const QList<BerichtGemeinde> alle = daten.gemeinden(AbrechnungsArt::Pdf, 1);
     ASSERT_EQ(alle.size(), 3);
     EXPECT_EQ(alle[0].name, "");
     EXPECT_EQ(alle[0].km, std::nullopt);
@@ -96,8 +97,7 @@ TEST_F(DatenSaetze, BerichtGemeindeTrenntNullVomGespeicherten)
     EXPECT_EQ(alle[2].km, "12.5");
     EXPECT_EQ(alle[2].taetigseit, 20120101);
     // The Excel report's statement has no km column: it reads as NULL.
-    EXPECT_EQ(daten.gemeinden("SELECT gemeinde_id, name FROM Gemeinde WHERE gemeinde_id = 3").value(0).km,
-              std::nullopt);
+    EXPECT_EQ(daten.gemeinden(AbrechnungsArt::Excel, 1).value(2).km, std::nullopt);
 }
 
 TEST_F(DatenSaetze, EntgeltMitNullUndFremdenTypen)

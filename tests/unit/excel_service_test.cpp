@@ -1,4 +1,5 @@
-#include "berichte/zeitraum_bedingung.h"
+#include "daten/bericht_anweisungen.h"
+#include "daten/zeitraum_bedingung.h"
 #include "datenbank/database.h"
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/excel_service.h"
@@ -136,8 +137,8 @@ TEST(ZeitraumBedingungTest, OnlyTheBoundInMillisecondsReachesTheStatement)
     EXPECT_EQ(ZeitraumBedingung::bis(QDateTime()).text(), QString());
     EXPECT_EQ(ZeitraumBedingung().text(), QString());
 
-    const QString statement = Organistenabrechnung::dienstStatement(7, 9, ZeitraumBedingung::ab(zeit),
-                                                                    ZeitraumBedingung::bis(std::nullopt));
+    const QString statement =
+        BerichtAnweisungen::blatt({7, 9, ZeitraumBedingung::ab(zeit), ZeitraumBedingung::bis(std::nullopt)});
     EXPECT_TRUE(statement.contains(
         QStringLiteral("AND d.gemeinde_id = g.gemeinde_id AND datum_von >= 1710061200123 \n")));
     EXPECT_TRUE(

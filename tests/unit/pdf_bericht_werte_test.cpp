@@ -1,6 +1,6 @@
 #include "bausteine/datum_text.h"
-#include "pdf_ostelbing_export/dezimal_text.h"
-#include "pdf_ostelbing_export/pdf_service_abfragen.h"
+#include "daten/bericht_anweisungen.h"
+#include "daten/dezimal_text.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -42,12 +42,12 @@ TEST(PdfBerichtWerteTest, DatesUseTheGermanShortSkeleton)
 
 TEST(PdfBerichtWerteTest, TheMinimumFactorReachesTheStatementAsANumberOrNull)
 {
-    EXPECT_TRUE(PdfServiceAbfragen::mehrdauerAbfrage(7, 3, 1.5, {}, {})
-                    .contains(QStringLiteral("AND e.stundenFaktor > 1.5\n")));
+    EXPECT_TRUE(
+        BerichtAnweisungen::mehrdauer({7, 3}, 1.5).contains(QStringLiteral("AND e.stundenFaktor > 1.5\n")));
     // Without a group-D rate, and for a factor that is no number, the comparison is with NULL.
     for (const std::optional<double> minimum :
          {std::optional<double>(), std::optional<double>(std::numeric_limits<double>::quiet_NaN())})
-        EXPECT_TRUE(PdfServiceAbfragen::mehrdauerAbfrage(7, 3, minimum, {}, {})
+        EXPECT_TRUE(BerichtAnweisungen::mehrdauer({7, 3}, minimum)
                         .contains(QStringLiteral("AND e.stundenFaktor > NULL\n")));
 }
 

@@ -4,8 +4,8 @@
 #include "bausteine/symbole.h"
 #include "berichte/export_grundlage.h"
 #include "berichte/export_zeitraum.h"
-#include "berichte/zeitraum_bedingung.h"
 #include "daten/abrechnung.h"
+#include "daten/zeitraum_bedingung.h"
 #include "shell/seite.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "berichte/zeitraum_bedingung.h"
+#include "daten/zeitraum_bedingung.h"
 
 ZeitraumBedingung::ZeitraumBedingung(const char* vergleich, const std::optional<QDateTime>& zeitpunkt)
     : m_vergleich(vergleich)

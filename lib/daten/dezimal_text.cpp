@@ -1,4 +1,4 @@
-#include "pdf_ostelbing_export/dezimal_text.h"
+#include "daten/dezimal_text.h"
 
 #include <charconv>
 #include <cmath>
