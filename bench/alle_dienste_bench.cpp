@@ -50,10 +50,11 @@ void BM_ZwillingSuchen(benchmark::State& state)
     const QString pfad = QDir(dir.path()).filePath(QStringLiteral("tavikdienste.db"));
     // The service in the middle of the file, or one a minute after it.
     const qint64 mitte = 1704067200000 + qint64(anzahl / 2) * 3600000LL + (state.range(0) ? 0 : 60000);
-    const Dienst dienst{.gemeindeNr = 1 + (anzahl / 2) % 4,
-                        .entgeltNr = 1 + (anzahl / 2) % 29,
-                        .datumVon = mitte,
-                        .datumBis = mitte + 5400000};
+    Dienst dienst;
+    dienst.gemeindeNr = 1 + (anzahl / 2) % 4;
+    dienst.entgeltNr = 1 + (anzahl / 2) % 29;
+    dienst.datumVon = mitte;
+    dienst.datumBis = mitte + 5400000;
     for (auto _ : state) {
         if (DiensteDaten(pfad).istErfasst(1, dienst) != bool(state.range(0)))
             state.SkipWithError("wrong answer");

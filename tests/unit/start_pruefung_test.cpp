@@ -127,8 +127,9 @@ TEST_P(StartNebenFremdemTest, TheStartPageNamesItAndNothingWaits)
             << a.text.toStdString();
         EXPECT_FALSE(a.verbindung);
     }
-    if (!endung.isEmpty())
+    if (!endung.isEmpty()) {
         EXPECT_EQ(lies(plattform.databasePath()), vorher);
+    }
     EXPECT_FALSE(fremd.geoeffnet());
 }
 
