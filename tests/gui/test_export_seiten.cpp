@@ -445,7 +445,7 @@ void TestExportSeiten::vermerkOhneSchreibrechtFehltUndWirdGenannt()
     u.platform.saveFileDialog().setNextFileName(pfad);
     seite->exportieren();
     QVERIFY(QFileInfo(pfad).size() > 0);
-    QVERIFY2(u.meldung().startsWith(QStringLiteral("Excel-Datei nach ") + pfad +
+    QVERIFY2(u.meldung().startsWith(QStringLiteral("Excel-Datei nach ") + QDir::toNativeSeparators(pfad) +
                                     QStringLiteral(" gespeichert. "
                                                    "Der Vermerk „abgerechnet“ "
                                                    "wurde nicht gespeichert: ")),
