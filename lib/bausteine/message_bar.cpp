@@ -81,8 +81,8 @@ void MessageBar::verbergen()
     hide();
 }
 
-// Until the user's next key or click, the first move of the keyboard focus
-// (to another screen's control, back from a dialog) says the message again.
+// Until the user's next key or click, readers hear the message again after
+// each focus report, so that it is the last thing said.
 void MessageBar::fokusBeobachten(bool an)
 {
     if (an == m_fokusBeobachtet || (an && !QAccessible::isActive()))
@@ -90,26 +90,11 @@ void MessageBar::fokusBeobachten(bool an)
     m_fokusBeobachtet = an;
     if (an) {
         qApp->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget*, QWidget* neu) { fokusGewechselt(neu); });
+        Zugang::nachFokusWiederholen(this);
     } else {
         qApp->removeEventFilter(this);
-        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+        Zugang::nachFokusWiederholen(nullptr);
     }
-}
-
-void MessageBar::fokusGewechselt(QWidget* neu)
-{
-    // Leaving a window first takes the focus away; it lands on its return.
-    if (!neu)
-        return;
-    fokusBeobachten(false);
-    // After the focus has been reported, also the report made again once the
-    // focused control has settled.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible())
-            Zugang::melden(this);
-    });
 }
 
 bool MessageBar::eventFilter(QObject* watched, QEvent* event)

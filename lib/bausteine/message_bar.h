@@ -27,7 +27,7 @@ struct MeldungsAktion {
 // also one that replaces another or repeats it, and hear it last: where the
 // action that brought it also moves the keyboard (a screen closes, a dialog
 // goes), the reader speaks the new focus over the message, so the message is
-// said once more after that.
+// said once more after each focus report until the user's next key.
 class APP_EXPORT MessageBar : public QFrame {
     Q_OBJECT
 public:
@@ -54,7 +54,6 @@ protected:
 
 private:
     void fokusBeobachten(bool an);
-    void fokusGewechselt(QWidget* neu);
 
     QLabel* m_label;
     QPushButton* m_aktion;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -76,6 +77,9 @@ void altesVergessen(QWidget* widget)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
 }
 
+QPointer<QWidget> g_wiederholen;
+bool g_wiederholungGeplant = false;
+
 void nachLayout(QLayout* layout)
 {
     for (int i = 0; i < layout->count(); ++i) {
@@ -114,6 +118,24 @@ void setSchnittstelle(QWidget* widget, Fabrik eigene)
     fabrikEinrichten();
     widget->setProperty(fabrikEigenschaft, QVariant::fromValue(reinterpret_cast<quintptr>(eigene)));
     altesVergessen(widget);
+}
+
+void nachFokusWiederholen(QWidget* meldung)
+{
+    g_wiederholen = meldung;
+}
+
+void fokusGemeldet()
+{
+    if (!g_wiederholen || g_wiederholungGeplant)
+        return;
+    g_wiederholungGeplant = true;
+    // After the other reports of this turn of the event loop.
+    QTimer::singleShot(0, g_wiederholen, [] {
+        g_wiederholungGeplant = false;
+        if (g_wiederholen && g_wiederholen->isVisible())
+            melden(g_wiederholen);
+    });
 }
 
 void melden(QWidget* widget)

@@ -30,6 +30,14 @@ APP_EXPORT void setSchnittstelle(QWidget* widget, Fabrik fabrik);
 // so that they speak it again even when it was already on the screen.
 APP_EXPORT void melden(QWidget* widget);
 
+// Has a notification said once more after every focus report that follows,
+// until the user's next key or click: a reader speaks a new focus over
+// what it said before (a dialog gone, the window back, a list's entry), so
+// the message would be cut off. nullptr, or another notification, ends it.
+APP_EXPORT void nachFokusWiederholen(QWidget* meldung);
+// Whoever hands focus reports on to the readers calls this after each.
+APP_EXPORT void fokusGemeldet();
+
 // Puts the container's children in the order of its layout, which is the
 // order a screen reader walks them in (by default it is the order they were
 // made in). Also their stacking order: not for containers with overlays.

@@ -1,5 +1,6 @@
 #include "shell/fokus_zuerst.h"
 
+#include "bausteine/zugang.h"
 #include "shell/anwendungs_filter.h"
 
 #include <QAccessible>
@@ -23,11 +24,13 @@ void weiterreichen(QAccessibleEvent* ereignis)
                 return;
     if (g_weiter) {
         g_weiter(ereignis);
-        return;
+    } else {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(ereignis);
+        QAccessible::installUpdateHandler(weiterreichen);
     }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(ereignis);
-    QAccessible::installUpdateHandler(weiterreichen);
+    if (ereignis->type() == QAccessible::Focus)
+        Zugang::fokusGemeldet();
 }
 
 } // namespace

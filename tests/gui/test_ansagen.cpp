@@ -7,6 +7,7 @@
 #include "screens/dienste/dienst_edit_seite.h"
 #include "screens/home/diensteinsatz_formular.h"
 #include "shell/app_host.h"
+#include "shell/fokus_zuerst.h"
 #include "test_umgebung.h"
 #include "vars_und_consts.h"
 #include "zugang_griffe.h"
@@ -95,6 +96,8 @@ void TestAnsagen::initTestCase()
     QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(), "no accessibility bus: run through mit_vorlesebus.sh",
                               10000);
     QAccessible::installUpdateHandler(merke);
+    // The program's own handler stands in front, as it does in the program.
+    FokusZuerst::einrichten();
 }
 
 void TestAnsagen::init()

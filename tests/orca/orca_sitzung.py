@@ -75,7 +75,10 @@ class Sitzung:
         self._marke = 0
         self._saetze = []
         self._rest = b""
-        self._tasten = 0
+        # Key presses and releases Orca has worked through, and as they were
+        # when the last key went.
+        self._tasten = [0, 0]
+        self._vor_der_taste = (0, 0)
         self._frist = time.monotonic() + SITZUNG_S
 
     # -- set-up --------------------------------------------------------
@@ -214,7 +217,10 @@ class Sitzung:
 
     # Orca answers every key before Qt goes on with it: keys sent faster than
     # that wait in a queue, which Qt works off out of order once an answer
-    # is late. So each key goes only when Orca has seen the one before.
+    # is late. So each key goes only when Orca has seen the one before. Orca
+    # may see only one half of a key: no press of a key that is a shortcut
+    # (Qt hands it to the shortcut before its accessibility bridge sees it),
+    # no release of a key whose press opened a dialog.
     def taste(self, *tasten):
         for t in tasten:
             self._sende(["xdotool", "key", "--clearmodifiers", t])
@@ -225,10 +231,17 @@ class Sitzung:
 
     def _sende(self, befehl):
         self._neue_saetze()
-        # The key itself is let go first, then any modifier.
-        ziel = self._tasten + 1
+        gedrueckt, geloest = self._vor_der_taste
+        if self._tasten[0] > gedrueckt and self._tasten[1] == geloest:
+            # The last key's release, where one comes, belongs to that key.
+            ende = time.monotonic() + 2
+            while self._tasten[1] == geloest and time.monotonic() < ende:
+                time.sleep(0.05)
+                self._neue_saetze()
+        self._vor_der_taste = gedrueckt, geloest = tuple(self._tasten)
         subprocess.run(befehl, env=self.env, check=True)
-        self._warte(lambda: self._neue_saetze() or self._tasten >= ziel, f"Orca to see {befehl[-1]!r}")
+        self._warte(lambda: self._neue_saetze() or self._tasten[0] > gedrueckt or self._tasten[1] > geloest,
+                    f"Orca to see {befehl[-1]!r}")
 
     # -- what Orca said --------------------------------------------------
 
@@ -244,7 +257,8 @@ class Sitzung:
         if ende < 0:
             return
         block = self._rest + neu[: ende + 1]
-        self._tasten += neu[: ende + 1].count(b"vvvvv PROCESS ATSPI_KEY_RELEASED_EVENT")
+        self._tasten[0] += neu[: ende + 1].count(b"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT")
+        self._tasten[1] += neu[: ende + 1].count(b"vvvvv PROCESS ATSPI_KEY_RELEASED_EVENT")
         self._gelesen += ende + 1
         text = block.decode("utf-8", "replace")
         letzte = 0
