@@ -19,6 +19,17 @@ void HervorgehobenerButton::paintEvent(QPaintEvent*)
     // time, so a theme switch needs no palette of its own.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF flaeche = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (!isEnabled()) {
+        // Unavailable, it must not look like the one thing to press: a plain
+        // button's colours, greyed as the style greys any other.
+        painter.setPen(QPen(palette().color(QPalette::Disabled, QPalette::Mid), 1));
+        painter.setBrush(palette().color(QPalette::Disabled, QPalette::Button));
+        painter.drawRoundedRect(flaeche, 5, 5);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+        return;
+    }
     const bool dunkel = palette().color(QPalette::Window).lightness() < 128;
     QColor grund = palette().color(QPalette::Highlight);
     if (!dunkel)
@@ -27,7 +38,6 @@ void HervorgehobenerButton::paintEvent(QPaintEvent*)
         grund = grund.darker(115);
     else if (underMouse())
         grund = grund.lighter(108);
-    const QRectF flaeche = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(grund);
     painter.drawRoundedRect(flaeche, 5, 5);

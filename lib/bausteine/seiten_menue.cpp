@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -32,17 +31,6 @@ public:
         if (index.data(trennerRolle).toBool())
             eintrag.rect.setHeight(option.rect.height() - trennerHoehe);
         QStyledItemDelegate::paint(painter, eintrag, index);
-        // A disabled entry the keyboard is on shows no highlight; a ring says where it is.
-        if ((option.state & QStyle::State_HasFocus) && !(index.flags() & Qt::ItemIsEnabled)) {
-            QStyleOptionFocusRect ring;
-            ring.QStyleOption::operator=(eintrag);
-            ring.rect = eintrag.rect.adjusted(2, 2, -2, -2);
-            ring.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Enabled;
-            ring.palette.setCurrentColorGroup(QPalette::Active);
-            const QWidget* liste = option.widget;
-            (liste ? liste->style() : QApplication::style())
-                ->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, painter, liste);
-        }
         if (!index.data(trennerRolle).toBool())
             return;
         const int y = eintrag.rect.bottom() + 1 + trennerHoehe / 2;

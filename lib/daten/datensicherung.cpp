@@ -547,6 +547,7 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         e.name = b.name;
         e.pfad = QDir(m_ordner).filePath(b.name);
         e.datum = b.datum;
+        e.nummer = b.nummer;
         e.vorWiederherstellung = b.vor;
         if (const Dateisystem::Angaben st = Dateisystem::ansehen(e.pfad); st.art != Dateisystem::Art::Fehlt) {
             e.groesse = st.groesse;
@@ -566,13 +567,20 @@ QList<SicherungsEintrag> Datensicherung::liste() const
         }
         eintraege.append(e);
     }
+    // Newest first. Within a day the numbers in the names tell the order, as
+    // modification times do not once the folder was copied to another computer.
     std::sort(eintraege.begin(), eintraege.end(), [](const SicherungsEintrag& a, const SicherungsEintrag& b) {
         if (a.datum != b.datum)
             return a.datum > b.datum;
+        if (a.vorWiederherstellung == b.vorWiederherstellung && a.nummer != b.nummer)
+            return a.nummer > b.nummer;
         if (a.geaendert != b.geaendert)
             return a.geaendert > b.geaendert;
         return a.name > b.name;
     });
+    for (SicherungsEintrag& e : eintraege)
+        e.mehrereAmTag = std::count_if(eintraege.cbegin(), eintraege.cend(),
+                                       [&e](const SicherungsEintrag& f) { return f.datum == e.datum; }) > 1;
     return eintraege;
 }
 

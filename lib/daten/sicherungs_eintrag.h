@@ -10,6 +10,8 @@ struct SicherungsEintrag {
     QString pfad;
     QString name;
     QDate datum;                       // from the file name
+    int nummer = 1;                    // the how-manieth backup of its day, from the file name
+    bool mehrereAmTag = false;         // other backups of the list bear the same date
     bool vorWiederherstellung = false; // the state kept just before a restore
     qint64 groesse = 0;                // bytes
     QDateTime geaendert;               // the file's modification time

@@ -104,8 +104,9 @@ bool alteSperreDiesesProzesses(QLockFile& sperre)
     qint64 pid = 0;
     QString rechner;
     QString programm;
+    // Host names ignore case; QLockFile writes Windows' computer name in capitals.
     if (!sperre.getLockInfo(&pid, &rechner, &programm) || pid != QCoreApplication::applicationPid() ||
-        rechner != QSysInfo::machineHostName())
+        rechner.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
         return false;
     return sperre.removeStaleLockFile() && sperre.tryLock(0);
 }

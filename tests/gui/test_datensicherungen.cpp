@@ -31,6 +31,8 @@ class TestDatensicherungen : public QObject {
 private slots:
     void init() { FensterUmgebung::globaleZuruecksetzen(); }
     void listeZeigtDatumGroesseUndAnzahl();
+    void mehrereEinesTages_data();
+    void mehrereEinesTages();
     void wiederherstellenNachRueckfrage();
     void beschaedigteSicherungWirdAbgelehnt();
     void leererOrdner();
@@ -102,6 +104,58 @@ void TestDatensicherungen::listeZeigtDatumGroesseUndAnzahl()
     } groessen[] = {{512, "512 Bytes"}, {48 * 1024, "48 KB"}, {1258291, "1,2 MB"}};
     for (const auto& g : groessen)
         QCOMPARE(DatensicherungenSeite::groesseText(g.bytes), QString::fromUtf8(g.text));
+}
+
+// Several backups of one day come newest first and are told apart: by the
+// time they were made, or, where the files' times were lost (a folder copied
+// to another computer), by their number of the day.
+void TestDatensicherungen::mehrereEinesTages_data()
+{
+    QTest::addColumn<bool>("kopiert");
+    QTest::addColumn<QStringList>("texte");
+    QTest::newRow("Zeiten des Tages")
+        << false
+        << QStringList{"15. Dezember 2026, 18:30 Uhr", "15. Dezember 2026, 12:00 Uhr",
+                       "15. Dezember 2026, 09:15 Uhr", "30. November 2026"};
+    QTest::newRow("Ordner kopiert") << true
+                                    << QStringList{"15. Dezember 2026 (3. Sicherung)",
+                                                   "15. Dezember 2026 (2. Sicherung)",
+                                                   "15. Dezember 2026 (1. Sicherung)", "30. November 2026"};
+}
+
+void TestDatensicherungen::mehrereEinesTages()
+{
+    QFETCH(bool, kopiert);
+    QFETCH(QStringList, texte);
+    FensterUmgebung u;
+    Sicherungen s(u);
+    const QDate tag(2026, 12, 15);
+    s.mit(1, QDate(2026, 11, 30));
+    const QStringList namen = {s.mit(1, tag), s.mit(1, tag), s.mit(1, tag)};
+    // A copy gives every file the same later time, the oldest the latest.
+    const QList<QDateTime> zeiten =
+        kopiert ? QList<QDateTime>{QDateTime(QDate(2027, 2, 1), QTime(8, 0, 2)),
+                                   QDateTime(QDate(2027, 2, 1), QTime(8, 0, 1)),
+                                   QDateTime(QDate(2027, 2, 1), QTime(8, 0, 0))}
+                : QList<QDateTime>{QDateTime(tag, QTime(9, 15)), QDateTime(tag, QTime(12, 0)),
+                                   QDateTime(tag, QTime(18, 30))};
+    for (int i = 0; i < namen.size(); ++i) {
+        QFile datei(namen.at(i));
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        QVERIFY(datei.setFileTime(zeiten.at(i), QFileDevice::FileModificationTime));
+    }
+
+    auto* seite = u.oeffne<DatensicherungenSeite>(Route::datensicherungen);
+    QVERIFY(seite);
+    QTRY_VERIFY(!seite->liestNoch());
+    QTreeWidget* liste = seite->liste();
+    QStringList gezeigt;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+        gezeigt << liste->topLevelItem(i)->text(0);
+    QCOMPARE(gezeigt, texte);
+    // The newest of the day, with all three services, is the one chosen.
+    QCOMPARE(liste->currentItem(), liste->topLevelItem(0));
+    QCOMPARE(liste->topLevelItem(0)->text(2), QStringLiteral("4 Diensteinsätze"));
 }
 
 // "Abbruch" leaves everything as it was; "Wiederherstellen" puts the backup

@@ -371,7 +371,8 @@ void TestExportSeiten::einMonatZweimalGeschrieben()
         seite->exportieren();
         QVERIFY(!keine.gezeigt); // nothing was submitted yet
     }
-    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + erste + QStringLiteral(" gespeichert."));
+    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + QDir::toNativeSeparators(erste) +
+                              QStringLiteral(" gespeichert."));
     // Sections 2 and 3: 2 / 0 / 1 vocal, 0 / 1 / 0 instrumental.
     const QString kein(10, QLatin1Char('_'));
     QCOMPARE(chorZahlen(pdfText(erste)), (QStringList{"2", kein, "1", kein, "1", kein}));
@@ -444,7 +445,7 @@ void TestExportSeiten::vermerkOhneSchreibrechtFehltUndWirdGenannt()
     u.platform.saveFileDialog().setNextFileName(pfad);
     seite->exportieren();
     QVERIFY(QFileInfo(pfad).size() > 0);
-    QVERIFY2(u.meldung().startsWith(QStringLiteral("Excel-Datei nach ") + pfad +
+    QVERIFY2(u.meldung().startsWith(QStringLiteral("Excel-Datei nach ") + QDir::toNativeSeparators(pfad) +
                                     QStringLiteral(" gespeichert. "
                                                    "Der Vermerk „abgerechnet“ "
                                                    "wurde nicht gespeichert: ")),
@@ -649,7 +650,7 @@ void TestExportSeiten::zeitraumWirdGeprueft()
     if (gueltig) {
         QCOMPARE(u.platform.saveFileDialog().asked, 1);
         QVERIFY(QFileInfo(pfad).size() > 0);
-        QVERIFY(u.meldung().endsWith(pfad + QStringLiteral(" gespeichert.")));
+        QVERIFY(u.meldung().endsWith(QDir::toNativeSeparators(pfad) + QStringLiteral(" gespeichert.")));
     } else {
         QCOMPARE(u.meldung(), QStringLiteral("Zeitraum ist ungültig !!"));
         QCOMPARE(u.platform.saveFileDialog().asked, 0);
@@ -707,7 +708,8 @@ void TestExportSeiten::pdfVomBildschirmMitDerTastatur()
     QCOMPARE(u.platform.saveFileDialog().lastTitle, QStringLiteral("Dateinamen auswählen:"));
     // Without a period the name holds the one employer ticked.
     QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("Mitteilung St. Peter.pdf"));
-    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + pfad + QStringLiteral(" gespeichert."));
+    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + QDir::toNativeSeparators(pfad) +
+                              QStringLiteral(" gespeichert."));
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     QVERIFY(datei.read(5) == "%PDF-");
@@ -751,7 +753,8 @@ void TestExportSeiten::arbeitsmappeVomBildschirmMitDerMaus()
     QTest::mouseClick(exportButton(seite), Qt::LeftButton);
 
     QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("Abrechnung Maria-Hilf.xlsx"));
-    QCOMPARE(u.meldung(), QStringLiteral("Excel-Datei nach ") + pfad + QStringLiteral(" gespeichert."));
+    QCOMPARE(u.meldung(), QStringLiteral("Excel-Datei nach ") + QDir::toNativeSeparators(pfad) +
+                              QStringLiteral(" gespeichert."));
     const QStringList zellen = xlsxZellen(pfad);
     QVERIFY2(zellen.contains(QStringLiteral("#Maria Hilf")), qPrintable(zellen.join(QLatin1Char('\n'))));
     QVERIFY(zellen.contains(QStringLiteral("A1=Anna Orgel|Kirchweg 3|12345 Tavik")));
@@ -831,7 +834,7 @@ void TestExportSeiten::dienstgeberAuchOhneDiensteImZeitraum()
                                                                      : QStringLiteral("leer.xlsx"));
         u.platform.saveFileDialog().setNextFileName(pfad);
         QTest::mouseClick(exportButton(seite), Qt::LeftButton);
-        QVERIFY(u.meldung().endsWith(pfad + QStringLiteral(" gespeichert.")));
+        QVERIFY(u.meldung().endsWith(QDir::toNativeSeparators(pfad) + QStringLiteral(" gespeichert.")));
         if (route == Route::pdfExport) {
             const QString text = pdfText(pfad);
             QVERIFY(text.contains(QStringLiteral("St. Peter")));

@@ -128,7 +128,8 @@ void TestJahresuebersicht::fahrtkostenNurMitKilometersatz()
     u.platform.saveFileDialog().setNextFileName(csv);
     QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("diensteCsvSpeichern")), Qt::LeftButton);
     QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("dienste_2026.csv"));
-    QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + csv + QStringLiteral(" gespeichert."));
+    QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + QDir::toNativeSeparators(csv) +
+                              QStringLiteral(" gespeichert."));
     QVERIFY(lies(csv).startsWith("\xEF\xBB\xBF"
                                  "Datum;Beginn;Ende;"));
 }
@@ -234,14 +235,16 @@ void TestJahresuebersicht::speichertCsvUndPdf()
     u.platform.saveFileDialog().setNextFileName(csv);
     QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("csvSpeichern")), Qt::LeftButton);
     QCOMPARE(u.platform.saveFileDialog().lastProposedName, QStringLiteral("jahresuebersicht_2026.csv"));
-    QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + csv + QStringLiteral(" gespeichert."));
+    QCOMPARE(u.meldung(), QStringLiteral("CSV-Datei in ") + QDir::toNativeSeparators(csv) +
+                              QStringLiteral(" gespeichert."));
     QVERIFY(lies(csv).startsWith("\xEF\xBB\xBF"
                                  "Dienstgeber;Monat;"));
 
     const QString pdf = QDir(u.platform.documentsPath()).filePath(QStringLiteral("jahr.pdf"));
     u.platform.saveFileDialog().setNextFileName(pdf);
     QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("pdfSpeichern")), Qt::LeftButton);
-    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + pdf + QStringLiteral(" gespeichert."));
+    QCOMPARE(u.meldung(), QStringLiteral("PDF-Datei in ") + QDir::toNativeSeparators(pdf) +
+                              QStringLiteral(" gespeichert."));
     QVERIFY(lies(pdf).startsWith("%PDF"));
 
     QTest::mouseClick(seite->findChild<QPushButton*>(QStringLiteral("pdfSpeichern")), Qt::LeftButton);

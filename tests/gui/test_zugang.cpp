@@ -2,6 +2,7 @@
 #include "bausteine/datum_zeit_feld.h"
 #include "bausteine/formatted_line_edit.h"
 #include "bausteine/formular_feld.h"
+#include "bausteine/hervorgehobener_button.h"
 #include "bausteine/kontrast_farben.h"
 #include "bausteine/seiten_menue.h"
 #include "screens/home/alle_dienste_seite.h"
@@ -57,6 +58,9 @@ private slots:
     void kalenderSagtDenGanzenTag();
     void strgSSpeichertVonJedemKnopf();
     void zeileHatEinenLauf();
+    // A disabled main button ("Wiederherstellen" with no backup) looks like
+    // any other disabled button, not like the one to press.
+    void gesperrterHauptknopfSiehtGesperrtAus();
     void fokusRingAbDemErstenMoment();
 };
 
@@ -328,6 +332,20 @@ void TestZugang::zeileHatEinenLauf()
         int von = -1, bis = -1;
         km->attributes(stelle, &von, &bis);
         QCOMPARE(std::pair(von, bis), std::pair(0, 2));
+    }
+}
+
+void TestZugang::gesperrterHauptknopfSiehtGesperrtAus()
+{
+    for (const QPalette& palette : {Theme::hell(), Theme::dunkel()}) {
+        QApplication::setPalette(palette);
+        HervorgehobenerButton knopf(QStringLiteral("Wiederherstellen"));
+        knopf.resize(160, 36);
+        const auto grund = [&knopf] { return knopf.grab().toImage().pixelColor(knopf.width() / 2, 5); };
+        const QColor verfuegbar = grund();
+        QVERIFY(KontrastFarben::verhaeltnis(verfuegbar, palette.color(QPalette::Window)) > 1.5);
+        knopf.setEnabled(false);
+        QCOMPARE(grund(), palette.color(QPalette::Disabled, QPalette::Button));
     }
 }
 

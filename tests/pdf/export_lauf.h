@@ -21,10 +21,14 @@ inline QString exportWerkzeug()
 }
 
 // Read line by line: the Windows tool ends its lines with "\r\n", as text
-// on Windows does.
+// on Windows does, and names the files it was given with "\" (the Linux
+// paths of these tests, in Windows' form).
 inline QString zeilen(const QByteArray& ausgabe)
 {
-    return QString::fromUtf8(ausgabe).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString text = QString::fromUtf8(ausgabe).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (qEnvironmentVariableIsSet("TAVIK_EXPORT_TOOL"))
+        text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return text;
 }
 
 inline Lauf starte(const QStringList& argumente)

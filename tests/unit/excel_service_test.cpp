@@ -69,9 +69,9 @@ TEST_F(ExcelServiceTest, LoadsWhatTheExportScreenLists)
 TEST_F(ExcelServiceTest, SavesWhereTheDialogSays)
 {
     platform.saveFileDialog().setNextFileName(ziel(QStringLiteral("abrechnung.xlsx")));
-    EXPECT_EQ(
-        speichere({true, true}),
-        QStringLiteral("Excel-Datei nach %1 gespeichert.").arg(ziel(QStringLiteral("abrechnung.xlsx"))));
+    EXPECT_EQ(speichere({true, true}),
+              QStringLiteral("Excel-Datei nach %1 gespeichert.")
+                  .arg(QDir::toNativeSeparators(ziel(QStringLiteral("abrechnung.xlsx")))));
     EXPECT_EQ(platform.saveFileDialog().lastTitle, QStringLiteral("Dateinamen auswählen:"));
     EXPECT_EQ(platform.saveFileDialog().lastProposedName, QStringLiteral("tavik_dienst.xlsx"));
     QFile datei(ziel(QStringLiteral("abrechnung.xlsx")));

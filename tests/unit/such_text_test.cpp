@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Eintraege, SuchTextTest,
                              Fall{"ubezeit", "U | Übezeit", true}, Fall{"ÜBE", "U | Übezeit", true},
                              Fall{"übe", "U | Ubezeit", true}, Fall{"strasse", "Hauptstraße 5", true},
                              Fall{"straß", "Hauptstrasse 5", true}, Fall{"kloster", "Klöster", true},
+                             // An umlaut written out, as on a keyboard without one.
+                             Fall{"sued", "Ev. Kirchengemeinde Süd", true},
+                             Fall{"UEBEZ", "U | Übezeit", true}, Fall{"koeln", "Köln-Mülheim", true},
+                             Fall{"muelh koel", "Köln-Mülheim", true}, Fall{"sued", "Sud", false},
                              // A space is part of the text; spaces alone find everything.
                              Fall{"st. p", "St. Petri", true}, Fall{"st. p", "St. Marien", false},
                              Fall{"  ", "Anna", true}, Fall{"", "Anna", true},

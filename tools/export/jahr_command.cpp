@@ -6,6 +6,7 @@
 #include "jahresuebersicht/jahres_uebersicht.h"
 #include "plattform/plattform.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 // Writes the year's overview of the user, as CSV or PDF by the extension of
@@ -33,7 +34,7 @@ int runJahrExport(const ExportArguments& argumente)
         if (!pfad)
             return ExportSchritte::nichtsGeschrieben(QStringLiteral("Abbruch"));
         return ExportSchritte::geschrieben((pdf ? QStringLiteral("PDF") : QStringLiteral("CSV")) +
-                                           QStringLiteral("-Datei in ") + *pfad +
+                                           QStringLiteral("-Datei in ") + QDir::toNativeSeparators(*pfad) +
                                            QStringLiteral(" gespeichert."));
     } catch (const Fehler& e) {
         return ExportSchritte::fehlgeschlagen(e);

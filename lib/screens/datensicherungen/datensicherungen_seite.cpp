@@ -161,7 +161,8 @@ DatensicherungenSeite::DatensicherungenSeite(QWidget* parent)
     layout->setSpacing(10);
     layout->addWidget(erklaerung);
     layout->addWidget(m_ordnerText);
-    layout->addWidget(m_leer);
+    // Without backups the note takes the list's room, so the texts stay at the top.
+    layout->addWidget(m_leer, 1, Qt::AlignTop);
     layout->addWidget(m_liste, 1);
     layout->addLayout(knoepfe);
 
@@ -189,7 +190,15 @@ QString DatensicherungenSeite::groesseText(qint64 bytes)
 
 QString DatensicherungenSeite::datumText(const SicherungsEintrag& eintrag)
 {
-    return DatumText::skeleton(eintrag.datum, QStringLiteral("yMMMMd"));
+    const QString tag = DatumText::skeleton(eintrag.datum, QStringLiteral("yMMMMd"));
+    if (!eintrag.mehrereAmTag)
+        return tag;
+    // Several of one day are told apart by the time they were made, where the
+    // file's time still lies on that day, else by their place in the day.
+    if (eintrag.geaendert.isValid() && eintrag.geaendert.date() == eintrag.datum)
+        return QStringLiteral("%1, %2 Uhr")
+            .arg(tag, DatumText::skeleton(eintrag.geaendert, QStringLiteral("Hm")));
+    return QStringLiteral("%1 (%2. Sicherung)").arg(tag).arg(eintrag.nummer);
 }
 
 DatensicherungenSeite::~DatensicherungenSeite()
