@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -82,7 +83,11 @@ int auswahlDialog(QWidget* context, const QString& objektName, const QString& ti
     if (!knoepfe.isEmpty())
         knoepfe.first()->setFocus();
 
+    // Should its screen go while it asks, the dialog goes with it: no answer.
+    const QPointer<QDialog> offen(dialog);
     const int ergebnis = dialog->exec();
+    if (!offen)
+        return -1;
     dialog->hide();
     Zugang::entfernenWennGehoert(dialog);
     return ergebnis >= QDialog::Accepted && ergebnis < QDialog::Accepted + antworten.size()

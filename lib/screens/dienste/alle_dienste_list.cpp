@@ -280,8 +280,12 @@ void AlleDiensteList::loesche(int gezeigteZeile)
         return;
     // The card's values as shown now: the reload below replaces the rows.
     const DiensteModell::Dienst dienst = m_modell->dienst(zeile);
-    if (!loeschenJaNeinDialog(this, QStringLiteral("Soll der Diensteinsatz gelöscht werden?"),
-                              loeschFrage(dienst))) {
+    const QPointer<AlleDiensteList> selbst(this);
+    const bool bestaetigt = loeschenJaNeinDialog(
+        this, QStringLiteral("Soll der Diensteinsatz gelöscht werden?"), loeschFrage(dienst));
+    if (!selbst)
+        return; // the list went away while the dialog was open: nothing is deleted
+    if (!bestaetigt) {
         _showSnackBar(QStringLiteral("Abbruch"));
         return;
     }
