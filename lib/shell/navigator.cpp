@@ -1,6 +1,7 @@
 #include "shell/navigator.h"
 
 #include "bausteine/zugang.h"
+#include "shell/frage_hat_die_tasten.h"
 #include "shell/route_namen.h"
 #include "shell/routen_register.h"
 #include "shell/seite.h"
@@ -20,6 +21,7 @@ Navigator::Navigator(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
     m_messageBar->installEventFilter(this);
+    FrageHatDieTasten::einrichten();
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event)

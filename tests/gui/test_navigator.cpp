@@ -1,12 +1,15 @@
 #include "bausteine/message_bar.h"
 #include "daten/daten_melder.h"
+#include "dialoge/frage_dialog.h"
 #include "fehler/fehler.h"
 #include "shell/navigator.h"
 #include "shell/routen_register.h"
 #include "shell/seite.h"
 #include "shell/title_bar.h"
+#include "test_umgebung.h"
 #include "vars_und_consts.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
@@ -41,6 +44,7 @@ private slots:
     void failuresShowTheirKindWithTheDetailBehind();
     void aMessageMayOfferOneAction();
     void theMessageLeavesTheFloatingButtonUncovered();
+    void aQuestionTakesTheKeysBeforeTheSystemActivatesIt();
 
 private:
     Navigator* navigator = nullptr;
@@ -211,6 +215,26 @@ void TestNavigator::theMessageLeavesTheFloatingButtonUncovered()
     navigator->oberste()->_showSnackBar(QStringLiteral("Kurz."));
     const QRect mitte = navigator->messageBar()->geometry();
     QVERIFY(qAbs(mitte.left() - (navigator->width() - mitte.right())) <= 2);
+}
+
+void TestNavigator::aQuestionTakesTheKeysBeforeTheSystemActivatesIt()
+{
+    // Windows (and Wine) activate a new window a moment after it shows; until
+    // then Qt matches keys against the window beneath. Escape meant for the
+    // question must not leave the screen the question belongs to.
+    QPointer<Seite> seite = navigator->push(QStringLiteral("/a"));
+    navigator->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(navigator));
+    DialogAntwort antwort;
+    antwort.vorher = [this](QDialog*) { QApplication::setActiveWindow(navigator); };
+    antwort.beim(QStringLiteral("escape"));
+    const bool ja = frageDialog(
+        seite, QStringLiteral("frage"), QStringLiteral("Wirklich?"), QString(),
+        {QStringLiteral("Nein"), QStringLiteral("nein"), QStringLiteral("Ja"), QStringLiteral("ja")});
+    QVERIFY(antwort.gezeigt);
+    QVERIFY(!ja);
+    QVERIFY(seite);
+    QCOMPARE(navigator->oberste(), seite.data());
 }
 
 QTEST_MAIN(TestNavigator)
