@@ -51,6 +51,12 @@ mkdir -p "$arbeit"
 vorher_export() {
     LD_LIBRARY_PATH="$vorher${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$vorher/tavikdienste-export" "$@"
 }
+# An earlier build that records what it wrote would otherwise be timed with
+# the database writes that ours leaves out.
+vorher_schalter=()
+if [ -n "$vorher" ] && vorher_export --help 2>/dev/null | grep -q -- --ohne-vermerk; then
+    vorher_schalter=(--ohne-vermerk)
+fi
 
 datenbank() { # name services employers
     local db=$arbeit/db-$1.db
@@ -125,7 +131,7 @@ for name in $faelle; do
             echo "$name: Blätter weichen von der Grundlinie ab" >&2; fehler=1
         fi
         if [ -n "$vorher" ]; then
-            vorher_export "${frage[@]}" --out "$ziel.vorher.xlsx" >/dev/null
+            vorher_export "${frage[@]}" "${vorher_schalter[@]}" --out "$ziel.vorher.xlsx" >/dev/null
             if ! cmp -s <(blaetter "$aus") <(blaetter "$ziel.vorher.xlsx"); then
                 echo "$name: Blätter weichen vom früheren Stand ab" >&2; fehler=1
             fi
@@ -139,7 +145,7 @@ for name in $faelle; do
         aus=$ziel.pdf; basis_aus=$ziel.basis.pdf
         "${base[@]}"
         if [ -n "$vorher" ]; then
-            vorher_export "${frage[@]}" --out "$ziel.vorher.pdf" >/dev/null
+            vorher_export "${frage[@]}" "${vorher_schalter[@]}" --out "$ziel.vorher.pdf" >/dev/null
             if ! cmp -s <(pdftotext "$ziel.pdf" -) <(pdftotext "$ziel.vorher.pdf" -); then
                 echo "$name: PDF-Text weicht vom früheren Stand ab" >&2; fehler=1
             fi
@@ -152,7 +158,7 @@ for name in $faelle; do
         if [ -n "$vorher" ]; then
             if [ "$art" = x ]; then v="$ziel.vorher.xlsx"; else v="$ziel.vorher.pdf"; fi
             messe "$ziel.m.vorher" "$v" env LD_LIBRARY_PATH="$vorher" "$vorher/tavikdienste-export" \
-                "${frage[@]}" --out "$v"
+                "${frage[@]}" "${vorher_schalter[@]}" --out "$v"
         fi
     done
     for prog in neu basis vorher; do

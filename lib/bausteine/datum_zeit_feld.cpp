@@ -8,12 +8,14 @@
 #include "bausteine/rad_sperre.h"
 #include "bausteine/symbol_button.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -262,11 +264,11 @@ bool DatumZeitFeld::eventFilter(QObject* watched, QEvent* event)
         // Nor is a dialog over the window (the question before a twin is
         // stored) leaving the field: its text and selection stay for the
         // return, so the next value can still be typed over it.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            verlassenWennDieTastenAnderswoZurueckkommen();
             break;
-        m_eingabe->setPlaceholderText(m_platzhalter);
-        zeigeWert();
-        emit eingabeGeprueft(m_eingabeMeldung);
+        }
+        verlassen();
         break;
     default:
         break;
@@ -330,15 +332,45 @@ void DatumZeitFeld::uebernehmeWert(const std::optional<QDateTime>& wert)
     emit wertGeaendert(m_wert);
 }
 
+void DatumZeitFeld::verlassen()
+{
+    m_eingabe->setPlaceholderText(m_platzhalter);
+    zeigeWert();
+    emit eingabeGeprueft(m_eingabeMeldung);
+}
+
+void DatumZeitFeld::verlassenWennDieTastenAnderswoZurueckkommen()
+{
+    // The screen may move the keyboard on while its window is inactive (after
+    // a series or a twin stored from this field, to the next start): Qt then
+    // tells this field nothing more, and it would keep its typed form.
+    if (m_aufRueckkehr)
+        return;
+    m_aufRueckkehr = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (!jetzt || jetzt->window() != window())
+            return; // still in the dialog, or no window has the keyboard
+        disconnect(std::exchange(m_aufRueckkehr, {}));
+        if (jetzt != m_eingabe)
+            verlassen();
+    });
+}
+
 void DatumZeitFeld::zeigeWert()
 {
     // Text that gives no value stays as typed, so that it can be corrected.
-    // Text already shown is not set again: that would drop its selection.
+    // Text already shown is not set again: that would drop its selection; a
+    // text selected whole stays selected in its other form, so the next
+    // value is still typed over it.
     if (m_wert) {
         const QString text =
             m_eingabe->hasFocus() ? eingabeText(*m_wert) : DatumText::datumUndUhrzeit(*m_wert);
-        if (m_eingabe->text() != text)
+        if (m_eingabe->text() != text) {
+            const bool ganzGewaehlt =
+                !m_eingabe->text().isEmpty() && m_eingabe->selectedText() == m_eingabe->text();
             m_eingabe->setText(text);
+            if (ganzGewaehlt)
+                m_eingabe->selectAll();
+        }
     } else if (!eingabeUngueltig()) {
         m_eingabe->clear();
     }

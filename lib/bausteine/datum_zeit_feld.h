@@ -100,6 +100,8 @@ private:
     void uebernehmeWert(const std::optional<QDateTime>& wert);
     void zeigeWert();
     void knoepfeAnpassen();
+    void verlassen();
+    void verlassenWennDieTastenAnderswoZurueckkommen();
 
     FormattedLineEdit* m_eingabe;
     SymbolButton* m_loeschen;
@@ -114,4 +116,5 @@ private:
     QString m_ohneBezug;
     bool m_fehlerAusPruefung = false;
     bool m_auswahlPerKlick = false;
+    QMetaObject::Connection m_aufRueckkehr;
 };

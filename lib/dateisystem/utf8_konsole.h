@@ -15,5 +15,6 @@ public:
     Utf8Konsole& operator=(const Utf8Konsole&) = delete;
 
 private:
-    unsigned m_vorher = 0;
+    // The Windows console's code page before; POSIX keeps nothing.
+    [[maybe_unused]] unsigned m_vorher = 0;
 };

@@ -4,17 +4,11 @@
 
 bool abgerechnetAendernDialog(QWidget* context, const QString& vermerk)
 {
-    FrageKnoepfe knoepfe;
-    knoepfe.abbruch = QStringLiteral("Abbrechen");
-    knoepfe.abbruchName = QStringLiteral("abbruchButton");
-    knoepfe.ausfuehren = QStringLiteral("Trotzdem ändern");
-    knoepfe.ausfuehrenName = QStringLiteral("trotzdemButton");
-    knoepfe.abbruchAufEnter = true;
     return frageDialog(context, QStringLiteral("abgerechnetAendernDialog"),
                        QStringLiteral("Dieser Diensteinsatz ist schon abgerechnet. Trotzdem ändern?"),
                        QStringLiteral("Er ist ") + vermerk +
                            QStringLiteral(". Die damals geschriebene Datei bleibt, wie sie ist."),
-                       knoepfe);
+                       FrageKnoepfe::trotzdem(QStringLiteral("Trotzdem ändern")));
 }
 
 AbgerechneteWahl abgerechneteDialog(QWidget* context, qint64 anzahl, const QString& dokument)

@@ -16,6 +16,14 @@ struct APP_EXPORT FrageKnoepfe {
     QString ausfuehrenName;
     // Enter answers with the safe one (it is never the other one).
     bool abbruchAufEnter = false;
+
+    // "Abbrechen", also on Enter, beside the answer that goes on all the
+    // same ("Trotzdem speichern"): before something unusual is stored.
+    static FrageKnoepfe trotzdem(const QString& ausfuehren)
+    {
+        return {QStringLiteral("Abbrechen"), QStringLiteral("abbruchButton"), ausfuehren,
+                QStringLiteral("trotzdemButton"), true};
+    }
 };
 
 // A modal question with a title that wraps, a text and two answers, neither of

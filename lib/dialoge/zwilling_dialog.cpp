@@ -4,13 +4,7 @@
 
 bool trotzdemSpeichernDialog(QWidget* context)
 {
-    FrageKnoepfe knoepfe;
-    knoepfe.abbruch = QStringLiteral("Abbrechen");
-    knoepfe.abbruchName = QStringLiteral("abbruchButton");
-    knoepfe.ausfuehren = QStringLiteral("Trotzdem speichern");
-    knoepfe.ausfuehrenName = QStringLiteral("trotzdemButton");
-    knoepfe.abbruchAufEnter = true;
     return frageDialog(context, QStringLiteral("zwillingDialog"),
                        QStringLiteral("Dieser Diensteinsatz ist bereits erfasst. Trotzdem speichern?"),
-                       QString(), knoepfe);
+                       QString(), FrageKnoepfe::trotzdem(QStringLiteral("Trotzdem speichern")));
 }

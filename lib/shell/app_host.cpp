@@ -49,16 +49,16 @@ AppHost::AppHost(QWidget* parent)
 AppHost::~AppHost()
 {
     // The check never waits for long (a lock is tried for wartezeitMs, no
-    // file is opened that could block): it is let finish.
-    if (m_pruefLauf) {
-        m_pruefLauf->wait();
-        delete m_pruefLauf;
-    }
-    // The backup writes only into its own folder; it is let finish rather than cut off.
-    if (m_sicherungsLauf) {
-        m_sicherungsLauf->wait();
-        delete m_sicherungsLauf;
-    }
+    // file is opened that could block), and the start's backup writes only
+    // into its own folder: both are let finish rather than cut off. They are
+    // children, so one whose deleteLater() the event loop never reached goes
+    // with the host; a thread that has said finished may still be ending.
+    for (QThread* lauf : findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        lauf->wait();
+    // Closing has waited for its backup as long as it may; one still running
+    // past that is left to the end of the process.
+    if (m_beendenLauf && m_beendenLauf->isFinished())
+        delete m_beendenLauf;
 }
 
 Navigator* AppHost::sicherungsNavigator() const
@@ -124,6 +124,7 @@ void AppHost::versuchen()
             if (const RouteEintrag* start = RoutenRegister::finde(Route::home); start && start->vorarbeit)
                 versuch->vorarbeit = start->vorarbeit();
     });
+    m_pruefLauf->setParent(this);
     m_pruefLauf->setObjectName(QStringLiteral("Startpruefung"));
     connect(m_pruefLauf, &QThread::finished, this, [this, versuch] {
         m_pruefLauf->deleteLater();
@@ -422,6 +423,7 @@ void AppHost::sichereImHintergrund()
         emit sicherungBeendet();
         return;
     }
+    lauf->setParent(this);
     m_sicherungsLauf = lauf;
     // What changes from now on is the closing backup's.
     m_geaendert = false;

@@ -6,6 +6,7 @@
 #include "rad_drehen.h"
 
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -269,6 +270,39 @@ private slots:
         QVERIFY(auswahl);
         auswahl->close();
         QTRY_VERIFY(m_eingabe->hasFocus());
+    }
+
+    // A dialog over the window is no leaving of the field. Should the screen
+    // move the keyboard meanwhile (to the next start, after a series stored
+    // from "Dienstende"), the field it left shows its value once the window is
+    // back, and the one it went to keeps its text selected whole.
+    void tastenWandernWaehrendEinDialogOffenIst()
+    {
+        const auto ueberDemFenster = [this](const std::function<void()>& inzwischen) {
+            QDialog dialog(m_seite.get());
+            dialog.show();
+            dialog.activateWindow();
+            QTRY_VERIFY(dialog.isActiveWindow());
+            inzwischen();
+            dialog.close();
+            m_seite->activateWindow();
+            QTRY_VERIFY(m_seite->isActiveWindow());
+        };
+        m_eingabe->setFocus();
+        QTest::keyClicks(m_eingabe, QStringLiteral("150320241000"));
+        ueberDemFenster([this] {
+            QCOMPARE(m_eingabe->text(), QStringLiteral("15.03.2024 10:00"));
+            m_andere->setFocus();
+        });
+        QTRY_VERIFY(m_andere->hasFocus());
+        QCOMPARE(m_eingabe->text(), QStringLiteral("15. März 2024 10:00"));
+
+        ueberDemFenster([this] {
+            m_eingabe->setFocus();
+            m_eingabe->selectAll();
+        });
+        QTRY_VERIFY(m_eingabe->hasFocus());
+        QCOMPARE(m_eingabe->selectedText(), QStringLiteral("15.03.2024 10:00"));
     }
 
     void auswahlAufLeeremFeldBeginntJetzt_data()

@@ -441,6 +441,8 @@ void TestStartSeite::sicherungBeimBeendenNachAenderungen()
         halter.executeScript(QStringLiteral("BEGIN EXCLUSIVE;"));
         QVERIFY(!host.sichereBeimBeenden(QDeadlineTimer(50)));
         halter.executeScript(QStringLiteral("COMMIT;"));
+        // Once the lock is gone the backup ends, and a later call waits for it.
+        QVERIFY(host.sichereBeimBeenden(QDeadlineTimer(QDeadlineTimer::Forever)));
     });
 }
 

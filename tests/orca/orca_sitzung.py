@@ -147,6 +147,11 @@ class Sitzung:
                    XDG_DATA_HOME=os.path.join(self.ordner, "data"), LANGUAGE="de",
                    TZ=os.environ.get("TZ", "Europe/Berlin"))
         env.pop("DISPLAY", None)
+        # Under the sanitizers, as for the other tests on an X server: the X
+        # keyboard library's strndup reads a buffer without a terminating NUL,
+        # which strndup allows and ASan's strict string check does not.
+        if "strict_string_checks=1" in env.get("ASAN_OPTIONS", ""):
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         self.env = env
 
         lesen, schreiben = os.pipe()

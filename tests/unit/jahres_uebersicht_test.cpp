@@ -19,12 +19,13 @@
 #include <limits>
 #include <random>
 
-namespace {
-
+// Global, where the test framework finds it for QString: failures show the text.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+namespace {
 
 TEST(Kilometer, LiestDeutscheUndEnglischeDezimalzahlen)
 {

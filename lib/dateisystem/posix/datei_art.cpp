@@ -1,7 +1,5 @@
 #include "dateisystem/datei_art.h"
 
-#if !defined(_WIN32)
-
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -21,5 +19,3 @@ DateiArt dateiArtVon(const QString& pfad)
         return DateiArt::Pipe;
     return DateiArt::Anderes;
 }
-
-#endif
