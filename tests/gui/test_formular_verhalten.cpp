@@ -532,7 +532,13 @@ void TestFormularVerhalten::deutscheTooltipsUndLizenzseite()
         const QRect noetig = komponenten->fontMetrics().boundingRect(
             QRect(0, 0, komponenten->viewport()->width() - 8, 10000), Qt::TextWordWrap, eintrag->text());
         QVERIFY2(zeile.height() >= noetig.height() && zeile.right() <= komponenten->viewport()->width(),
-                 qPrintable(eintrag->text()));
+                 qPrintable(QStringLiteral("%1: Zeile %2×%3, nötig %4×%5, Breite %6")
+                                .arg(eintrag->text())
+                                .arg(zeile.width())
+                                .arg(zeile.height())
+                                .arg(noetig.width())
+                                .arg(noetig.height())
+                                .arg(komponenten->viewport()->width())));
     }
 }
 
