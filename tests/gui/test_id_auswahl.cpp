@@ -3,6 +3,7 @@
 #include "bausteine/rad_sperre.h"
 #include "bausteine/treffer_liste.h"
 #include "rad_drehen.h"
+#include "shell/kontrast_stil.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -68,6 +69,10 @@ class TestIdAuswahl : public QObject {
     Q_OBJECT
 
 private slots:
+    // Drawn in the program's own style: that of the platform (the native one
+    // on Windows) never shows.
+    void initTestCase() { QApplication::setStyle(new KontrastStil); }
+
     void init()
     {
         m_seite = std::make_unique<QScrollArea>();

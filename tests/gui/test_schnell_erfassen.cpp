@@ -199,7 +199,8 @@ void TestSchnellErfassen::serieMitSchonErfasstemUndRueckgaengig()
         // Proposed: the end of the month, selected, so that typing replaces it.
         QCOMPARE(feld->text(), QStringLiteral("31.03.2024"));
         QCOMPARE(feld->selectedText(), feld->text());
-        QCOMPARE(QApplication::focusWidget(), feld);
+        // The dialog's own: the system may activate it a moment later.
+        QCOMPARE(dialog->focusWidget(), feld);
         QTest::keyClicks(feld, QStringLiteral("31032024"));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("serienVorschau"))->text(),
                  QStringLiteral("5 Diensteinsätze, der letzte am So., 31. März 2024, 10:00."));
