@@ -191,22 +191,9 @@ std::optional<NeueDatei> NeueDatei::anlegen(const QString& pfad, unsigned, bool,
     return NeueDatei(name, qintptr(griff));
 }
 
-NeueDatei::NeueDatei(QString pfad, qintptr griff)
-    : m_pfad(std::move(pfad))
-    , m_griff(griff)
-{
-}
-
-NeueDatei::NeueDatei(NeueDatei&& andere) noexcept
-    : m_pfad(std::move(andere.m_pfad))
-    , m_griff(andere.m_griff)
-{
-    andere.m_griff = qintptr(INVALID_HANDLE_VALUE);
-}
-
 NeueDatei::~NeueDatei()
 {
-    if (HANDLE(m_griff) != INVALID_HANDLE_VALUE)
+    if (m_griff != keinGriff)
         CloseHandle(HANDLE(m_griff));
 }
 
@@ -235,7 +222,7 @@ void NeueDatei::sync()
 void NeueDatei::schliessen()
 {
     const HANDLE griff = HANDLE(m_griff);
-    m_griff = qintptr(INVALID_HANDLE_VALUE);
+    m_griff = keinGriff;
     if (!CloseHandle(griff))
         wirfWindowsFehler(GetLastError(), m_pfad, QStringLiteral("CloseHandle"));
 }
