@@ -1,5 +1,6 @@
 #include "dateisystem/datei_system.h"
 
+#include "dateisystem/windows/datei_attribute.h"
 #include "dateisystem/windows/windows_fehler.h"
 
 #include <QDir>
@@ -27,17 +28,6 @@ HANDLE oeffneAttribute(const QString& pfad, bool linksFolgen)
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (linksFolgen ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     return CreateFileW(breiterName(pfad).c_str(), FILE_READ_ATTRIBUTES, alleTeilen, nullptr, OPEN_EXISTING,
                        flags, nullptr);
-}
-
-Art artAus(DWORD attribute)
-{
-    if (attribute & FILE_ATTRIBUTE_REPARSE_POINT)
-        return Art::Link;
-    if (attribute & FILE_ATTRIBUTE_DIRECTORY)
-        return Art::Ordner;
-    if (attribute & FILE_ATTRIBUTE_DEVICE)
-        return Art::Anderes;
-    return Art::Datei;
 }
 
 void rechteAus(DWORD attribute, Angaben& a)
@@ -82,6 +72,17 @@ Angaben angaben(const QString& pfad, bool linksFolgen)
 }
 
 } // namespace
+
+Art artAus(DWORD attribute)
+{
+    if (attribute & FILE_ATTRIBUTE_REPARSE_POINT)
+        return Art::Link;
+    if (attribute & FILE_ATTRIBUTE_DIRECTORY)
+        return Art::Ordner;
+    if (attribute & FILE_ATTRIBUTE_DEVICE)
+        return Art::Anderes;
+    return Art::Datei;
+}
 
 Angaben ansehen(const QString& pfad)
 {
