@@ -110,6 +110,9 @@ public:
 private:
     NeueDatei(QString pfad, qintptr griff);
 
+    // No file open: -1 is no descriptor, and Windows' INVALID_HANDLE_VALUE.
+    static constexpr qintptr keinGriff = -1;
+
     QString m_pfad;
     qintptr m_griff; // a file descriptor, or a Windows HANDLE
 };

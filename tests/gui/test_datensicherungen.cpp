@@ -111,34 +111,38 @@ void TestDatensicherungen::listeZeigtDatumGroesseUndAnzahl()
 // to another computer), by their number of the day.
 void TestDatensicherungen::mehrereEinesTages_data()
 {
-    QTest::addColumn<bool>("kopiert");
+    // The files' times, oldest backup first.
+    QTest::addColumn<QList<QDateTime>>("zeiten");
     QTest::addColumn<QStringList>("texte");
+    const QDate tag(2026, 12, 15);
+    const QStringList nachNummer = {"15. Dezember 2026 (3. Sicherung)", "15. Dezember 2026 (2. Sicherung)",
+                                    "15. Dezember 2026 (1. Sicherung)", "30. November 2026"};
     QTest::newRow("Zeiten des Tages")
-        << false
+        << QList<QDateTime>{QDateTime(tag, QTime(9, 15)), QDateTime(tag, QTime(12, 0)),
+                            QDateTime(tag, QTime(18, 30))}
         << QStringList{"15. Dezember 2026, 18:30 Uhr", "15. Dezember 2026, 12:00 Uhr",
                        "15. Dezember 2026, 09:15 Uhr", "30. November 2026"};
-    QTest::newRow("Ordner kopiert") << true
-                                    << QStringList{"15. Dezember 2026 (3. Sicherung)",
-                                                   "15. Dezember 2026 (2. Sicherung)",
-                                                   "15. Dezember 2026 (1. Sicherung)", "30. November 2026"};
+    // A copy gives every file the same later time, the oldest the latest.
+    const QDate spaeter(2027, 2, 1);
+    QTest::newRow("Ordner kopiert") << QList<QDateTime>{QDateTime(spaeter, QTime(8, 0, 2)),
+                                                        QDateTime(spaeter, QTime(8, 0, 1)),
+                                                        QDateTime(spaeter, QTime(8, 0, 0))}
+                                    << nachNummer;
+    QTest::newRow("am selben Tag kopiert")
+        << QList<QDateTime>{QDateTime(tag, QTime(20, 0, 2)), QDateTime(tag, QTime(20, 0, 1)),
+                            QDateTime(tag, QTime(20, 0, 0))}
+        << nachNummer;
 }
 
 void TestDatensicherungen::mehrereEinesTages()
 {
-    QFETCH(bool, kopiert);
+    QFETCH(QList<QDateTime>, zeiten);
     QFETCH(QStringList, texte);
     FensterUmgebung u;
     Sicherungen s(u);
     const QDate tag(2026, 12, 15);
     s.mit(1, QDate(2026, 11, 30));
     const QStringList namen = {s.mit(1, tag), s.mit(1, tag), s.mit(1, tag)};
-    // A copy gives every file the same later time, the oldest the latest.
-    const QList<QDateTime> zeiten =
-        kopiert ? QList<QDateTime>{QDateTime(QDate(2027, 2, 1), QTime(8, 0, 2)),
-                                   QDateTime(QDate(2027, 2, 1), QTime(8, 0, 1)),
-                                   QDateTime(QDate(2027, 2, 1), QTime(8, 0, 0))}
-                : QList<QDateTime>{QDateTime(tag, QTime(9, 15)), QDateTime(tag, QTime(12, 0)),
-                                   QDateTime(tag, QTime(18, 30))};
     for (int i = 0; i < namen.size(); ++i) {
         QFile datei(namen.at(i));
         QVERIFY(datei.open(QIODevice::ReadWrite));

@@ -135,22 +135,9 @@ std::optional<NeueDatei> NeueDatei::anlegen(const QString& pfad, unsigned modus,
     return NeueDatei(name, fd);
 }
 
-NeueDatei::NeueDatei(QString pfad, qintptr griff)
-    : m_pfad(std::move(pfad))
-    , m_griff(griff)
-{
-}
-
-NeueDatei::NeueDatei(NeueDatei&& andere) noexcept
-    : m_pfad(std::move(andere.m_pfad))
-    , m_griff(andere.m_griff)
-{
-    andere.m_griff = -1;
-}
-
 NeueDatei::~NeueDatei()
 {
-    if (m_griff >= 0)
+    if (m_griff != keinGriff)
         ::close(int(m_griff));
 }
 
@@ -184,7 +171,7 @@ void NeueDatei::sync()
 void NeueDatei::schliessen()
 {
     const int fd = int(m_griff);
-    m_griff = -1;
+    m_griff = keinGriff;
     if (::close(fd) != 0 && errno != EINTR)
         wirfSystemFehler(errno, m_pfad, QStringLiteral("close"));
 }

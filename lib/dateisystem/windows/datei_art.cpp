@@ -1,10 +1,8 @@
 #include "dateisystem/datei_art.h"
 
-#include "dateisystem/windows/windows_fehler.h"
+#include "dateisystem/windows/datei_attribute.h"
 
-// The attributes come from the folder's listing: nothing is opened. A
-// junction or any other reparse point counts as a link, as a symbolic link
-// does on POSIX.
+// The attributes come from the folder's listing: nothing is opened.
 DateiArt dateiArtVon(const QString& pfad)
 {
     const DWORD attribute = GetFileAttributesW(breiterName(pfad).c_str());
@@ -13,11 +11,16 @@ DateiArt dateiArtVon(const QString& pfad)
         return fehler == ERROR_FILE_NOT_FOUND || fehler == ERROR_PATH_NOT_FOUND ? DateiArt::Fehlt
                                                                                 : DateiArt::Anderes;
     }
-    if (attribute & FILE_ATTRIBUTE_REPARSE_POINT)
-        return DateiArt::Verknuepfung;
-    if (attribute & FILE_ATTRIBUTE_DIRECTORY)
+    switch (Dateisystem::artAus(attribute)) {
+    case Dateisystem::Art::Datei:
+        return DateiArt::Datei;
+    case Dateisystem::Art::Ordner:
         return DateiArt::Ordner;
-    if (attribute & FILE_ATTRIBUTE_DEVICE)
-        return DateiArt::Anderes;
-    return DateiArt::Datei;
+    case Dateisystem::Art::Link:
+        return DateiArt::Verknuepfung;
+    case Dateisystem::Art::Fehlt:
+    case Dateisystem::Art::Anderes:
+        break;
+    }
+    return DateiArt::Anderes;
 }

@@ -1,5 +1,6 @@
 #include "dateisystem/datei_system.h"
 
+#include "dateisystem/windows/datei_attribute.h"
 #include "dateisystem/windows/windows_fehler.h"
 
 #include <QDir>
@@ -27,17 +28,6 @@ HANDLE oeffneAttribute(const QString& pfad, bool linksFolgen)
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (linksFolgen ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     return CreateFileW(breiterName(pfad).c_str(), FILE_READ_ATTRIBUTES, alleTeilen, nullptr, OPEN_EXISTING,
                        flags, nullptr);
-}
-
-Art artAus(DWORD attribute)
-{
-    if (attribute & FILE_ATTRIBUTE_REPARSE_POINT)
-        return Art::Link;
-    if (attribute & FILE_ATTRIBUTE_DIRECTORY)
-        return Art::Ordner;
-    if (attribute & FILE_ATTRIBUTE_DEVICE)
-        return Art::Anderes;
-    return Art::Datei;
 }
 
 void rechteAus(DWORD attribute, Angaben& a)
@@ -82,6 +72,17 @@ Angaben angaben(const QString& pfad, bool linksFolgen)
 }
 
 } // namespace
+
+Art artAus(DWORD attribute)
+{
+    if (attribute & FILE_ATTRIBUTE_REPARSE_POINT)
+        return Art::Link;
+    if (attribute & FILE_ATTRIBUTE_DIRECTORY)
+        return Art::Ordner;
+    if (attribute & FILE_ATTRIBUTE_DEVICE)
+        return Art::Anderes;
+    return Art::Datei;
+}
 
 Angaben ansehen(const QString& pfad)
 {
@@ -191,22 +192,9 @@ std::optional<NeueDatei> NeueDatei::anlegen(const QString& pfad, unsigned, bool,
     return NeueDatei(name, qintptr(griff));
 }
 
-NeueDatei::NeueDatei(QString pfad, qintptr griff)
-    : m_pfad(std::move(pfad))
-    , m_griff(griff)
-{
-}
-
-NeueDatei::NeueDatei(NeueDatei&& andere) noexcept
-    : m_pfad(std::move(andere.m_pfad))
-    , m_griff(andere.m_griff)
-{
-    andere.m_griff = qintptr(INVALID_HANDLE_VALUE);
-}
-
 NeueDatei::~NeueDatei()
 {
-    if (HANDLE(m_griff) != INVALID_HANDLE_VALUE)
+    if (m_griff != keinGriff)
         CloseHandle(HANDLE(m_griff));
 }
 
@@ -235,7 +223,7 @@ void NeueDatei::sync()
 void NeueDatei::schliessen()
 {
     const HANDLE griff = HANDLE(m_griff);
-    m_griff = qintptr(INVALID_HANDLE_VALUE);
+    m_griff = keinGriff;
     if (!CloseHandle(griff))
         wirfWindowsFehler(GetLastError(), m_pfad, QStringLiteral("CloseHandle"));
 }

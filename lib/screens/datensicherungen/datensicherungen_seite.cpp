@@ -14,10 +14,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -188,17 +190,37 @@ QString DatensicherungenSeite::groesseText(qint64 bytes)
     return QStringLiteral("%1 MB").arg(deutsch.toString(double(bytes) / (1024 * 1024), 'f', 1));
 }
 
-QString DatensicherungenSeite::datumText(const SicherungsEintrag& eintrag)
+QStringList DatensicherungenSeite::datumTexte(const QList<SicherungsEintrag>& eintraege)
 {
-    const QString tag = DatumText::skeleton(eintrag.datum, QStringLiteral("yMMMMd"));
-    if (!eintrag.mehrereAmTag)
-        return tag;
-    // Several of one day are told apart by the time they were made, where the
-    // file's time still lies on that day, else by their place in the day.
-    if (eintrag.geaendert.isValid() && eintrag.geaendert.date() == eintrag.datum)
-        return QStringLiteral("%1, %2 Uhr")
-            .arg(tag, DatumText::skeleton(eintrag.geaendert, QStringLiteral("Hm")));
-    return QStringLiteral("%1 (%2. Sicherung)").arg(tag).arg(eintrag.nummer);
+    // Several of one day are told apart by the time they were made, as long
+    // as every file's time still lies on that day and no two say the same
+    // minute (a copied folder gives them all the copy's time); else by their
+    // place in the day.
+    const auto zeit = [](const SicherungsEintrag& e) {
+        return e.geaendert.isValid() && e.geaendert.date() == e.datum
+                   ? DatumText::skeleton(e.geaendert, QStringLiteral("Hm"))
+                   : QString();
+    };
+    QHash<QDate, QStringList> zeitenDesTages;
+    for (const SicherungsEintrag& e : eintraege)
+        if (e.mehrereAmTag)
+            zeitenDesTages[e.datum] << zeit(e);
+    const auto zeitenUnterscheiden = [&zeitenDesTages](const QDate& tag) {
+        const QStringList& zeiten = zeitenDesTages[tag];
+        return !zeiten.contains(QString()) &&
+               QSet<QString>(zeiten.begin(), zeiten.end()).size() == zeiten.size();
+    };
+    QStringList texte;
+    for (const SicherungsEintrag& e : eintraege) {
+        const QString tag = DatumText::skeleton(e.datum, QStringLiteral("yMMMMd"));
+        if (!e.mehrereAmTag)
+            texte << tag;
+        else if (zeitenUnterscheiden(e.datum))
+            texte << QStringLiteral("%1, %2 Uhr").arg(tag, zeit(e));
+        else
+            texte << QStringLiteral("%1 (%2. Sicherung)").arg(tag).arg(e.nummer);
+    }
+    return texte;
 }
 
 DatensicherungenSeite::~DatensicherungenSeite()
@@ -248,12 +270,14 @@ void DatensicherungenSeite::zeigeListe(const QList<SicherungsEintrag>& eintraege
 {
     m_liestNoch = false;
     m_eintraege = eintraege;
+    m_datumTexte = datumTexte(m_eintraege);
     m_liste->clear();
     m_leer->setText(leerSatz());
     QTreeWidgetItem* vorwahl = nullptr;
-    for (const SicherungsEintrag& e : std::as_const(m_eintraege)) {
+    for (qsizetype i = 0; i < m_eintraege.size(); ++i) {
+        const SicherungsEintrag& e = m_eintraege.at(i);
         auto* zeile = new QTreeWidgetItem(m_liste);
-        QString datum = datumText(e);
+        QString datum = m_datumTexte.at(i);
         if (e.vorWiederherstellung)
             datum += QStringLiteral(" (vor einer Wiederherstellung)");
         zeile->setText(DatumSpalte, datum);
@@ -352,7 +376,7 @@ void DatensicherungenSeite::wiederherstellen()
         return;
     // The list is read again below: the entry must outlive it.
     const SicherungsEintrag e = *gewaehlterEintrag;
-    const QString datum = datumText(e);
+    const QString datum = m_datumTexte.at(gewaehlterEintrag - m_eintraege.constData());
     if (!e.dienste) {
         _showSnackBar(QStringLiteral("Die Sicherung vom %1 lässt sich nicht lesen und kann nicht "
                                      "wiederhergestellt werden.")

@@ -45,7 +45,8 @@ public:
     bool darfVerlassen() override;
 
     static QString groesseText(qint64 bytes);
-    static QString datumText(const SicherungsEintrag& eintrag);
+    // The date column's texts of the entries, in their order.
+    static QStringList datumTexte(const QList<SicherungsEintrag>& eintraege);
 
 signals:
     void listeGelesen();
@@ -71,6 +72,7 @@ private:
     QString m_ordner;
     QString m_schema;
     QList<SicherungsEintrag> m_eintraege;
+    QStringList m_datumTexte;
     std::shared_ptr<Auftrag> m_auftrag;
     bool m_liestNoch = false;
     bool m_stelltHer = false;
