@@ -17,54 +17,20 @@
 #include "excel_export/excel_export_daten.h"
 #include "excel_export/organistenabrechnung.h"
 #include "fehler/fehler.h"
+#include "fuzz_bytes.h"
 #include "pdf_ostelbing_export/pdf_export_daten.h"
 #include "pdf_ostelbing_export/pdf_service.h"
 #include "plattform/assets.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 #include <string>
 
 namespace {
 
-class Eingabe {
-public:
-    Eingabe(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-    bool leer() const { return m_pos >= m_size; }
-    uint8_t byte() { return leer() ? 0 : m_data[m_pos++]; }
-    template <typename T> T roh()
-    {
-        T wert{};
-        unsigned char bytes[sizeof(T)] = {};
-        for (unsigned char& b : bytes)
-            b = byte();
-        std::memcpy(&wert, bytes, sizeof(T));
-        return wert;
-    }
-    std::string bytes(size_t n)
-    {
-        std::string s;
-        while (n-- > 0 && !leer())
-            s.push_back(char(byte()));
-        return s;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
-
-void binde(sqlite3_stmt* stmt, int stelle, Eingabe& ein)
+void binde(sqlite3_stmt* stmt, int stelle, FuzzBytes& ein)
 {
     if (ein.leer()) {
         sqlite3_bind_null(stmt, stelle);
@@ -120,7 +86,7 @@ void binde(sqlite3_stmt* stmt, int stelle, Eingabe& ein)
     }
 }
 
-void fuelle(sqlite3* db, const char* sql, int zeilen, Eingabe& ein)
+void fuelle(sqlite3* db, const char* sql, int zeilen, FuzzBytes& ein)
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
@@ -137,7 +103,7 @@ void fuelle(sqlite3* db, const char* sql, int zeilen, Eingabe& ein)
 }
 
 // The joins of the reports need the three ids of a service to exist.
-void fuelleDienste(sqlite3* db, int zeilen, int gemeinden, int entgelte, Eingabe& ein)
+void fuelleDienste(sqlite3* db, int zeilen, int gemeinden, int entgelte, FuzzBytes& ein)
 {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(
@@ -158,28 +124,22 @@ void fuelleDienste(sqlite3* db, int zeilen, int gemeinden, int entgelte, Eingabe
     sqlite3_finalize(stmt);
 }
 
-const QString& datei()
-{
-    static QTemporaryDir ordner;
-    static const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("fuzz.db"));
-    return pfad;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const QString& datei = fuzzDatenbank();
     static const QString schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
-    Eingabe ein(data, size);
+    FuzzBytes ein(data, size);
     const int gemeinden = ein.byte() % 3 + 1;
     const int entgelte = ein.byte() % 3 + 1;
     const int dienste = ein.byte() % 8;
 
-    QFile::remove(datei());
+    QFile::remove(datei);
     {
-        Database::open(datei()).executeScript(schema);
+        Database::open(datei).executeScript(schema);
         sqlite3* db = nullptr;
-        if (sqlite3_open(QFile::encodeName(datei()).constData(), &db) != SQLITE_OK)
+        if (sqlite3_open(QFile::encodeName(datei).constData(), &db) != SQLITE_OK)
             __builtin_trap();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         fuelle(
@@ -204,20 +164,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     try {
-        const PdfExportDaten daten(datei());
+        const PdfExportDaten daten(datei);
         const std::optional<Benutzer> benutzer = daten.getBenutzerData(1);
         const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData(1);
         if (benutzer)
-            PdfService(datei()).erstelleDokument(*benutzer, gemeinden, QList<bool>(gemeinden.size(), true),
-                                                 std::nullopt, std::nullopt);
+            PdfService(datei).erstelleDokument(*benutzer, gemeinden, QList<bool>(gemeinden.size(), true),
+                                               std::nullopt, std::nullopt);
     } catch (const Fehler&) {
     }
     try {
-        const ExcelExportDaten daten(datei(), 1);
+        const ExcelExportDaten daten(datei, 1);
         const std::optional<Benutzer> benutzer = daten.getBenutzerData();
         const QList<BerichtGemeinde> gemeinden = daten.getGemeindeData();
         if (benutzer && daten.getData())
-            Organistenabrechnung(datei(), *benutzer, gemeinden, QList<bool>(gemeinden.size(), true),
+            Organistenabrechnung(datei, *benutzer, gemeinden, QList<bool>(gemeinden.size(), true),
                                  ZeitraumBedingung::ab(std::nullopt), ZeitraumBedingung::bis(std::nullopt))
                 .erstellen();
     } catch (const Fehler&) {

@@ -16,6 +16,7 @@
 
 #include "datenbank/database.h"
 #include "fehler/fehler.h"
+#include "fuzz_bytes.h"
 #include "jahresuebersicht/jahres_csv.h"
 #include "jahresuebersicht/jahres_pdf.h"
 #include "jahresuebersicht/jahres_texte.h"
@@ -23,12 +24,10 @@
 #include "plattform/assets.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -39,54 +38,41 @@ void check(bool promise)
         __builtin_trap();
 }
 
-struct Strom {
-    const uint8_t* data;
-    size_t size;
-    size_t pos = 0;
-    uint8_t byte() { return pos < size ? data[pos++] : 0; }
-
-    SqlValue wert()
-    {
-        static const double kanten[] = {1e19,
-                                        -1e19,
-                                        std::numeric_limits<double>::infinity(),
-                                        -std::numeric_limits<double>::infinity(),
-                                        std::numeric_limits<double>::quiet_NaN(),
-                                        9007199254740992.0,
-                                        9007199254740991.0,
-                                        9007199254740994.0,
-                                        90071992547409.92,
-                                        -20.0,
-                                        0.125,
-                                        0.005,
-                                        std::numeric_limits<double>::max(),
-                                        std::numeric_limits<double>::denorm_min(),
-                                        -0.0};
-        switch (byte() % 5) {
-        case 0:
-            return SqlValue(kanten[byte() % std::size(kanten)]);
-        case 1: {
-            unsigned char roh[sizeof(double)];
-            for (unsigned char& b : roh)
-                b = byte();
-            double d;
-            std::memcpy(&d, roh, sizeof d);
-            return SqlValue(d);
-        }
-        case 2:
-            return SqlValue(qint64(int8_t(byte())));
-        case 3:
-            return SqlValue();
-        default: {
-            static const char zeichen[] = "0123456789,.";
-            QString text;
-            for (int n = byte() % 40; n > 0; --n)
-                text += QLatin1Char(zeichen[byte() % 12]);
-            return SqlValue(text);
-        }
-        }
+SqlValue wert(FuzzBytes& ein)
+{
+    static const double kanten[] = {1e19,
+                                    -1e19,
+                                    std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN(),
+                                    9007199254740992.0,
+                                    9007199254740991.0,
+                                    9007199254740994.0,
+                                    90071992547409.92,
+                                    -20.0,
+                                    0.125,
+                                    0.005,
+                                    std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::denorm_min(),
+                                    -0.0};
+    switch (ein.byte() % 5) {
+    case 0:
+        return SqlValue(kanten[ein.byte() % std::size(kanten)]);
+    case 1:
+        return SqlValue(ein.roh<double>());
+    case 2:
+        return SqlValue(qint64(int8_t(ein.byte())));
+    case 3:
+        return SqlValue();
+    default: {
+        static const char zeichen[] = "0123456789,.";
+        QString text;
+        for (int n = ein.byte() % 40; n > 0; --n)
+            text += QLatin1Char(zeichen[ein.byte() % 12]);
+        return SqlValue(text);
     }
-};
+    }
+}
 
 // A figure as the overview writes it: "—", or German digits.
 void pruefeText(const QString& text, bool gruppiert)
@@ -107,56 +93,50 @@ void pruefeWerte(const JahresUebersicht& u, const JahresUebersicht::Werte& w)
     }
 }
 
-const QString& datei()
-{
-    static QTemporaryDir ordner;
-    static const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("jahr.db"));
-    return pfad;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const QString& datei = fuzzDatenbank();
     static const QString schema = Assets::loadText(QStringLiteral("assets/tavik.sql"));
-    Strom ein{data, size};
+    FuzzBytes ein(data, size);
     const uint8_t kopf = ein.byte();
     const int dienste = kopf & 0x0f;
     const bool mitPdf = (kopf & 0xc0) == 0xc0;
 
-    QFile::remove(datei());
+    QFile::remove(datei);
     {
-        Database db = Database::open(datei());
+        Database db = Database::open(datei);
         // A file made for one run: nothing of it needs to reach the disk.
         db.executeScript(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;"));
         db.executeScript(schema);
         Transaction tx(db);
         db.execute(
             QStringLiteral("INSERT INTO Benutzer (benutzer_id, name, stundenSatz) VALUES (1, 'Maxi', ?)"),
-            {ein.wert()});
+            {wert(ein)});
         for (int g = 1; g <= 3; ++g) {
             db.execute(QStringLiteral("INSERT INTO Gemeinde (gemeinde_id, name) VALUES (?, ?)"),
                        {g, QStringLiteral("Gemeinde %1").arg(g)});
             db.execute(
                 QStringLiteral("INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) "
                                "VALUES (?, ?, ?)"),
-                {g, ein.wert(), ein.byte() % 2});
+                {g, wert(ein), ein.byte() % 2});
         }
         for (int d = 1; d <= dienste; ++d) {
             const int gemeinde = ein.byte() % 3 + 1;
             const int monat = ein.byte() % 12 + 1;
             db.execute(QStringLiteral("INSERT INTO EntgeltTabelle (entgelt_id, gruppe, artDesDienstes, "
                                       "stundenFaktor) VALUES (?, 'A', 'Dienst', ?)"),
-                       {d, ein.wert()});
+                       {d, wert(ein)});
             const qint64 von = QDateTime(QDate(2026, monat, 10), QTime(10, 0)).toMSecsSinceEpoch();
             db.execute(QStringLiteral("INSERT INTO Dienste (benutzer_id, gemeinde_id, entgelt_id, datum_von, "
                                       "datum_bis, km) VALUES (1, ?, ?, ?, ?, ?)"),
-                       {gemeinde, d, von, von + 3600000, ein.wert()});
+                       {gemeinde, d, von, von + 3600000, wert(ein)});
         }
         tx.commit();
     }
 
-    const JahresUebersicht u = JahresUebersicht::lade(datei(), 1, 2026);
+    const JahresUebersicht u = JahresUebersicht::lade(datei, 1, 2026);
     pruefeWerte(u, u.gesamt);
     for (const JahresUebersicht::Gemeinde& g : u.gemeinden) {
         pruefeWerte(u, g.summe);

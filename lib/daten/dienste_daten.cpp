@@ -46,9 +46,16 @@ const QString loeschen = QStringLiteral("DELETE FROM Dienste WHERE dienste_id = 
 
 const QString alteVermerkeLoeschen = QStringLiteral("DELETE FROM AbgerechneterDienst WHERE dienste_id = ?");
 
-// Served by the index on (benutzer_id, datum_von) of the schema script.
-const QString zwilling = QStringLiteral("SELECT 1 AS n FROM Dienste WHERE benutzer_id = ? AND datum_von = ? "
-                                        "AND gemeinde_id = ? AND entgelt_id = ? LIMIT 1");
+// The same service recorded already: the user's one with this start,
+// employer and pay rate. Served by the index on (benutzer_id, datum_von) of
+// the schema script.
+bool schonErfasst(Database& db, qint64 benutzerNr, const Dienst& dienst)
+{
+    return !db.query(QStringLiteral("SELECT 1 AS n FROM Dienste WHERE benutzer_id = ? AND datum_von = ? "
+                                    "AND gemeinde_id = ? AND entgelt_id = ? LIMIT 1"),
+                     {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr})
+                .isEmpty();
+}
 
 QString dienstAbfrage(qint64 dienstId)
 {
@@ -127,8 +134,7 @@ DiensteDaten::SerienErgebnis DiensteDaten::fuegeSerieHinzu(qint64 benutzerNr, co
     Transaction transaktion(db);
     SerienErgebnis ergebnis;
     for (const Dienst& dienst : dienste) {
-        if (!db.query(zwilling, {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr})
-                 .isEmpty()) {
+        if (schonErfasst(db, benutzerNr, dienst)) {
             ++ergebnis.schonErfasst;
             continue;
         }
@@ -158,7 +164,7 @@ int DiensteDaten::loescheAlle(const QList<qint64>& dienstIds)
 bool DiensteDaten::istErfasst(qint64 benutzerNr, const Dienst& dienst)
 {
     Database db = Database::open(m_pfad);
-    return !db.query(zwilling, {benutzerNr, dienst.datumVon, dienst.gemeindeNr, dienst.entgeltNr}).isEmpty();
+    return schonErfasst(db, benutzerNr, dienst);
 }
 
 QList<DienstListenZeile> DiensteDaten::diensteListe(std::optional<qint64> benutzerNr)
