@@ -1,13 +1,13 @@
 #include "bausteine/kalender_zugang.h"
 
 #include "bausteine/datum_text.h"
+#include "bausteine/teil_zugang.h"
 #include "bausteine/zugang.h"
 
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QTableView>
-#include <QWindow>
 
 namespace {
 
@@ -19,25 +19,18 @@ QTableView* tageVon(QCalendarWidget* kalender)
 }
 
 // A weekday header (datum invalid) or a day of the grid.
-class KalenderEintrag : public QAccessibleInterface {
+class KalenderEintrag : public TeilZugang {
 public:
     KalenderEintrag(QTableView* tage, QCalendarWidget* kalender, const QDate& datum, int spalte)
-        : m_tage(tage)
+        : TeilZugang(tage)
+        , m_tage(tage)
         , m_kalender(kalender)
         , m_datum(datum)
         , m_spalte(spalte)
     {
     }
 
-    bool isValid() const override { return !m_tage.isNull() && !m_kalender.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_tage ? m_tage->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_tage); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    bool isValid() const override { return TeilZugang::isValid() && !m_kalender.isNull(); }
     QAccessible::Role role() const override
     {
         return m_datum.isValid() ? QAccessible::Cell : QAccessible::ColumnHeader;
@@ -53,7 +46,6 @@ public:
         }
         return DatumText::skeleton(m_datum, QStringLiteral("yMMMMEEEEd"));
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QModelIndex index() const
     {

@@ -10,6 +10,7 @@
 #include "screens/dienste/dienste_ansicht.h"
 #include "screens/dienste/dienste_filter.h"
 #include "screens/dienste/dienste_modell.h"
+#include "screens/dienste/serien_ruecknahme.h"
 #include "screens/dienste/wo_datum_zeit.h"
 #include "shell/navigator.h"
 #include "shell/route_namen.h"
@@ -327,22 +328,16 @@ void AlleDiensteList::rueckgaengig()
         stelleGeloeschtenWiederHer();
         return;
     }
-    if (!DienstSerie::zuruecknehmbar(gewaehlteBenutzerNr))
+    const std::optional<QString> meldung = nimmSerieZurueck(*this);
+    if (!meldung)
         return;
-    QString meldung;
-    try {
-        meldung = DienstSerie::nimmZurueck();
-    } catch (const Fehler& e) {
-        zeigeFehler(QStringLiteral("Die Serie konnte nicht entfernt werden."), e);
-        return;
-    }
     // The card chosen stays chosen, or the one now in its place.
     const QModelIndex aktuell = m_ansicht->currentIndex();
     neuLaden(aktuell.isValid()
                  ? std::optional<qint64>(aktuell.data(DiensteModell::DienstIdRolle).toLongLong())
                  : std::nullopt,
              aktuell.isValid() ? aktuell.row() : 0);
-    _showSnackBar(meldung);
+    _showSnackBar(*meldung);
 }
 
 void AlleDiensteList::stelleGeloeschtenWiederHer()

@@ -12,6 +12,7 @@
 #include "dialoge/serien_dialog.h"
 #include "dialoge/zwilling_dialog.h"
 #include "fehler/fehler.h"
+#include "screens/dienste/serien_ruecknahme.h"
 #include "screens/home/entgelt_einrichtung.h"
 #include "screens/home/home_kuerzel.h"
 #include "screens/home/home_titelleiste.h"
@@ -425,16 +426,10 @@ bool AlleDiensteSeite::speichernUndWiederholen()
 
 void AlleDiensteSeite::serieZuruecknehmen()
 {
-    if (!DienstSerie::zuruecknehmbar(gewaehlteBenutzerNr))
+    const std::optional<QString> meldung = nimmSerieZurueck(*this);
+    if (!meldung)
         return;
-    QString meldung;
-    try {
-        meldung = DienstSerie::nimmZurueck();
-    } catch (const Fehler& fehler) {
-        zeigeFehler(QStringLiteral("Die Serie konnte nicht entfernt werden."), fehler);
-        return;
-    }
-    _showSnackBar(meldung);
+    _showSnackBar(*meldung);
     _updateDiensteList();
 }
 

@@ -1,32 +1,21 @@
 #include "screens/jahresuebersicht/monats_zugang.h"
 
+#include "bausteine/teil_zugang.h"
 #include "screens/jahresuebersicht/monats_diagramm.h"
 
 #include <QPointer>
-#include <QWindow>
 
 namespace {
 
-class MonatsEintrag : public QAccessibleInterface {
+class MonatsEintrag : public TeilZugang {
 public:
     MonatsEintrag(MonatsDiagramm* diagramm, int monat)
-        : m_diagramm(diagramm)
+        : TeilZugang(diagramm)
+        , m_diagramm(diagramm)
         , m_monat(monat)
     {
     }
 
-    bool isValid() const override { return !m_diagramm.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_diagramm ? m_diagramm->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_diagramm);
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QString text(QAccessible::Text art) const override
@@ -39,7 +28,6 @@ public:
             return m_diagramm->monatsAnteile(m_monat);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override
     {
