@@ -1,6 +1,7 @@
 # Shared by the scripts in scripts/windows (sourced, not run).
-# Defines root, jobs, the cache folders, and tavik_windows_tools, which
-# installs what the Windows build needs from Debian.
+# Defines root, jobs, the build and cache folders, tavik_windows_tools, which
+# installs what the Windows build needs from Debian, and the pieces the
+# runs under Wine share.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavikdienste-windows
@@ -59,7 +60,37 @@ tavik_wine_pfad() {
   winepath -w "$1" 2>/dev/null
 }
 
+# openbox on the X server of xvfb-run; it and the Wine profile end with the script.
+tavik_fenster_manager_start() {
+  openbox >/dev/null 2>&1 &
+  tavik_fenster_manager=$!
+  trap 'kill "$tavik_fenster_manager" 2>/dev/null || true; tavik_wine_ende' EXIT
+}
+
+# Writes a command that runs a Windows export tool under Wine, through the
+# zone helper tests/wine/ohne_zeitzone.exe, as the Linux read-back suites
+# start their export tool (TAVIK_EXPORT_TOOL, --export).
+tavik_wine_werkzeug() { # command to write, zone helper (Windows name), export tool
+  cat >"$1" <<EOF
+#!/bin/sh
+exec wine "$2" "$(tavik_wine_pfad "$3")" "\$@"
+EOF
+  chmod +x "$1"
+}
+
 # The read-back cases of tests/pdf that the Windows export tool cannot meet
 # under Wine (scripts/windows/test lists why).
 pdf_unter_wine_ausgelassen="ExportZielTest.AFullDiskLeavesTheOldReportAndSaysSo:ExportVerlinkteDb.*"
 pdf_unter_wine_ausgelassen+=":Jahr/ExportFremdeDbTest.*Pipe*"
+
+# The Linux read-back suites (the Linux build's pdf_tests with poppler, and
+# tests/xlsx with openpyxl) against the documents an export tool command
+# writes; each returns non-zero when its suite failed.
+linux_build=${LINUX_BUILD_DIR:-$root/build}
+tavik_pdf_rueckleser() { # export tool command, log
+  QT_QPA_PLATFORM=offscreen TAVIK_EXPORT_TOOL=$1 "$linux_build/tests/pdf/pdf_tests" \
+    --gtest_filter="-$pdf_unter_wine_ausgelassen" >"$2" 2>&1
+}
+tavik_xlsx_rueckleser() { # export tool command, log
+  /usr/bin/python3 "$root/tests/xlsx/test_workbook.py" --export "$1" --schema "$root/assets/tavik.sql" >"$2" 2>&1
+}
