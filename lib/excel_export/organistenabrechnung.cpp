@@ -244,31 +244,22 @@ void Organistenabrechnung::schreibeBlock(XlsxBlatt& blatt, const BerichtGemeinde
         ++anzahl;
     });
     const int letzte = blatt.letzteZeile();
-    // With no service rows the range would run backwards onto the total's own
-    // cell (a circular reference); such a sheet simply totals 0.
-    const XlsxZelle gesamt =
-        anzahl == 0
-            ? XlsxZelle(0.0, XlsxStil::ZweiStellen)
-            : XlsxZelle(
-                  XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('E', erste), zeilenRef('E', letzte)),
-                             summe},
-                  XlsxStil::ZweiStellen);
+    // The total of a column's service rows. With no service rows the range
+    // would run backwards onto the total's own cell (a circular reference);
+    // such a sheet simply totals 0.
+    const auto spaltenSumme = [&](char spalte, double wert, XlsxStil stil) {
+        if (anzahl == 0)
+            return XlsxZelle(0.0, stil);
+        return XlsxZelle(
+            XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef(spalte, erste), zeilenRef(spalte, letzte)),
+                       wert},
+            stil);
+    };
+    const XlsxZelle gesamt = spaltenSumme('E', summe, XlsxStil::ZweiStellen);
     // Beside the hours their value, so the statement names the amount it asks for.
-    const XlsxZelle betrag =
-        anzahl == 0
-            ? XlsxZelle(0.0, XlsxStil::Waehrung)
-            : XlsxZelle(
-                  XlsxFormel{QStringLiteral("=SUM(%1:%2)").arg(zeilenRef('F', erste), zeilenRef('F', letzte)),
-                             summe * stundenSatz},
-                  XlsxStil::Waehrung);
+    const XlsxZelle betrag = spaltenSumme('F', summe * stundenSatz, XlsxStil::Waehrung);
     // Without a km rate column H stays empty, as the statement has always been.
-    XlsxZelle fahrt;
-    if (kilometersatz)
-        fahrt = anzahl == 0 ? XlsxZelle(0.0, XlsxStil::Waehrung)
-                            : XlsxZelle(XlsxFormel{QStringLiteral("=SUM(%1:%2)")
-                                                       .arg(zeilenRef('H', erste), zeilenRef('H', letzte)),
-                                                   fahrtkosten},
-                                        XlsxStil::Waehrung);
+    const XlsxZelle fahrt = kilometersatz ? spaltenSumme('H', fahrtkosten, XlsxStil::Waehrung) : XlsxZelle();
     blatt.zeileAnhaengen({{}, {}, {}, XlsxZelle("Summe:", XlsxStil::GrauMitte), gesamt, betrag, {}, fahrt});
 
     blatt.zeileAnhaengen({leer});
