@@ -1,19 +1,14 @@
 #include "bausteine/kuerzel_vorrang.h"
 
-#include <QApplication>
+#include "bausteine/anwendungs_filter.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
 KuerzelVorrang& KuerzelVorrang::instanz()
 {
     // One filter for the whole program, asked before any widget.
-    static KuerzelVorrang* filter = [] {
-        auto* f = new KuerzelVorrang;
-        f->setParent(qApp);
-        qApp->installEventFilter(f);
-        return f;
-    }();
-    return *filter;
+    return *anwendungsFilter<KuerzelVorrang>();
 }
 
 void KuerzelVorrang::fuer(QWidget* bereich, const QList<QKeySequence>& tasten)

@@ -1,6 +1,6 @@
 #include "shell/enter_drueckt_knopf.h"
 
-#include "shell/anwendungs_filter.h"
+#include "bausteine/anwendungs_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "shell/fokus_zuerst.h"
 
+#include "bausteine/anwendungs_filter.h"
 #include "bausteine/zugang.h"
-#include "shell/anwendungs_filter.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "shell/frage_hat_die_tasten.h"
 
-#include "shell/anwendungs_filter.h"
+#include "bausteine/anwendungs_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "shell/title_bar.h"
 
+#include "bausteine/anwendungs_filter.h"
 #include "bausteine/zugang.h"
-#include "shell/anwendungs_filter.h"
 
 #include <QApplication>
 #include <QComboBox>
