@@ -2,6 +2,7 @@
 // (the PDF with poppler), and a German line with exit code 2 and nothing
 // written for every refusal.
 
+#include "datei_lesen.h"
 #include "datenbank/database.h"
 #include "export_lauf.h"
 #include "jahres_beispiel.h"
@@ -74,15 +75,13 @@ TEST_F(JahrTest, FahrtkostenUndDiensteAlsCsv)
         QStringLiteral(
             "INSERT INTO GemeindeFahrtkosten (gemeinde_id, kilometersatz, hinUndZurueck) VALUES (?, 0.3, 1)"),
         {b.marien});
-    const auto lies = [](const QString& pfad) {
-        QFile datei(pfad);
-        return datei.open(QIODevice::ReadOnly)
-                   ? QString::fromUtf8(datei.readAll().mid(3)).split(QStringLiteral("\r\n"))
-                   : QStringList();
+    // The lines after the byte order mark.
+    const auto csvZeilen = [](const QString& pfad) {
+        return QString::fromUtf8(lies(pfad).mid(3)).split(QStringLiteral("\r\n"));
     };
     const QString uebersicht = pfad(QStringLiteral("jahr.csv"));
     ASSERT_EQ(starte(argumente(uebersicht, b.maxi)).code, 0);
-    const QStringList zeilen = lies(uebersicht);
+    const QStringList zeilen = csvZeilen(uebersicht);
     EXPECT_EQ(zeilen.first(),
               QStringLiteral("Dienstgeber;Monat;Dienste;Stunden;Vergütung;Kilometer;Fahrtkosten"));
     // St. Marien in 2026: 12.5 km there and back at 0.30 €, and a service without km.
@@ -95,7 +94,7 @@ TEST_F(JahrTest, FahrtkostenUndDiensteAlsCsv)
     mit.insert(mit.size() - 2, QStringLiteral("--dienste"));
     const Lauf lauf = starte(mit);
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-    const QStringList liste = lies(dienste);
+    const QStringList liste = csvZeilen(dienste);
     EXPECT_EQ(liste.first(),
               QStringLiteral("Datum;Beginn;Ende;Dienstgeber;Art des Dienstes;Stunden;Vergütung;"
                              "Kilometer;Fahrtkosten;Bemerkung"));

@@ -2,6 +2,7 @@
 // line on stderr with exit code 2 and nothing written for every refusal.
 
 #include "bericht_fixture.h"
+#include "datei_lesen.h"
 #include "datenbank/database.h"
 #include "export_lauf.h"
 #include "pdf_leser.h"
@@ -124,14 +125,10 @@ TEST_F(PdfCommandTest, MarksWhatItWroteUnlessToldNotTo)
     const auto anzahl = [&](const char* sql) {
         return Database::openReadOnly(f.datenbankPfad()).query(QLatin1String(sql)).value(0)["n"].toInt();
     };
-    const auto bytes = [&] {
-        QFile datei(f.datenbankPfad());
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    };
 
-    const QByteArray vorher = bytes();
+    const QByteArray vorher = lies(f.datenbankPfad());
     ASSERT_EQ(starte(argumente(beide, {QStringLiteral("--ohne-vermerk")})).code, 0);
-    EXPECT_EQ(bytes(), vorher);
+    EXPECT_EQ(lies(f.datenbankPfad()), vorher);
 
     Lauf lauf = starte(argumente(beide));
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
